@@ -1,0 +1,119 @@
+// The top strip with its three buttons, and the about panel.
+#include "construction.h"
+#include "tform1.h"
+
+namespace {
+
+TSpeedButton* boutonBandeau(TForm1* fenetre, int gauche, int largeur, const QString& titre, TColor couleur,
+                            int taille) {
+    auto* bouton = Nouveau<TSpeedButton>(fenetre, gauche, 0, largeur, 28);
+    bouton->SetCaption(titre);
+    bouton->SetFlat(true);
+    bouton->Font().SetColor(couleur);
+    bouton->Font().SetSize(taille);
+    return bouton;
+}
+
+TLabel* labelApropos(TFrame* panneau, int gauche, int haut, int largeur, int hauteur, const QString& titre,
+                     TColor couleur, int taille) {
+    auto* label = Nouveau<TLabel>(panneau, gauche, haut, largeur, hauteur);
+    label->SetAutoSize(false);
+    label->SetWordWrap(true);
+    label->SetTransparent(true);
+    label->Font().SetName(QStringLiteral("Comic sans MS"));
+    label->Font().SetColor(couleur);
+    label->Font().SetSize(taille);
+    label->SetCaption(titre);
+    return label;
+}
+
+}  // namespace
+
+void TForm1::fondfich() {
+    bandeau = Nouveau<TImage>(this, 0, 0, 801, 49);
+    bandeau->SetStretch(false);
+    bandeau->Picture()->LoadFromFile(QStringLiteral("images\\fond.png"));
+}
+
+void TForm1::Aide() {
+    boutonaide = boutonBandeau(this, 402, 120, QStringLiteral("Ajuda nens"), clPurple, 11);
+    boutonaide->Glyph()->LoadFromFile(QStringLiteral("images\\oeufinfo.bmp"));
+    boutonaide->OnClick = GESTIONNAIRE(afficheaide);
+}
+
+void TForm1::Apropos() {
+    boutonapropos = boutonBandeau(this, 702, 80, QStringLiteral("A propos"), clWhite, 10);
+    boutonapropos->OnClick = GESTIONNAIRE(affichapropos);
+}
+
+void TForm1::enseignant() {
+    boutonenseignant = boutonBandeau(this, 572, 120, QStringLiteral("Menú docent"), clWhite, 10);
+    boutonenseignant->OnClick = GESTIONNAIRE(evenementenseignant);
+}
+
+void TForm1::afficheaide(TObject*) {
+    // The children's help window comes with the help and teacher windows.
+}
+
+void TForm1::evenementenseignant(TObject*) {
+    // The teacher window comes with the help and teacher windows.
+}
+
+void TForm1::affichapropos(TObject*) {
+    auto* panneau = Nouveau<TFrame>(this, 0, 0, 328, 210);
+    panneau->HorzScrollBarVisible = false;
+    panneau->VertScrollBarVisible = false;
+    panneau->Show();
+    cadreapropos = panneau;
+    affichfondapropos();
+    version();
+    auteur();
+    email();
+    boutonaproposretour();
+    voix();
+}
+
+void TForm1::affichfondapropos() {
+    auto* fond = new TImage(this);
+    fond->SetParent(cadreapropos.get());
+    fond->SetBounds(0, 0, 328, 210);
+    fondapropos = fond;
+    fond->Picture()->LoadFromFile(QStringLiteral("images\\fond1.jpg"));
+}
+
+void TForm1::version() {
+    aproposversion = labelApropos(cadreapropos.get(), 20, 20, 312, 40,
+                                  QStringLiteral("   Rero Bitxols, versió 1.0 !"), clPurple, 14);
+}
+
+void TForm1::auteur() {
+    aproposauteur = labelApropos(cadreapropos.get(), 80, 75, 240, 23,
+                                 QStringLiteral("Autor  : l'equip de Rero Bitxols"), clNavy, 9);
+}
+
+void TForm1::email() {
+    aproposcontact = labelApropos(cadreapropos.get(), 50, 145, 240, 23,
+                                  QStringLiteral("Contacte : a través de la vostra escola"), clBlack, 10);
+}
+
+void TForm1::boutonaproposretour() {
+    auto* bouton = new TSpeedButton(this);
+    bouton->SetParent(cadreapropos.get());
+    bouton->SetBounds(110, 170, 100, 30);
+    bouton->SetCaption(QStringLiteral("Retorn al llibre"));
+    bouton->SetFlat(false);
+    bouton->OnClick = GESTIONNAIRE(freeapropos);
+    boutonretour = bouton;
+}
+
+void TForm1::voix() {
+    aproposvoix = labelApropos(
+        cadreapropos.get(), 20, 90, 310, 50,
+        QStringLiteral("i les veus dels nens de les classes de la nostra escola bressol, amb les seves mestres."),
+        clNavy, 9);
+}
+
+void TForm1::freeapropos(TObject* Sender) {
+    // The panel that holds the button clicked, with all it holds.
+    if (auto* bouton = dynamic_cast<TControl*>(Sender)) Liberer(bouton->Parent());
+}

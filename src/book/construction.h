@@ -1,0 +1,18 @@
+// Small helpers of the page builders: a control created on the book window at
+// its place. The builders then set its picture and its events, in that order,
+// so that a picture that fails to load leaves the control placed but empty
+// and without its events.
+#pragma once
+
+#include "platform/controles.h"
+
+template <class T>
+T* Nouveau(QWidget* fenetre, int gauche, int haut, int largeur, int hauteur) {
+    auto* controle = new T(fenetre);
+    controle->SetParent(fenetre);
+    controle->SetBounds(gauche, haut, largeur, hauteur);
+    return controle;
+}
+
+// A method of the book window as an event handler.
+#define GESTIONNAIRE(methode) [this](auto&&... a) { methode(std::forward<decltype(a)>(a)...); }

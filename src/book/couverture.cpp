@@ -1,0 +1,128 @@
+// The cover, the title page and the back cover.
+#include "construction.h"
+#include "tform1.h"
+
+namespace {
+
+const QString DEDICACE = QStringLiteral(
+    "Per a tots els infants de les escoles bressol, que busquen ous i compten bitxols.");
+
+// A picture over the whole page area, stored in its reference before it loads.
+void fondPage(TForm1* fenetre, Ref<TImage>& fond, const QString& image) {
+    fond = Nouveau<TImage>(fenetre, 0, 30, 801, 550);
+    fond->SetStretch(true);
+    fond->Picture()->LoadFromFile(image);
+}
+
+}  // namespace
+
+void TForm1::couvertur() {
+    numpage = 0;
+
+    fondPage(this, couverture, QStringLiteral("images\\couvertursanstitre.png"));
+    couverture->OnMouseDown = GESTIONNAIRE(couvertureMouseDown);
+    couverture->OnClick = GESTIONNAIRE(evenementcouv);
+
+    grivoncouverture = Nouveau<TImage>(this, 536, 237, 157, 157);
+    grivoncouverture->SetStretch(true);
+    grivoncouverture->SetCursor(crHandPoint);
+    grivoncouverture->Picture()->LoadFromFile(QStringLiteral("images\\grivoncouverture.png"));
+    grivoncouverture->OnClick = GESTIONNAIRE(direcuic);
+
+    auto* titrecouverture = Nouveau<TLabel>(this, 545, 400, 170, 70);
+    titrecouverture->SetAutoSize(false);
+    titrecouverture->SetWordWrap(true);
+    titrecouverture->SetTransparent(true);
+    titrecouverture->Font().SetName(QStringLiteral("Vazivo"));
+    titrecouverture->Font().SetColor(clYellow);
+    titrecouverture->Font().SetSize(18);
+    titrecouverture->SetCursor(crHandPoint);
+    titrecouverture->SetCaption(QStringLiteral("Rero Bitxols !"));
+    titrecouverture->OnClick = GESTIONNAIRE(ditb);
+    titretxt = titrecouverture;
+
+    affichecoindroitcouv();
+    // Only the cover's own corner turns the page here.
+    coindroit.Hide();
+    coingauche.Hide();
+}
+
+void TForm1::affichepagetitre() {
+    couverture.Hide();
+    fondtitr();
+    hms();
+    titre();
+    couverture.Free();
+}
+
+void TForm1::fondtitr() {
+    numpage = 1;
+    fondPage(this, fondtitre, QStringLiteral("images\\blivr3.png"));
+    fondtitre->OnMouseDown = GESTIONNAIRE(fondtitreMouseDown);
+    fondtitre->OnClick = GESTIONNAIRE(evenementcouv);
+}
+
+void TForm1::fondlivr1() {
+    fondPage(this, fondlivre1, QStringLiteral("images\\blivr3.png"));
+    fondlivre1->OnMouseDown = GESTIONNAIRE(fondlivre1MouseDown);
+}
+
+void TForm1::hms() {
+    auto* label = Nouveau<TLabel>(this, 88, 180, 190, 300);
+    label->SetAutoSize(false);
+    label->SetWordWrap(true);
+    label->SetTransparent(false);
+    label->SetColor(clWhite);
+    label->Font().SetName(QStringLiteral("Vazivo"));
+    label->Font().SetColor(clPurple);
+    label->Font().SetSize(24);
+    label->SetCaption(DEDICACE);
+    dedicace = label;
+}
+
+void TForm1::titre() {
+    auto* label = Nouveau<TLabel>(this, 480, 195, 240, 250);
+    label->SetAutoSize(false);
+    label->SetWordWrap(true);
+    label->SetTransparent(false);
+    label->SetColor(clWhite);
+    label->Font().SetName(QStringLiteral("Vazivo"));
+    label->Font().SetColor(clPurple);
+    label->Font().SetSize(42);
+    label->SetCursor(crHandPoint);
+    label->SetCaption(QStringLiteral("  Rero,   bitxols !"));
+    label->OnMouseDown = GESTIONNAIRE(titretxtMouseDown);
+    label->OnClick = GESTIONNAIRE(ditb);
+    titretxt = label;
+}
+
+void TForm1::couverturdos() {
+    fondPage(this, couverturedos, QStringLiteral("images\\couvdos.png"));
+}
+
+void TForm1::direcuic(TObject*) { dit(QStringLiteral("chicks")); }
+
+void TForm1::evenementcouv(TObject*) {
+    // The greeting region around the cover chick.
+    if (sourisx > 490 && sourisx < 695 && sourisy > 215 && sourisy < 405) dit(QStringLiteral("bonjour"));
+}
+
+void TForm1::couvertureMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+    sourisx = X;
+    sourisy = Y;
+}
+
+void TForm1::fondtitreMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+    sourisx = X;
+    sourisy = Y;
+}
+
+void TForm1::titretxtMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+    sourisx = X;
+    sourisy = Y;
+}
+
+void TForm1::fondlivre1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+    sourisx = X;
+    sourisy = Y;
+}

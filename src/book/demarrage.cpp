@@ -1,0 +1,87 @@
+// Start-up: the book window and the state of the book.
+#include "tform1.h"
+
+#include "platform/chemins.h"
+#include "platform/polices.h"
+
+#include <QDir>
+
+Ref<TForm1> Form1;
+TComponentList* transitoires = nullptr;
+
+Ref<TImage> coindroitcouv, coindroit, coingauche;
+Ref<TImage> couverture, grivoncouverture, fondtitre, fondlivre1, couverturedos;
+Ref<TLabel> titretxt, dedicace;
+Ref<TLabel> aurevoirtxt, numpagegauche, numpagedroite;
+Ref<TImage> bandeau;
+Ref<TSpeedButton> boutonaide, boutonenseignant, boutonapropos;
+Ref<TFrame> cadreapropos;
+Ref<TImage> fondapropos;
+Ref<TLabel> aproposversion, aproposauteur, aproposcontact, aproposvoix;
+Ref<TSpeedButton> boutonretour;
+Ref<TSpeedButton> boutonjaune, boutonbleu, boutonrouge, boutonblanc;
+Ref<TImage> nidoeufs, cachecombien;
+Ref<TLabel> txtcachecombien, cherchesitxt;
+Ref<TSpeedButton> boutoncboeufs;
+Ref<TImage> maison, nidgrivons;
+Ref<TPanel> panneaureponse;
+Ref<TBitBtn> boutonok;
+Ref<TImage> grivonsreponse[15];
+Ref<TImage> grivonsbarre[13];
+
+TForm1::TForm1() {
+    // What the window's form resource holds: no controls, a fixed dialog
+    // frame around an 800 x 581 client area at 0,0.
+    SetBorderStyle(bsDialog);
+    SetClientSize(800, 581);
+    SetLeft(0);
+    SetTop(0);
+    SetCaption(QStringLiteral(" Rero, bitxols !"));
+    SetColor(clScrollBar);
+    Font().SetName(QStringLiteral("MS Sans Serif"));
+    Font().SetHeight(-11);
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+}
+
+void TForm1::FormCreate(TObject*) {
+    // 1. The handwriting font goes into the user's font folder when missing.
+    const QString dossierPolices = DossierPolicesUtilisateur();
+    const QString police = dossierPolices + QStringLiteral("/vazivo.ttf");
+    if (!FileExists(police)) {
+        QDir().mkpath(dossierPolices);
+        CopyFile(QStringLiteral("outils\\vazivo.ttf"), police);
+    }
+
+    // 2.
+    nbrtrouves = 0;
+    nbratrouver = 0;
+    consignesdites = 0;
+
+    // 3. The page selection and the two layout variants.
+    Randomize();
+    variantecouvee = 1 + Random(3);
+    livrechoisi = Random(7);
+    varianteoeufs = Random(10);
+
+    // 4.
+    pasavant = 1;
+    numpage = 0;
+    for (int n = 1; n <= 12; ++n) oeufeclos[n] = 0;
+    pagequestion = 0;
+    etatquestion = 0;
+
+    // 5. - 6.
+    DoubleBuffered = true;
+    delete transitoires;
+    transitoires = new TComponentList(true);
+
+    // 7. The top strip and the cover.
+    fondfich();
+    Aide();
+    Apropos();
+    enseignant();
+    couvertur();
+
+    // 8. Nest pictures saved by an earlier run.
+    videfichierstmp();
+}

@@ -1,0 +1,80 @@
+// Nest pictures and holes. A hatching egg shows its hole picture over the
+// nest, plays the hatching cue and has its hole drawn into the saved copy of
+// the nest picture ("tmp\oeufs<n>.jpg"), so that a page visited again shows
+// the holes of the eggs hatched there.
+#include "construction.h"
+#include "tabletrous.h"
+#include "tform1.h"
+
+#include "platform/chemins.h"
+#include "platform/images.h"
+
+#include <QPainter>
+
+namespace {
+
+QString nidSauve(std::int32_t n) { return QStringLiteral("tmp\\oeufs%1.jpg").arg(n); }
+
+}  // namespace
+
+void TForm1::affichenid(std::int32_t n) {
+    nidoeufs = Nouveau<TImage>(this, GAUCHE_NID, HAUT_NID, LARGEUR_NID_ECRAN, HAUTEUR_NID_ECRAN);
+    const QString png = QStringLiteral("images\\oeufs%1.png").arg(n);
+    const int P = pagequestion;
+    if (numpage < P - 1 || numpage > P + 1 || numpage == 23) {
+        if (FileExists(nidSauve(n))) {
+            nidoeufs->Picture()->LoadFromFile(nidSauve(n));
+        } else {
+            nidoeufs->Picture()->LoadFromFile(png);
+            etatquestion = 0;
+        }
+    } else {
+        // The page of the last question, shown again. Its saved nest is gone
+        // when the teacher deleted the saved pictures meanwhile: the untouched
+        // nest picture stands in.
+        nidoeufs->Picture()->LoadFromFile(FileExists(nidSauve(n)) ? nidSauve(n) : png);
+        etatquestion = 2;
+    }
+    nidoeufs->SetVisible(true);
+    nidoeufs->OnMouseUp = GESTIONNAIRE(nidoeufsMouseUp);
+}
+
+void TForm1::gestionzone(std::uint32_t n) {
+    if (n < 1 || n > 12) return;
+    const trouoeuf& trou = tabletrous[n];
+    // The hole goes into the nest of the page on which the egg hatched.
+    const std::int32_t nid = numnidoeufs;
+    affichetrou(trou.x, trou.y, QStringLiteral("trou%1").arg(trou.k));
+    dit(QStringLiteral("chicks"));
+    sauvetrous(nid, trou.dx, trou.dy, trou.k);
+}
+
+void TForm1::affichetrou(int x, int y, const QString& nom) {
+    auto* image = new TImage(this);
+    transitoires->Add(image);
+    image->SetParent(this);
+    image->SetBounds(x, y - 20, LARGEUR_TROU, HAUTEUR_TROU);
+    image->Picture()->LoadFromFile(QStringLiteral("images\\") + nom + QStringLiteral(".png"));
+    image->SetTransparent(true);
+    image->SetVisible(true);
+    image->BringToFront();
+    Application->ProcessMessages(30000);
+}
+
+void TForm1::sauvetrous(std::int32_t n, int x, int y, int k) {
+    const QString sauve = nidSauve(n);
+    const QString base = FileExists(sauve) ? sauve : QStringLiteral("images\\oeufs%1.jpg").arg(n);
+    QImage nid = ChargerImage(CheminDonnees(base)).convertToFormat(QImage::Format_RGB888);
+    const QImage trou =
+        ChargerImage(CheminDonnees(QStringLiteral("images\\trou%1.bmp").arg(k))).convertToFormat(QImage::Format_RGB888);
+    {
+        QPainter p(&nid);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(x, y, trou);
+    }
+    EnregistrerJpeg(nid, CheminDonnees(sauve), 90);
+}
+
+void TForm1::videfichierstmp() {
+    for (const QString& nom : FindFiles(QStringLiteral("tmp\\*.jpg"))) DeleteFile(QStringLiteral("tmp\\") + nom);
+}

@@ -1,0 +1,86 @@
+// The egg page: the nest to search, the question picture and its label, the
+// search label and the egg button. A click on the question picture opens the
+// answer panel once the eggs of the page are found.
+#include "construction.h"
+#include "tform1.h"
+
+void TForm1::affichepagoeufs(std::int32_t n) {
+    for (int i = 1; i <= 14; ++i) grivonsreponse[i].Hide();
+    for (int i = 1; i <= 12; ++i) grivonsbarre[i].Hide();
+    nbreponse = 0;
+    reptotale = 0;
+    affichecachecombien();
+    affichetxtcachecombien();
+    boutonoeuf();
+    affichenid(n);
+    cherchesi();
+}
+
+void TForm1::affichecachecombien() {
+    cachecombien = Nouveau<TImage>(this, 435, 128, 340, 425);
+    cachecombien->SetTransparent(true);
+    cachecombien->SetStretch(true);
+    cachecombien->Picture()->LoadFromFile(QStringLiteral("images\\combiengriv.png"));
+    cachecombien->OnClick = GESTIONNAIRE(direpastrouv);
+}
+
+void TForm1::affichetxtcachecombien() {
+    auto* label = Nouveau<TLabel>(this, 450, 130, 265, 50);
+    label->SetEnabled(true);
+    label->SetTransparent(true);
+    label->SetWordWrap(true);
+    label->SetAutoSize(false);
+    label->Font().SetName(QStringLiteral("Arial"));
+    label->Font().SetColor(clPurple);
+    label->Font().SetSize(16);
+    label->SetCursor(crHandPoint);
+    label->SetCaption(QStringLiteral("A la pàgina següent, quants bitxols hi sortiran ?"));
+    // On the first egg page the labels speak as soon as the mouse is over them.
+    if (numpage == 2) label->OnMouseEnter = GESTIONNAIRE(direcombienps);
+    else label->OnClick = GESTIONNAIRE(direcombienps);
+    label->OnMouseLeave = GESTIONNAIRE(chgtcurseur);
+    txtcachecombien = label;
+}
+
+void TForm1::boutonoeuf() {
+    boutoncboeufs = Nouveau<TSpeedButton>(this, 330, 34, 30, 30);
+    boutoncboeufs->SetEnabled(true);
+    boutoncboeufs->SetTransparent(true);
+    boutoncboeufs->SetCursor(crHandPoint);
+    boutoncboeufs->Glyph()->LoadFromFile(QStringLiteral(".\\images\\oeuficon.bmp"));
+    boutoncboeufs->OnClick = GESTIONNAIRE(cboeufs);
+}
+
+void TForm1::cherchesi() {
+    auto* label = Nouveau<TLabel>(this, 30, 465, 320, 30);
+    label->SetEnabled(true);
+    label->SetAutoSize(false);
+    label->SetColor(clWhite);
+    label->Font().SetColor(clPurple);
+    label->Font().SetSize(16);
+    label->SetCursor(crHandPoint);
+    label->SetCaption(QStringLiteral("Busca si hi ha ous que s'obriran !"));
+    if (numpage == 2) label->OnMouseEnter = GESTIONNAIRE(direcherchesi);
+    else label->OnClick = GESTIONNAIRE(direcherchesi);
+    label->OnMouseLeave = GESTIONNAIRE(chgtcurseur);
+    cherchesitxt = label;
+}
+
+void TForm1::direpastrouv(TObject*) {
+    const bool trouves = nbrtrouves != 0 && nbrtrouves >= nbratrouver;
+    if (trouves) combiengrivpgsuiv();
+    else if (etatquestion != 2) dit(QStringLiteral("patrouv"));
+    if (etatquestion == 2) combiengrivpgsuiv();
+}
+
+void TForm1::direcombienps(TObject*) { dit(QStringLiteral("apagsuivcbps")); }
+
+void TForm1::direcherchesi(TObject*) { dit(QStringLiteral("ana9")); }
+
+void TForm1::chgtcurseur(TObject*) { SetCursor(crDefault); }
+
+void TForm1::effacecherchesi() { cherchesitxt.Free(); }
+
+void TForm1::cboeufs(TObject*) {
+    // Opens the egg counting window, which comes with the counting windows.
+}

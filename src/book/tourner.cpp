@@ -1,0 +1,187 @@
+// Page turning: the page corners turn the book forward and back along the
+// path of the page selection; each turn builds the new page over the old one
+// and clears the controls of the page it leaves.
+#include "construction.h"
+#include "tform1.h"
+
+namespace {
+
+void coin(TForm1* fenetre, Ref<TImage>& ref, const QString& image, int gauche, int haut) {
+    ref = Nouveau<TImage>(fenetre, gauche, haut, 50, 50);
+    ref->SetStretch(true);
+    ref->SetCursor(crHandPoint);
+    ref->Picture()->LoadFromFile(image);
+}
+
+bool pageOeufs(int p) { return p >= 2 && p <= 22 && p % 2 == 0; }
+bool pageGrivons(int p) { return p >= 3 && p <= 21 && p % 2 == 1; }
+
+std::int32_t nidDePage(int p) { return p == 2 ? varianteoeufs + 120 : varianteoeufs + 120 - 5 * p; }
+
+}  // namespace
+
+void TForm1::affichecoindroitcouv() {
+    coin(this, coindroitcouv, QStringLiteral("images\\coindroitcouv.png"), 749, 527);
+    coindroitcouv->OnClick = GESTIONNAIRE(Evenementcoindroit);
+}
+
+void TForm1::affichecoindroit() {
+    coin(this, coindroit, QStringLiteral("images\\coindroit.png"), 750, 530);
+    coindroit->OnClick = GESTIONNAIRE(Evenementcoindroit);
+}
+
+void TForm1::affichecoingauche() {
+    coin(this, coingauche, QStringLiteral("images\\coingauche.png"), -1, 530);
+    coingauche->OnClick = GESTIONNAIRE(Evenementcoingauche);
+}
+
+void TForm1::Evenementcoindroit(TObject*) {
+    const int quittee = numpage;
+    const int nouvelle = pagsuiv(numpage);
+    // A step of 0 (possible only after a change of page selection off the
+    // path): the book stays on the page it shows.
+    if (nouvelle == quittee) return;
+    numpage = nouvelle;
+    etatquestion = 0;
+
+    if (numpage == 1) {
+        affichepagetitre();
+        affichecoindroit();
+        affichecoingauche();
+        coindroitcouv.Hide();
+        numdouble = 1;
+    } else if (numpage == 2) {
+        numnidoeufs = nidDePage(2);
+        affichepagoeufs(numnidoeufs);
+        affichenumpagegauche();
+        affichenumpagedroite();
+        numdouble = 2;
+        affichepagenum(numdouble);
+        dedicace.Free();
+        titretxt.Free();
+    } else if (pageGrivons(numpage)) {
+        numnidgrivons = variantecouvee + 5 * (numpage + 1);
+        affichepaggrivons(numnidgrivons);
+        videpageoeufs();
+        numdouble = numdouble + 1;
+        affichepagenum(numdouble);
+        if (nbreponse > 0) afficherep();
+    } else if (pageOeufs(numpage)) {
+        numnidoeufs = nidDePage(numpage);
+        affichepagoeufs(numnidoeufs);
+        videpagegrivons();
+        numdouble = numdouble + 1;
+        affichepagenum(numdouble);
+        numpagedroite.BringToFront();
+    } else if (numpage == 23) {
+        videpageoeufs();
+        numnidoeufs = 0;
+        affichenid(0);
+        nidoeufs->SetLeft(428);
+        nidoeufs->SetTop(218);
+        effacecherchesi();
+        numnidgrivons = variantecouvee + 120;
+        affichenidgrivs(numnidgrivons);
+        numdouble = numdouble + 1;
+        affichepagenum(numdouble);
+    } else if (numpage == 24) {
+        nidoeufs.Hide();
+        affichemaison();
+        if (maison) {
+            maison->SetLeft(18);
+            maison->SetTop(125);
+        }
+        affichaurevoir();
+        numdouble = numdouble + 1;
+        affichepagenum(numdouble);
+    } else if (numpage == 25) {
+        couverturdos();
+        Application->ProcessMessages(1000000);
+        Application->Terminate();
+    }
+}
+
+void TForm1::Evenementcoingauche(TObject*) {
+    const int quittee = numpage;
+    const int nouvelle = pagpreced(numpage);
+    if (nouvelle == quittee) return;
+    numpage = nouvelle;
+    etatquestion = 0;
+
+    if (numpage == 0) {
+        couvertur();
+    } else if (numpage == 1) {
+        videpageoeufs();
+        numpagegauche.Free();
+        numpagedroite.Free();
+        fondlivre1.Free();
+        fondlivr1();
+        hms();
+        titre();
+        coindroit.BringToFront();
+        coingauche.BringToFront();
+    } else if (pageOeufs(numpage)) {
+        if (quittee == 23) {
+            nidoeufs.Free();
+            nidgrivons.Free();
+        } else {
+            videpagegrivons();
+        }
+        numnidoeufs = nidDePage(numpage);
+        affichepagoeufs(numnidoeufs);
+        numdouble = numdouble - 1;
+        affichepagenum(numdouble);
+        numpagedroite.BringToFront();
+    } else if (pageGrivons(numpage)) {
+        videpageoeufs();
+        numnidgrivons = variantecouvee + 5 * (numpage + 1);
+        affichepaggrivons(numnidgrivons);
+        numdouble = numdouble - 1;
+        affichepagenum(numdouble);
+    } else if (numpage == 23) {
+        maison.Free();
+        aurevoirtxt.Free();
+        numnidoeufs = 0;
+        affichenid(0);
+        nidoeufs->SetLeft(428);
+        nidoeufs->SetTop(218);
+        affichenidgrivs(variantecouvee + 120);
+        numdouble = numdouble - 1;
+        affichepagenum(numdouble);
+    }
+}
+
+void TForm1::videpageoeufs() {
+    nidoeufs.Free();
+    cachecombien.Free();
+    boutoncboeufs.Free();
+    txtcachecombien.Free();
+    if (panneaureponse) transitoires->Remove(panneaureponse.get());
+    boutonok.Hide();
+}
+
+void TForm1::videpagegrivons() {
+    nidgrivons.Free();
+    maison.Free();
+    boutonjaune.Free();
+    boutonbleu.Free();
+    boutonrouge.Free();
+    boutonblanc.Free();
+}
+
+void TForm1::affichaurevoir() {
+    auto* label = Nouveau<TLabel>(this, 530, 280, 150, 45);
+    label->SetTransparent(true);
+    label->Font().SetName(QStringLiteral("vazivo"));
+    label->Font().SetSize(38);
+    label->Font().SetColor(clGreen);
+    label->SetCursor(crHandPoint);
+    label->SetCaption(QStringLiteral("Adéu"));
+    label->OnClick = GESTIONNAIRE(OnclickAurevoir);
+    aurevoirtxt = label;
+}
+
+void TForm1::OnclickAurevoir(TObject*) {
+    dit(QStringLiteral("aurevoir"));
+    Evenementcoindroit(this);
+}

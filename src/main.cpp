@@ -1,0 +1,13 @@
+// Rero Bitxols: an interactive picture book about eggs that hatch into chicks.
+#include "book/tform1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    Application->Initialize();
+    Application->SetTitle(QStringLiteral("Rero Bitxols"));
+    Application->CreateForm(Form1);
+    Application->Run();
+    return 0;
+}

@@ -1,0 +1,215 @@
+#include "application.h"
+
+#include "formes.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <random>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+TApplication instanceApplication;
+
+struct InitialiserApplication {
+    InitialiserApplication() { Application = &instanceApplication; }
+} initialiserApplication;
+
+std::function<void(const QString&)> puitsErreurs;
+
+int profondeurGestion = 0;  // handlers running
+int profondeurAttente = 0;  // waits running
+
+struct EntreeRetenue {
+    QPointer<QObject> cible;
+    std::unique_ptr<QEvent> evenement;
+};
+std::deque<EntreeRetenue> entreesRetenues;
+bool livraisonPrevue = false;
+bool livraisonEnCours = false;
+
+void PrevoirLivraison() {
+    if (livraisonPrevue || entreesRetenues.empty()) return;
+    livraisonPrevue = true;
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            livraisonPrevue = false;
+            LivrerEntreesRetenues();
+        },
+        Qt::QueuedConnection);
+}
+
+bool EstEntree(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::function<std::uint32_t()> sourceTicks;
+std::mt19937 generateur{12345u};
+
+}  // namespace
+
+void SetErrorSink(std::function<void(const QString&)> puits) { puitsErreurs = std::move(puits); }
+
+void ShowException(const QString& message) {
+    if (puitsErreurs) {
+        puitsErreurs(message);
+        return;
+    }
+    // The message box runs a loop of its own: input goes to it.
+    const int jeton = SuspendreAttentes();
+    QMessageBox boite(QMessageBox::Critical, Application->Title(), message, QMessageBox::Ok);
+    boite.exec();
+    ReprendreAttentes(jeton);
+}
+
+int SuspendreAttentes() {
+    const int attente = profondeurAttente;
+    profondeurAttente = 0;
+    return attente;
+}
+
+void ReprendreAttentes(int jeton) { profondeurAttente = jeton; }
+
+void Dispatch(const std::function<void()>& gestionnaire) {
+    ++profondeurGestion;
+    try {
+        gestionnaire();
+    } catch (const Exception& e) {
+        ShowException(e.Message());
+    } catch (const std::exception& e) {
+        ShowException(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ShowException(QStringLiteral("Erreur inconnue."));
+    }
+    --profondeurGestion;
+    if (profondeurGestion == 0 && profondeurAttente == 0) PrevoirLivraison();
+}
+
+bool EnAttente() { return profondeurAttente > 0; }
+
+bool RetenirEntree(QObject* cible, QEvent* evenement) {
+    // While a wait runs, and while earlier held input is still to be
+    // delivered, new input queues up behind it.
+    const bool retenir =
+        profondeurAttente > 0 || (!entreesRetenues.empty() && !livraisonEnCours);
+    if (!retenir || !EstEntree(evenement->type())) return false;
+    entreesRetenues.push_back({QPointer<QObject>(cible), std::unique_ptr<QEvent>(evenement->clone())});
+    evenement->accept();
+    if (profondeurAttente == 0) PrevoirLivraison();
+    return true;
+}
+
+void LivrerEntreesRetenues() {
+    if (livraisonEnCours) return;
+    if (profondeurAttente > 0 || profondeurGestion > 0) {
+        // Still inside a handler: try again once it has returned.
+        return;
+    }
+    livraisonEnCours = true;
+    while (!entreesRetenues.empty() && profondeurAttente == 0) {
+        EntreeRetenue entree = std::move(entreesRetenues.front());
+        entreesRetenues.pop_front();
+        if (!entree.cible) continue;
+        QCoreApplication::sendEvent(entree.cible, entree.evenement.get());
+    }
+    livraisonEnCours = false;
+}
+
+// ---- Application -------------------------------------------------------------
+
+void TApplication::Initialize() { termine_ = false; }
+
+TForm* TApplication::MainForm() const { return principale_.data(); }
+
+void TApplication::SetTitle(const QString& titre) {
+    titre_ = titre;
+    QCoreApplication::setApplicationName(titre);
+    QGuiApplication::setApplicationDisplayName(titre);
+}
+
+void TApplication::Enregistrer(TForm* forme) {
+    if (!principale_) principale_ = forme;
+    if (forme->OnCreate) {
+        Dispatch([forme] {
+            if (forme->OnCreate) forme->OnCreate(forme);
+        });
+    }
+}
+
+void TApplication::Run() {
+    if (termine_) return;
+    if (principale_ && !principale_->Freed()) principale_->Show();
+    QApplication::exec();
+}
+
+void TApplication::Terminate() {
+    termine_ = true;
+    QCoreApplication::exit(0);
+}
+
+void TApplication::ProcessMessages(long fois) {
+    if (fois <= 0) return;
+    rondesDemandees_ += fois;
+    if (pompeRapide_) fois = 1;
+    ++profondeurAttente;
+    for (long i = 0; i < fois; ++i) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    --profondeurAttente;
+    if (profondeurAttente == 0 && profondeurGestion == 0) PrevoirLivraison();
+}
+
+// ---- Time and chance ------------------------------------------------------------
+
+std::uint32_t GetTickCount() {
+    if (sourceTicks) return sourceTicks();
+    static QElapsedTimer horloge = [] {
+        QElapsedTimer h;
+        h.start();
+        return h;
+    }();
+    return static_cast<std::uint32_t>(horloge.elapsed());
+}
+
+void SetTickSource(std::function<std::uint32_t()> source) { sourceTicks = std::move(source); }
+
+void AttendreMillisecondes(std::uint32_t duree) {
+    const std::uint32_t debut = GetTickCount();
+    do {
+        Application->ProcessMessages();
+    } while (static_cast<std::uint32_t>(GetTickCount() - debut) <= duree);
+}
+
+void Randomize() {
+    generateur.seed(static_cast<std::uint32_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+void SetRandSeed(std::uint32_t graine) { generateur.seed(graine); }
+
+int Random(int n) {
+    if (n <= 0) return 0;
+    std::uniform_int_distribution<int> loi(0, n - 1);
+    return loi(generateur);
+}

@@ -1,0 +1,104 @@
+// The application object, the event dispatch and the waits.
+//
+// Every event handler of the book runs through Dispatch: an Exception thrown
+// inside it ends the handler there and its French message is shown once in a
+// modal message box (or handed to the error sink of the tests). Nothing crosses
+// Qt's event loop.
+//
+// Waits ("process the pending window messages N times") repaint the windows
+// but hold input back: mouse and key input that reaches a control while a wait
+// is under way is kept and delivered, in order, once the running handler has
+// returned. So no handler ever runs inside another handler's wait.
+#pragma once
+
+#include "references.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class TForm;
+
+// Runs one event handler; catches every exception at its boundary.
+void Dispatch(const std::function<void()>& gestionnaire);
+
+// Shows an error message as the platform does (modal box titled with the
+// application's title), or hands it to the error sink.
+void ShowException(const QString& message);
+void SetErrorSink(std::function<void(const QString& message)> puits);
+
+// Input held back during waits. A control calls RetenirEntree first thing in
+// each of its input handlers: when it returns true the event has been kept
+// for later and the control must do nothing more with it.
+bool RetenirEntree(QObject* cible, QEvent* evenement);
+bool EnAttente();  // a wait is under way
+void LivrerEntreesRetenues();
+
+class TApplication {
+public:
+    void Initialize();
+    const QString& Title() const { return titre_; }
+    void SetTitle(const QString& titre);
+
+    // Creates a window of class T, stores it in ref, then runs its creation
+    // handler. The first window created is the main window.
+    template <class T>
+    void CreateForm(Ref<T>& ref) {
+        T* forme = new T();
+        ref = forme;
+        Enregistrer(forme);
+    }
+
+    // Shows the main window and runs the message loop until Terminate or until
+    // the main window is closed.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return termine_; }
+    TForm* MainForm() const;
+
+    // One round of pending window messages, input held back; n rounds with n.
+    void ProcessMessages(long fois = 1);
+
+    // Tests: every wait of n rounds runs a single round instead, and the
+    // rounds asked for are added up in RondesDemandees.
+    void SetPompeRapide(bool rapide) { pompeRapide_ = rapide; }
+    bool PompeRapide() const { return pompeRapide_; }
+    long long RondesDemandees() const { return rondesDemandees_; }
+    // Tests: forget the main window and the end of the run.
+    void Reinitialiser() {
+        termine_ = false;
+        principale_ = nullptr;
+        rondesDemandees_ = 0;
+    }
+
+private:
+    void Enregistrer(TForm* forme);
+
+    QString titre_;
+    QPointer<TForm> principale_;
+    bool termine_ = false;
+    bool pompeRapide_ = false;
+    long long rondesDemandees_ = 0;
+    friend class TForm;
+};
+
+extern TApplication* Application;
+
+// Milliseconds since the program started, wrapping at 2^32.
+std::uint32_t GetTickCount();
+void SetTickSource(std::function<std::uint32_t()> source);  // tests
+
+// Uniform random numbers, seeded from the clock by Randomize.
+void Randomize();
+void SetRandSeed(std::uint32_t graine);
+int Random(int n);  // 0 .. n-1
+
+// Waits between two tick counts; processes messages at least once.
+void AttendreMillisecondes(std::uint32_t duree);
+
+// Modal loops (windows shown modally, message boxes) take input although a
+// wait may be on the stack: they suspend the hold on input while they run.
+int SuspendreAttentes();
+void ReprendreAttentes(int jeton);

@@ -1,0 +1,40 @@
+// Exceptions of the platform layer. A failed load or save throws one of these;
+// the event dispatch of the layer catches it at the boundary of the running
+// handler and shows its French message (see dispatch.h).
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <string>
+
+class Exception : public std::exception {
+public:
+    explicit Exception(QString message) : message_(std::move(message)), utf8_(message_.toStdString()) {}
+    const QString& Message() const { return message_; }
+    const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+    QString message_;
+    std::string utf8_;
+};
+
+// A file could not be opened, read, written or created.
+class EFOpenError : public Exception { using Exception::Exception; };
+class EFCreateError : public Exception { using Exception::Exception; };
+class EReadError : public Exception { using Exception::Exception; };
+// A picture file is corrupt, truncated or not of the kind its extension says.
+class EInvalidGraphic : public Exception { using Exception::Exception; };
+// A control reference was used after the control was freed.
+class EAccessViolation : public Exception { using Exception::Exception; };
+
+// The platform's French messages.
+QString MessageOuvertureImpossible(const QString& chemin, const QString& cause);
+QString MessageFichierIntrouvable(const QString& chemin);
+// "Impossible de créer le fichier "<chemin>". <cause>"
+QString MessageCreationImpossible(const QString& chemin, const QString& cause);
+// "Extension de fichier graphique inconnue (.<extension>)"; extension without its dot.
+QString MessageExtensionInconnue(const QString& extension);
+// A picture file that cannot be decoded; detail may be empty.
+QString MessageImageInvalide(const QString& chemin, const QString& format, const QString& detail);
+// The French text of a system error number (errno), as a cause for the messages above.
+QString CauseSysteme(int numero);

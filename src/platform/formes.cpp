@@ -1,0 +1,192 @@
+#include "formes.h"
+
+#include "application.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+
+TForm::TForm() : QWidget(nullptr) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    police_.OnChange = [this] { update(); };
+    Placer();
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetCaption(const QString& titre) {
+    titre_ = titre;
+    setWindowTitle(titre);
+}
+
+void TForm::SetLeft(int v) {
+    gauche_ = v;
+    Placer();
+}
+
+void TForm::SetTop(int v) {
+    haut_ = v;
+    Placer();
+}
+
+void TForm::SetBounds(int gauche, int haut, int largeur, int hauteur) {
+    gauche_ = gauche;
+    haut_ = haut;
+    largeurClient_ = largeur - 6;
+    hauteurClient_ = hauteur - HauteurCadre();
+    Placer();
+}
+
+void TForm::SetClientSize(int largeur, int hauteur) {
+    largeurClient_ = largeur;
+    hauteurClient_ = hauteur;
+    Placer();
+}
+
+void TForm::SetMenuPresent(bool present) {
+    const int hauteur = Height();
+    menu_ = present;
+    hauteurClient_ = hauteur - HauteurCadre();
+    Placer();
+}
+
+void TForm::Placer() {
+    move(gauche_, haut_);
+    if (bord_ == bsDialog || bord_ == bsSingle || bord_ == bsToolWindow) {
+        setFixedSize(std::max(0, largeurClient_), std::max(0, hauteurClient_));
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(std::max(0, largeurClient_), std::max(0, hauteurClient_));
+    }
+}
+
+void TForm::SetColor(TColor couleur) {
+    couleur_ = couleur;
+    update();
+}
+
+void TForm::SetBorderStyle(TBorderStyle bord) {
+    bord_ = bord;
+    if (bord == bsDialog) {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+    }
+    Placer();
+}
+
+void TForm::SetIcon(const QImage& icone) { setWindowIcon(QIcon(QPixmap::fromImage(icone))); }
+
+void TForm::SetCursor(TCursor curseur) {
+    curseur_ = curseur;
+    setCursor(VersQCursor(curseur));
+}
+
+void TForm::Show() {
+    if (libere_) return;
+    show();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        raise();
+        activateWindow();
+    }
+    if (OnShow) Dispatch([this] { if (OnShow) OnShow(this); });
+}
+
+int TForm::ShowModal() {
+    if (libere_ || boucleModale_) return mrCancel;
+    ModalResult = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    Show();
+    QEventLoop boucle;
+    boucleModale_ = &boucle;
+    const int jeton = SuspendreAttentes();
+    if (isVisible() && !libere_) boucle.exec();
+    ReprendreAttentes(jeton);
+    boucleModale_ = nullptr;
+    setWindowModality(Qt::NonModal);
+    const int resultat = ModalResult == mrNone ? mrCancel : ModalResult;
+    if (libere_) {
+        // Freed while it was shown: delete it now that its loop is over.
+        hide();
+        deleteLater();
+    }
+    return resultat;
+}
+
+bool TForm::FermerAvecAction() {
+    TCloseAction action = caHide;
+    if (OnClose) OnClose(this, action);
+    if (action == caNone) return false;
+    hide();
+    if (boucleModale_) boucleModale_->exit(0);
+    if (action == caFree) Free();
+    if (Application->MainForm() == this) Application->Terminate();
+    return true;
+}
+
+void TForm::Close() {
+    if (libere_ || fermeture_) return;
+    fermeture_ = true;
+    FermerAvecAction();
+    fermeture_ = false;
+}
+
+void TForm::SetFocus() {
+    activateWindow();
+    setFocus();
+}
+
+void TForm::Free() {
+    if (libere_) return;
+    libere_ = true;
+    hide();
+    if (boucleModale_) {
+        // ShowModal deletes it once its loop has ended.
+        boucleModale_->exit(0);
+        return;
+    }
+    deleteLater();
+}
+
+void TForm::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), VersQColor(couleur_));
+}
+
+void TForm::closeEvent(QCloseEvent* e) {
+    if (libere_ || fermeture_) {
+        e->accept();
+        return;
+    }
+    e->ignore();  // hidden or freed by FermerAvecAction itself
+    Dispatch([this] { Close(); });
+}
+
+void TForm::keyPressEvent(QKeyEvent* e) {
+    if (RetenirEntree(this, e)) return;
+    if (!OnKeyPress) return;
+    QChar touche;
+    switch (e->key()) {
+        case Qt::Key_Backspace: touche = QChar(8); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: touche = QChar(13); break;
+        case Qt::Key_Escape: touche = QChar(27); break;
+        default:
+            if (e->text().isEmpty()) return;
+            touche = e->text().at(0);
+    }
+    Dispatch([this, &touche] {
+        if (OnKeyPress) OnKeyPress(this, touche);
+    });
+}
+
+bool TForm::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && OnActivate && !libere_) {
+        Dispatch([this] { if (OnActivate) OnActivate(this); });
+    }
+    return QWidget::event(e);
+}

@@ -1,0 +1,85 @@
+// Windows. Left, Top, Width and Height are the outer frame; the client area,
+// where the controls lie, is Width - 6 by Height - 25 (a 3-pixel border and a
+// 19-pixel caption), 19 pixels less high with a main menu.
+#pragma once
+
+#include "controles.h"
+
+#include <QEventLoop>
+#include <QWidget>
+
+class TForm : public QWidget {
+public:
+    TForm();
+    ~TForm() override;
+
+    const QString& Caption() const { return titre_; }
+    void SetCaption(const QString& titre);
+
+    int Left() const { return gauche_; }
+    int Top() const { return haut_; }
+    int Width() const { return largeurClient_ + 6; }
+    int Height() const { return hauteurClient_ + HauteurCadre(); }
+    int ClientWidth() const { return largeurClient_; }
+    int ClientHeight() const { return hauteurClient_; }
+    void SetLeft(int v);
+    void SetTop(int v);
+    void SetWidth(int v) { SetClientSize(v - 6, hauteurClient_); }
+    void SetHeight(int v) { SetClientSize(largeurClient_, v - HauteurCadre()); }
+    void SetBounds(int gauche, int haut, int largeur, int hauteur);
+    void SetClientSize(int largeur, int hauteur);
+    void SetMenuPresent(bool present);
+
+    TColor Color() const { return couleur_; }
+    void SetColor(TColor couleur);
+    TFont& Font() { return police_; }
+    TBorderStyle BorderStyle() const { return bord_; }
+    void SetBorderStyle(TBorderStyle bord);
+    bool DoubleBuffered = false;
+    void SetIcon(const QImage& icone);
+    void SetCursor(TCursor curseur);
+    TCursor Cursor() const { return curseur_; }
+
+    bool Visible() const { return isVisible(); }
+    void Show();
+    void Hide() { hide(); }
+    // Shows the window modally: every other window takes no input until it
+    // closes; returns the modal result.
+    int ShowModal();
+    void Close();
+    void SetFocus();
+    bool Modal() const { return boucleModale_ != nullptr; }
+    int ModalResult = mrNone;
+
+    void Free();
+    bool Freed() const { return libere_; }
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnActivate;
+    TCloseEvent OnClose;
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    friend class TApplication;
+    int HauteurCadre() const { return menu_ ? 44 : 25; }
+    void Placer();
+    bool FermerAvecAction();  // runs OnClose; true when the window closes
+
+    QString titre_;
+    int gauche_ = 0, haut_ = 0, largeurClient_ = 300, hauteurClient_ = 200;
+    bool menu_ = false;
+    TColor couleur_ = clBtnFace;
+    TFont police_;
+    TBorderStyle bord_ = bsSizeable;
+    TCursor curseur_ = crDefault;
+    bool libere_ = false;
+    bool fermeture_ = false;
+    QEventLoop* boucleModale_ = nullptr;
+};

@@ -1,0 +1,438 @@
+// Picture files: PNG through libpng, JPEG through libjpeg, BMP through Qt.
+//
+// Both C libraries report a fatal error by calling a handler that must not
+// return. Ours jump back with longjmp to a small function that did the setjmp;
+// the decoding itself runs in a function called from there, and nothing
+// between the two holds an object with a destructor, so the jump skips no
+// C++ cleanup. The library objects and the buffers are released by guards in
+// the calling function after the jump has landed.
+#include "platform/images.h"
+
+#include "platform/chemins.h"
+#include "platform/erreurs.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <png.h>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace {
+
+// ---- Reading a whole file ---------------------------------------------------
+
+QByteArray lireFichier(const QString& complet)
+{
+    QFile fichier(complet);
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        const QFileInfo info(complet);
+        if (!info.exists())
+            throw EFOpenError(MessageFichierIntrouvable(complet));
+        if (info.isDir() || fichier.error() == QFileDevice::PermissionsError)
+            throw EFOpenError(MessageOuvertureImpossible(complet, CauseSysteme(EACCES)));
+        throw EFOpenError(MessageOuvertureImpossible(complet, CauseSysteme(ENFILE)));
+    }
+    QByteArray contenu = fichier.readAll();
+    if (fichier.error() != QFileDevice::NoError)
+        throw EReadError(MessageOuvertureImpossible(complet, CauseSysteme(EIO)));
+    return contenu;
+}
+
+// A bound on the pixels of a decoded picture (256 MB of ARGB32), so that a
+// damaged header cannot ask for an absurd allocation.
+bool tropGrande(std::uint32_t largeur, std::uint32_t hauteur)
+{
+    return std::uint64_t(largeur) * hauteur > (std::uint64_t(1) << 26);
+}
+
+void copierMessage(char* destination, std::size_t taille, const char* source)
+{
+    std::strncpy(destination, source ? source : "", taille - 1);
+    destination[taille - 1] = '\0';
+}
+
+// ---- PNG --------------------------------------------------------------------
+
+struct LecturePng {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::jmp_buf saut;
+    char message[200] = {};
+    const unsigned char* donnees = nullptr;
+    std::size_t taille = 0;
+    std::size_t position = 0;
+};
+
+[[noreturn]] void erreurPng(png_structp png, png_const_charp message)
+{
+    auto* lecture = static_cast<LecturePng*>(png_get_error_ptr(png));
+    copierMessage(lecture->message, sizeof lecture->message, message);
+    std::longjmp(lecture->saut, 1);
+}
+
+void avertissementPng(png_structp, png_const_charp) {}
+
+void lireOctetsPng(png_structp png, png_bytep destination, png_size_t nombre)
+{
+    auto* lecture = static_cast<LecturePng*>(png_get_io_ptr(png));
+    if (nombre > lecture->taille - lecture->position)
+        png_error(png, "fin de fichier prématurée");
+    std::memcpy(destination, lecture->donnees + lecture->position, nombre);
+    lecture->position += nombre;
+}
+
+// Decodes into ARGB32. Any libpng error leaves through erreurPng.
+void decoderPng(LecturePng& lecture, QImage& image)
+{
+    png_structp png = lecture.png;
+    png_infop info = lecture.info;
+    png_set_read_fn(png, &lecture, lireOctetsPng);
+    png_read_info(png, info);
+
+    const png_uint_32 largeur = png_get_image_width(png, info);
+    const png_uint_32 hauteur = png_get_image_height(png, info);
+    const int typeCouleur = png_get_color_type(png, info);
+    const int profondeur = png_get_bit_depth(png, info);
+
+    if (profondeur == 16)
+        png_set_scale_16(png);
+    if (typeCouleur == PNG_COLOR_TYPE_PALETTE)
+        png_set_palette_to_rgb(png);
+    if (typeCouleur == PNG_COLOR_TYPE_GRAY && profondeur < 8)
+        png_set_expand_gray_1_2_4_to_8(png);
+    const bool transparence = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    if (transparence)
+        png_set_tRNS_to_alpha(png);
+    if (typeCouleur == PNG_COLOR_TYPE_GRAY || typeCouleur == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+    if ((typeCouleur & PNG_COLOR_MASK_ALPHA) == 0 && !transparence)
+        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    // QImage::Format_ARGB32 holds 0xAARRGGBB words: B, G, R, A in memory on a
+    // little-endian machine, A, R, G, B on a big-endian one.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    png_set_bgr(png);
+#else
+    png_set_swap_alpha(png);
+#endif
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+
+    if (png_get_bit_depth(png, info) != 8 || png_get_channels(png, info) != 4
+        || png_get_rowbytes(png, info) != std::size_t(largeur) * 4)
+        png_error(png, "format de pixels inattendu");
+    if (tropGrande(largeur, hauteur))
+        png_error(png, "image trop grande");
+
+    image = QImage(int(largeur), int(hauteur), QImage::Format_ARGB32);
+    if (image.isNull())
+        png_error(png, "mémoire insuffisante");
+    for (int passe = 0; passe < passes; ++passe)
+        for (png_uint_32 y = 0; y < hauteur; ++y)
+            png_read_row(png, image.scanLine(int(y)), nullptr);
+    png_read_end(png, nullptr);
+}
+
+bool protegerPng(LecturePng& lecture, QImage& image)
+{
+    if (setjmp(lecture.saut))
+        return false;
+    decoderPng(lecture, image);
+    return true;
+}
+
+// ---- JPEG -------------------------------------------------------------------
+
+struct ErreurJpeg {
+    jpeg_error_mgr pub;  // first, so that the library's pointer is ours
+    std::jmp_buf saut;
+    char message[JMSG_LENGTH_MAX];
+    int numeroSysteme;  // errno of a failed write, 0 otherwise
+};
+
+[[noreturn]] void sortieJpeg(j_common_ptr info)
+{
+    auto* erreur = reinterpret_cast<ErreurJpeg*>(info->err);
+    erreur->numeroSysteme = info->err->msg_code == JERR_FILE_WRITE ? errno : 0;
+    (*info->err->format_message)(info, erreur->message);
+    std::longjmp(erreur->saut, 1);
+}
+
+// Warnings of the decoder mean corrupt data (a premature end of file, a
+// damaged segment): they end the load as errors do. Trace messages are dropped.
+void messageJpeg(j_common_ptr info, int niveau)
+{
+    if (niveau < 0)
+        sortieJpeg(info);
+}
+
+void silenceJpeg(j_common_ptr) {}
+
+void installerErreurJpeg(ErreurJpeg& erreur)
+{
+    jpeg_std_error(&erreur.pub);
+    erreur.pub.error_exit = sortieJpeg;
+    erreur.pub.emit_message = messageJpeg;
+    erreur.pub.output_message = silenceJpeg;
+    erreur.message[0] = '\0';
+    erreur.numeroSysteme = 0;
+}
+
+struct LectureJpeg {
+    jpeg_decompress_struct info;
+    ErreurJpeg erreur;
+    const unsigned char* donnees;
+    unsigned long taille;
+};
+
+void decoderJpeg(LectureJpeg& lecture, QImage& image)
+{
+    jpeg_decompress_struct* info = &lecture.info;
+    jpeg_create_decompress(info);
+    jpeg_mem_src(info, lecture.donnees, lecture.taille);
+    jpeg_read_header(info, TRUE);
+
+    const bool cmjn = info->jpeg_color_space == JCS_CMYK || info->jpeg_color_space == JCS_YCCK;
+    info->out_color_space = cmjn ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(info);
+
+    const JDIMENSION largeur = info->output_width;
+    const JDIMENSION hauteur = info->output_height;
+    const int composantes = info->output_components;
+    if (composantes != (cmjn ? 4 : 3))
+        ERREXIT(info, JERR_CONVERSION_NOTIMPL);
+    if (tropGrande(largeur, hauteur))
+        ERREXIT1(info, JERR_IMAGE_TOO_BIG, int(largeur > hauteur ? largeur : hauteur));
+
+    image = QImage(int(largeur), int(hauteur), QImage::Format_RGB32);
+    if (image.isNull())
+        ERREXIT1(info, JERR_OUT_OF_MEMORY, 1);
+    // The row buffer belongs to the library's pool and goes with the object.
+    JSAMPARRAY ligne = (*info->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(info), JPOOL_IMAGE,
+                                                  largeur * JDIMENSION(composantes), 1);
+    const bool inverse = info->saw_Adobe_marker;
+    while (info->output_scanline < hauteur) {
+        const int y = int(info->output_scanline);
+        jpeg_read_scanlines(info, ligne, 1);
+        const JSAMPLE* source = ligne[0];
+        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+        if (!cmjn) {
+            for (JDIMENSION x = 0; x < largeur; ++x, source += 3)
+                pixels[x] = qRgb(source[0], source[1], source[2]);
+        } else {
+            // Adobe writes CMYK inverted (0 = full ink); others do not.
+            for (JDIMENSION x = 0; x < largeur; ++x, source += 4) {
+                int c = source[0], m = source[1], j = source[2], k = source[3];
+                if (!inverse) {
+                    c = 255 - c;
+                    m = 255 - m;
+                    j = 255 - j;
+                    k = 255 - k;
+                }
+                pixels[x] = qRgb(c * k / 255, m * k / 255, j * k / 255);
+            }
+        }
+    }
+    jpeg_finish_decompress(info);
+}
+
+bool protegerLectureJpeg(LectureJpeg& lecture, QImage& image)
+{
+    if (setjmp(lecture.erreur.saut))
+        return false;
+    decoderJpeg(lecture, image);
+    return true;
+}
+
+struct EcritureJpeg {
+    jpeg_compress_struct info;
+    ErreurJpeg erreur;
+    std::FILE* fichier;
+    const QImage* rgb;  // Format_RGB888: the 24-bit rows, R, G, B
+    int qualite;
+};
+
+void encoderJpeg(EcritureJpeg& ecriture)
+{
+    jpeg_compress_struct* info = &ecriture.info;
+    jpeg_create_compress(info);
+    jpeg_stdio_dest(info, ecriture.fichier);
+    info->image_width = JDIMENSION(ecriture.rgb->width());
+    info->image_height = JDIMENSION(ecriture.rgb->height());
+    info->input_components = 3;
+    info->in_color_space = JCS_RGB;
+    jpeg_set_defaults(info);  // JFIF header, YCbCr, Huffman, sequential
+    jpeg_set_quality(info, ecriture.qualite, TRUE);
+    jpeg_start_compress(info, TRUE);
+    while (info->next_scanline < info->image_height) {
+        JSAMPROW ligne = const_cast<JSAMPROW>(ecriture.rgb->constScanLine(int(info->next_scanline)));
+        jpeg_write_scanlines(info, &ligne, 1);
+    }
+    jpeg_finish_compress(info);
+}
+
+bool protegerEcritureJpeg(EcritureJpeg& ecriture)
+{
+    if (setjmp(ecriture.erreur.saut))
+        return false;
+    encoderJpeg(ecriture);
+    return true;
+}
+
+struct FermeFichier {
+    void operator()(std::FILE* fichier) const { std::fclose(fichier); }
+};
+
+}  // namespace
+
+QImage ChargerImage(const QString& chemin)
+{
+    const QString complet = CheminDonnees(chemin);
+    const QString extension = QFileInfo(complet).suffix();
+    const QString minuscule = extension.toLower();
+    if (minuscule == QLatin1String("png"))
+        return ChargerPng(complet);
+    if (minuscule == QLatin1String("jpg") || minuscule == QLatin1String("jpeg"))
+        return ChargerJpeg(complet);
+    if (minuscule == QLatin1String("bmp"))
+        return ChargerBmp(complet);
+    throw EInvalidGraphic(MessageExtensionInconnue(extension));
+}
+
+QImage ChargerPng(const QString& chemin)
+{
+    const QString complet = CheminDonnees(chemin);
+    const QByteArray contenu = lireFichier(complet);
+    const auto* octets = reinterpret_cast<const unsigned char*>(contenu.constData());
+    if (contenu.size() < 8 || png_sig_cmp(octets, 0, 8) != 0)
+        throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("PNG"), QString()));
+
+    LecturePng lecture;
+    lecture.donnees = octets;
+    lecture.taille = std::size_t(contenu.size());
+    lecture.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &lecture, erreurPng, avertissementPng);
+    if (lecture.png)
+        lecture.info = png_create_info_struct(lecture.png);
+    struct Liberation {
+        LecturePng& l;
+        ~Liberation() { png_destroy_read_struct(&l.png, l.info ? &l.info : nullptr, nullptr); }
+    } liberation{lecture};
+    if (!lecture.png || !lecture.info)
+        throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("PNG"), QStringLiteral("mémoire insuffisante")));
+
+    QImage image;
+    if (!protegerPng(lecture, image))
+        throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("PNG"), QString::fromUtf8(lecture.message)));
+    return image;
+}
+
+QImage ChargerJpeg(const QString& chemin)
+{
+    const QString complet = CheminDonnees(chemin);
+    const QByteArray contenu = lireFichier(complet);
+
+    LectureJpeg lecture;
+    std::memset(&lecture.info, 0, sizeof lecture.info);
+    installerErreurJpeg(lecture.erreur);
+    lecture.info.err = &lecture.erreur.pub;
+    lecture.donnees = reinterpret_cast<const unsigned char*>(contenu.constData());
+    lecture.taille = static_cast<unsigned long>(contenu.size());
+    struct Liberation {
+        jpeg_decompress_struct& info;
+        ~Liberation() { jpeg_destroy_decompress(&info); }
+    } liberation{lecture.info};
+
+    QImage image;
+    if (!protegerLectureJpeg(lecture, image))
+        throw EInvalidGraphic(
+            MessageImageInvalide(complet, QStringLiteral("JPEG"), QString::fromLocal8Bit(lecture.erreur.message)));
+    return image;
+}
+
+QImage ChargerBmp(const QString& chemin)
+{
+    const QString complet = CheminDonnees(chemin);
+    QByteArray contenu = lireFichier(complet);
+    QBuffer tampon(&contenu);
+    tampon.open(QIODevice::ReadOnly);
+    QImageReader lecteur(&tampon, "bmp");
+    QImage image = lecteur.read();
+    if (image.isNull())
+        throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("bitmap"), QString()));
+    return image;
+}
+
+void EnregistrerJpeg(const QImage& image, const QString& chemin, int qualite)
+{
+    const QString complet = CheminDonnees(chemin);
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    if (rgb.isNull())
+        throw EInvalidGraphic(MessageCreationImpossible(complet, QStringLiteral("L'image est vide.")));
+
+    // The picture is written under a hidden name beside the file and renamed
+    // over it once complete, so a failed save leaves the old file whole.
+    const QFileInfo cible(complet);
+    const QString provisoire = cible.absolutePath() + QStringLiteral("/.") + cible.fileName() + QStringLiteral(".tmp");
+    const QByteArray nomProvisoire = QFile::encodeName(provisoire);
+    const QByteArray nomFinal = QFile::encodeName(complet);
+
+    std::unique_ptr<std::FILE, FermeFichier> fichier(std::fopen(nomProvisoire.constData(), "wb"));
+    if (!fichier) {
+        const int numero = errno;
+        const QString cause = numero == ENOENT ? CauseSysteme(ENOTDIR) : CauseSysteme(numero);
+        throw EFCreateError(MessageCreationImpossible(complet, cause));
+    }
+    struct Effacement {
+        const char* nom;
+        bool actif = true;
+        ~Effacement()
+        {
+            if (actif)
+                std::remove(nom);
+        }
+    } effacement{nomProvisoire.constData()};
+
+    EcritureJpeg ecriture;
+    std::memset(&ecriture.info, 0, sizeof ecriture.info);
+    installerErreurJpeg(ecriture.erreur);
+    ecriture.info.err = &ecriture.erreur.pub;
+    ecriture.fichier = fichier.get();
+    ecriture.rgb = &rgb;
+    ecriture.qualite = qualite;
+    bool reussi;
+    {
+        struct Liberation {
+            jpeg_compress_struct& info;
+            ~Liberation() { jpeg_destroy_compress(&info); }
+        } liberation{ecriture.info};
+        reussi = protegerEcritureJpeg(ecriture);
+    }
+    if (!reussi) {
+        const QString cause = ecriture.erreur.numeroSysteme != 0
+                                  ? CauseSysteme(ecriture.erreur.numeroSysteme)
+                                  : QStringLiteral("Erreur JPEG : %1").arg(QString::fromLocal8Bit(ecriture.erreur.message));
+        throw EFCreateError(MessageCreationImpossible(complet, cause));
+    }
+    const bool ecrit = std::ferror(fichier.get()) == 0;
+    const int fermeture = std::fclose(fichier.release());
+    if (!ecrit || fermeture != 0) {
+        const int numero = errno;
+        throw EFCreateError(MessageCreationImpossible(complet, CauseSysteme(numero != 0 ? numero : EIO)));
+    }
+    if (std::rename(nomProvisoire.constData(), nomFinal.constData()) != 0) {
+        const int numero = errno;
+        throw EFCreateError(MessageCreationImpossible(complet, CauseSysteme(numero)));
+    }
+    effacement.actif = false;
+}

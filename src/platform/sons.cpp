@@ -1,0 +1,199 @@
+// The cue player, on SDL2's audio alone. The device is opened at the first cue
+// and kept; each cue is decoded, converted to the device's format, queued, and
+// waited for on the calling thread, so the caller resumes when it has ended.
+#include "platform/sons.h"
+
+#include "platform/chemins.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <SDL.h>
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+// The ALSA library writes its own diagnostics on the standard error when no
+// card answers, while SDL reports the failure to us anyway. When SDL plays
+// through ALSA, the library's handler is replaced by a silent one.
+extern "C" {
+using GestionnaireAlsa = void (*)(const char*, int, const char*, int, const char*, ...);
+using InstallationAlsa = int (*)(GestionnaireAlsa);
+static void silenceAlsa(const char*, int, const char*, int, const char*, ...) {}
+}
+
+namespace {
+
+std::function<void(const QString&)>& puits()
+{
+    static std::function<void(const QString&)> fonction;
+    return fonction;
+}
+
+struct Peripherique {
+    bool essaye = false;  // opening is tried once per run
+    SDL_AudioDeviceID id = 0;
+    SDL_AudioSpec format{};
+};
+
+Peripherique& peripherique()
+{
+    static Peripherique p;
+    return p;
+}
+
+void fermerPeripherique()
+{
+    Peripherique& p = peripherique();
+    if (p.id != 0) {
+        SDL_CloseAudioDevice(p.id);
+        p.id = 0;
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void faireTaireAlsa()
+{
+    const char* pilote = SDL_GetCurrentAudioDriver();
+    if (!pilote || std::strcmp(pilote, "alsa") != 0)
+        return;
+    if (void* symbole = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        InstallationAlsa installer;
+        std::memcpy(&installer, &symbole, sizeof installer);
+        installer(silenceAlsa);
+    }
+}
+
+// The device, opened at the first call; 0 when there is none.
+SDL_AudioDeviceID ouvrirPeripherique()
+{
+    Peripherique& p = peripherique();
+    if (p.essaye)
+        return p.id;
+    p.essaye = true;
+
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Rero Bitxols");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return 0;
+    faireTaireAlsa();
+
+    SDL_AudioSpec voulu{};
+    voulu.freq = 44100;
+    voulu.format = AUDIO_S16SYS;
+    voulu.channels = 1;
+    voulu.samples = 1024;
+    voulu.callback = nullptr;  // queued audio
+    p.id = SDL_OpenAudioDevice(nullptr, 0, &voulu, &p.format, 0);
+    if (p.id == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return 0;
+    }
+    std::atexit(fermerPeripherique);
+    return p.id;
+}
+
+void alerte()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::beep();
+}
+
+struct LibereWav {
+    Uint8* octets = nullptr;
+    ~LibereWav() { SDL_FreeWAV(octets); }
+};
+
+struct LibereFlux {
+    SDL_AudioStream* flux = nullptr;
+    ~LibereFlux() { SDL_FreeAudioStream(flux); }
+};
+
+// Converts the sound to the device's format and queues it. False when the
+// sound cannot be played on this device.
+bool mettreEnFile(SDL_AudioDeviceID id, const SDL_AudioSpec& format, const SDL_AudioSpec& son, const Uint8* octets,
+                  Uint32 longueur)
+{
+    LibereFlux flux{SDL_NewAudioStream(son.format, son.channels, son.freq, format.format, format.channels, format.freq)};
+    if (!flux.flux)
+        return false;
+    if (SDL_AudioStreamPut(flux.flux, octets, int(longueur)) != 0 || SDL_AudioStreamFlush(flux.flux) != 0)
+        return false;
+    std::vector<Uint8> converti(std::size_t(SDL_AudioStreamAvailable(flux.flux)));
+    const int obtenus = converti.empty() ? 0 : SDL_AudioStreamGet(flux.flux, converti.data(), int(converti.size()));
+    if (obtenus < 0)
+        return false;
+    return obtenus == 0 || SDL_QueueAudio(id, converti.data(), Uint32(obtenus)) == 0;
+}
+
+// Waits until the queue has drained and the device's own buffer has played.
+void attendreFin(SDL_AudioDeviceID id, const SDL_AudioSpec& format)
+{
+    const int octetsParSeconde = format.freq * format.channels * int(SDL_AUDIO_BITSIZE(format.format) / 8);
+    const Uint32 duree = octetsParSeconde > 0 ? Uint32(Uint64(SDL_GetQueuedAudioSize(id)) * 1000 / Uint64(octetsParSeconde)) : 0;
+    // A lost device stops draining its queue: give up well after the sound's length.
+    const Uint64 limite = SDL_GetTicks64() + duree + 2000;
+    while (SDL_GetQueuedAudioSize(id) > 0) {
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_PLAYING || SDL_GetTicks64() > limite) {
+            SDL_ClearQueuedAudio(id);
+            break;
+        }
+        SDL_Delay(5);
+    }
+    // The last block handed to the device is still playing.
+    const Uint32 tampon = format.freq > 0 ? Uint32(format.samples) * 1000 / Uint32(format.freq) : 0;
+    SDL_Delay(2 * tampon + 30);
+    SDL_PauseAudioDevice(id, 1);
+}
+
+void jouer(const QString& chemin)
+{
+    const QFileInfo info(chemin);
+    if (!info.isFile() || !info.isReadable()) {
+        alerte();
+        return;
+    }
+    const SDL_AudioDeviceID id = ouvrirPeripherique();
+    if (id == 0)
+        return;
+    const SDL_AudioSpec& format = peripherique().format;
+
+    SDL_AudioSpec son{};
+    LibereWav wav;
+    Uint32 longueur = 0;
+    if (!SDL_LoadWAV(QFile::encodeName(chemin).constData(), &son, &wav.octets, &longueur)) {
+        alerte();
+        return;
+    }
+    SDL_ClearQueuedAudio(id);
+    if (!mettreEnFile(id, format, son, wav.octets, longueur)) {
+        SDL_ClearQueuedAudio(id);
+        return;
+    }
+    SDL_PauseAudioDevice(id, 0);
+    attendreFin(id, format);
+}
+
+}  // namespace
+
+void PlaySound(const QString& nom)
+{
+    if (const auto& sink = puits()) {
+        sink(nom);
+        return;
+    }
+    try {
+        jouer(CheminDonnees(nom));
+    } catch (...) {
+        // A cue that cannot be played is silence; the caller goes on.
+    }
+}
+
+void SetSoundSink(std::function<void(const QString& nom)> sink)
+{
+    puits() = std::move(sink);
+}

@@ -1,0 +1,37 @@
+// The egg-click hit test: a release on the nest picture of an egg page hatches
+// the eggs of the page's batch that lie under the point and have not hatched
+// yet, then leaves the found count and the count to find for the question.
+// The seven page selections differ only by their row of the page plans.
+#include "book/tform1.h"
+#include "tablesoeufs.h"
+
+namespace {
+
+// The egg cases of page selection s for a release at (X, Y).
+void casoeufs(TForm1& livre, int s, std::int32_t X, std::int32_t Y) {
+    const int K = comptepage(s, numpage);
+    if (K == 0) return;  // not an egg page of this selection
+    if (varianteoeufs < 0 || varianteoeufs > 9) {
+        nbratrouver = K;
+        return;
+    }
+    const lotoeufs lot = oeufspage(s, numpage, varianteoeufs);
+    for (int i = 0; i < lot.nombre; ++i) {
+        const int n = lot.oeufs[static_cast<std::size_t>(i)];
+        if (oeufeclos[n] == 0 && danszoneoeuf(static_cast<std::uint32_t>(n), X, Y)) {
+            livre.gestionzone(static_cast<std::uint32_t>(n));
+            oeufeclos[n] = 1;
+        }
+    }
+    int trouves = 0;
+    for (int i = 0; i < lot.nombre; ++i) trouves += oeufeclos[lot.oeufs[static_cast<std::size_t>(i)]];
+    nbrtrouves = trouves;
+    nbratrouver = K;
+}
+
+}  // namespace
+
+void TForm1::nidoeufsMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
+    if (livrechoisi < 0 || livrechoisi > 6) return;
+    casoeufs(*this, livrechoisi, X, Y);
+}

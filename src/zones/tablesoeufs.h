@@ -1,0 +1,85 @@
+// The egg tables: the twelve egg zones of the nest picture, the hatching
+// orders of the ten egg layout variants and the page plans of the seven page
+// selections. All constant; nothing here touches the book state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// ---- Egg zones ------------------------------------------------------------
+// One straight-line test "Y + a.X REL c", decided exactly as
+// 100*Y + A*X REL C in 64-bit integers, with A = 100*a and C = 100*c.
+enum class Relation : std::uint8_t { Inferieur, InferieurOuEgal, Superieur };
+
+struct demiplan {
+    std::int32_t A;  // 100 * slope
+    std::int64_t C;  // 100 * bound
+    Relation rel;
+};
+
+// Convex piece: every test holds. A zone: at least one piece holds.
+struct piecezone {
+    std::uint16_t premier;  // index of the first test in the table of tests
+    std::uint16_t nombre;   // number of tests (3..19)
+};
+
+struct zoneoeuf {
+    std::uint16_t premiere;  // index of the first piece in the table of pieces
+    std::uint16_t nombre;    // number of pieces (1..4)
+};
+
+inline constexpr int NB_OEUFS = 12;
+inline constexpr int NB_VARIANTES = 10;
+inline constexpr int NB_SELECTIONS = 7;
+
+// Nest picture size in pixels; zone coordinates are pixels of that picture.
+inline constexpr int LARGEUR_NID = 350;
+inline constexpr int HAUTEUR_NID = 230;
+
+inline constexpr int NB_PIECES = 28;     // pieces of all twelve zones
+inline constexpr int NB_DEMIPLANS = 176; // line tests of all the pieces
+
+// The zone table, in three layers. demiplansoeufs: the line tests of every
+// piece, piece after piece, each piece's tests in their order. piecesoeufs:
+// the pieces, zone after zone, each zone's pieces in their order.
+// zonesoeufs[n - 1]: the zone of egg n (1..12).
+extern const std::array<demiplan, NB_DEMIPLANS> demiplansoeufs;
+extern const std::array<piecezone, NB_PIECES> piecesoeufs;
+extern const std::array<zoneoeuf, NB_OEUFS> zonesoeufs;
+
+// True when (X, Y) lies in the zone of egg n (1..12); false for any other n.
+bool danszoneoeuf(std::uint32_t n, std::int32_t X, std::int32_t Y);
+
+// ---- Hatching orders and page plans ----------------------------------------
+// ordreeclosion[v][i]: the egg hatching at position i + 1 for variant v.
+extern const std::array<std::array<int, NB_OEUFS>, NB_VARIANTES> ordreeclosion;
+
+struct pageplan {
+    int page;  // even egg page 2..22
+    int K;     // eggs hatching on that page, chicks to find (1..5)
+};
+
+struct rangplan {
+    int nombre;                       // egg pages in the row
+    std::array<pageplan, 11> pages;   // ascending pages, first `nombre` used
+};
+
+// planpages[s]: the egg pages of page selection s (0..6) and their counts.
+extern const std::array<rangplan, NB_SELECTIONS> planpages;
+
+// Chicks hatched before egg page p: 0 for page 2, p / 2 for pages 4..22;
+// -1 for any other page.
+int eclosavant(int p);
+
+// K of page p in row s of planpages, or 0 when s is outside 0..6 or p is not
+// an egg page of that row.
+int comptepage(int s, int p);
+
+// The batch of egg page p: eggs at positions eclosavant(p) + 1 to
+// eclosavant(p) + K of row v of ordreeclosion, in ascending egg number.
+struct lotoeufs {
+    int nombre = 0;                 // 0 when the page has no count or v is not 0..9
+    std::array<int, 5> oeufs{};     // ascending egg numbers, first `nombre` used
+};
+lotoeufs oeufspage(int s, int p, int v);
+

@@ -1,0 +1,302 @@
+// The book window: start-up, page turning, page numbers, the cover, the cues
+// and the end of the program.
+#include "aides.h"
+
+#include "platform/application.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+class Livre : public ::testing::Test {
+protected:
+    void Demarrer(int selection) {
+        banc.DemarrerLivre();
+        ASSERT_TRUE(Form1);
+        livrechoisi = selection;
+        banc.Vider();
+    }
+    Banc banc;
+};
+
+TEST_F(Livre, LeDemarrageOuvreLaCouvertureAvecSonPropreCoin) {
+    Demarrer(0);
+    EXPECT_EQ(Form1->ClientWidth(), 800);
+    EXPECT_EQ(Form1->ClientHeight(), 581);
+    EXPECT_EQ(Form1->Caption(), QStringLiteral(" Rero, bitxols !"));
+    EXPECT_EQ(numpage, 0);
+    EXPECT_EQ(pasavant, 1);
+    EXPECT_TRUE(coindroitcouv && coindroitcouv->Visible());
+    EXPECT_FALSE(coindroit);
+    EXPECT_FALSE(coingauche);
+    EXPECT_TRUE(couverture && grivoncouverture && titretxt);
+    EXPECT_TRUE(bandeau && boutonaide && boutonenseignant && boutonapropos);
+    EXPECT_TRUE(transitoires != nullptr);
+    for (int n = 1; n <= 12; ++n) EXPECT_EQ(oeufeclos[n], 0);
+    EXPECT_TRUE(banc.erreurs.isEmpty());
+}
+
+TEST_F(Livre, LaPoliceManuscriteEstCopieeUneSeuleFois) {
+    const QString police = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/fonts/vazivo.ttf");
+    ASSERT_FALSE(QFile::exists(police));
+    Demarrer(0);
+    ASSERT_TRUE(QFile::exists(police));
+    EXPECT_EQ(QFileInfo(police).size(), QFileInfo(banc.Dossier() + QStringLiteral("/outils/vazivo.ttf")).size());
+    banc.ArreterLivre();
+    // A later start leaves the file as it is.
+    QFile f(police);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("gardee");
+    f.close();
+    Demarrer(0);
+    EXPECT_EQ(QFileInfo(police).size(), 6);
+}
+
+TEST_F(Livre, LesTiragesRestentDansLeursBornesEtLesCouvrentToutes) {
+    std::set<int> selections, variantes, couvees;
+    for (int i = 0; i < 100; ++i) {
+        banc.DemarrerLivre();
+        selections.insert(livrechoisi);
+        variantes.insert(varianteoeufs);
+        couvees.insert(variantecouvee);
+        banc.ArreterLivre();
+    }
+    EXPECT_EQ(selections, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(variantes, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(couvees, (std::set<int>{1, 2, 3}));
+}
+
+TEST_F(Livre, LesNidsSauvesDUnePrecedenteExecutionSontEffaces) {
+    for (const char* nom : {"oeufs120.jpg", "oeufs95.jpg", "note.txt"}) {
+        QFile f(banc.Tmp() + QLatin1Char('/') + QLatin1String(nom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    Demarrer(0);
+    EXPECT_EQ(QDir(banc.Tmp()).entryList(QDir::Files), QStringList({QStringLiteral("note.txt")}));
+}
+
+struct Parcours {
+    int selection;
+    std::vector<int> pages;
+};
+
+class Tourner : public Livre, public ::testing::WithParamInterface<Parcours> {};
+
+TEST_P(Tourner, LesCoinsParcourentLeCheminJusquALaQuatriemeDeCouverture) {
+    Demarrer(GetParam().selection);
+    std::vector<int> vues{numpage};
+    for (int i = 0; i < 30 && numpage < 24; ++i) {
+        TournerAvant();
+        vues.push_back(numpage);
+    }
+    std::vector<int> attendu = GetParam().pages;
+    attendu.pop_back();  // the back cover ends the program
+    EXPECT_EQ(vues, attendu);
+    // The printed numbers run 1, 2 ... without gaps along the path.
+    EXPECT_EQ(numpagedroite->Caption(), QString::number(2 * static_cast<int>(attendu.size()) - 4));
+
+    // Back again to the cover: the exact reverse.
+    std::vector<int> retour{numpage};
+    for (int i = 0; i < 30 && numpage > 0; ++i) {
+        TournerArriere();
+        retour.push_back(numpage);
+    }
+    EXPECT_EQ(retour, std::vector<int>(attendu.rbegin(), attendu.rend()));
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(Application->Terminated());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, Tourner,
+    ::testing::Values(
+        Parcours{0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
+        Parcours{1, {0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 15, 16, 19, 20, 21, 22, 23, 24, 25}},
+        Parcours{2, {0, 1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 17, 18, 21, 22, 23, 24, 25}},
+        Parcours{3, {0, 1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 23, 24, 25}},
+        Parcours{4, {0, 1, 2, 9, 10, 13, 14, 17, 18, 19, 20, 23, 24, 25}},
+        Parcours{5, {0, 1, 2, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
+        Parcours{6, {0, 1, 2, 9, 10, 11, 12, 13, 14, 17, 18, 23, 24, 25}}));
+
+TEST_F(Livre, NumerosDePageLeLongDuChemin) {
+    struct Cas {
+        int selection, page;
+        const char *gauche, *droite;
+    };
+    for (const Cas& c : {Cas{0, 2, "1", "2"}, Cas{0, 3, "3", "4"}, Cas{0, 24, "45", "46"}, Cas{4, 9, "3", "4"},
+                         Cas{4, 10, "5", "6"}}) {
+        Demarrer(c.selection);
+        ASSERT_TRUE(AllerA(c.page));
+        EXPECT_EQ(numpagegauche->Caption(), QLatin1String(c.gauche)) << c.selection << "/" << c.page;
+        EXPECT_EQ(numpagedroite->Caption(), QLatin1String(c.droite)) << c.selection << "/" << c.page;
+        banc.ArreterLivre();
+    }
+}
+
+TEST_F(Livre, UnClicSurUnNumeroLeDit) {
+    Demarrer(0);
+    ASSERT_TRUE(AllerA(24));
+    banc.Vider();
+    Banc::Cliquer(Form1.get(), Centre(numpagegauche.get()));
+    Banc::Cliquer(Form1.get(), Centre(numpagedroite.get()));
+    ASSERT_TRUE(AllerA(3));
+    TournerArriere();  // back to page 2: "1" and "2" again
+    Banc::Cliquer(Form1.get(), Centre(numpagegauche.get()));
+    Banc::Cliquer(Form1.get(), Centre(numpagedroite.get()));
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("quarant5"), QStringLiteral("quarant6"), QStringLiteral("un"),
+                                      QStringLiteral("deux")}));
+}
+
+TEST_F(Livre, LesMotsDesNombres) {
+    Demarrer(0);
+    for (int n : {0, 17, 18, 19, 20, 21, 30, 39, 40, 46, 47, -3}) Form1->direpage(n);
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("dixsept"), QStringLiteral("dihuit"), QStringLiteral("dineuf"),
+                                      QStringLiteral("vingt"), QStringLiteral("vingt1"), QStringLiteral("trent"),
+                                      QStringLiteral("trent9"), QStringLiteral("quarant"), QStringLiteral("quarant6")}));
+}
+
+TEST_F(Livre, LaRegionDeSalutationDeLaCouverture) {
+    Demarrer(0);
+    struct Cas {
+        QPoint image;  // point of the cover picture
+        bool salue;
+    };
+    for (const Cas& c : {Cas{{491, 216}, true}, Cas{{500, 404}, true}, Cas{{490, 300}, false},
+                         Cas{{695, 300}, false}, Cas{{500, 215}, false}, Cas{{500, 405}, false}}) {
+        banc.Vider();
+        Banc::Cliquer(Form1.get(), c.image + QPoint(0, 30));
+        EXPECT_EQ(banc.cues, c.salue ? QStringList({QStringLiteral("bonjour")}) : QStringList())
+            << c.image.x() << "," << c.image.y();
+    }
+    banc.Vider();
+    Banc::Cliquer(Form1.get(), Centre(grivoncouverture.get()));
+    Banc::Cliquer(Form1.get(), {560, 430});  // the cover's title label
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("chicks"), QStringLiteral("bonjour")}));
+}
+
+TEST_F(Livre, LaPageDeTitreSalueParSonTitre) {
+    Demarrer(0);
+    TournerAvant();
+    ASSERT_EQ(numpage, 1);
+    EXPECT_TRUE(coindroit && coindroit->Visible() && coingauche && coingauche->Visible());
+    EXPECT_FALSE(coindroitcouv->Visible());
+    EXPECT_FALSE(couverture);  // freed
+    Banc::Cliquer(Form1.get(), {600, 300});
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("bonjour")}));
+}
+
+TEST_F(Livre, RetourALaCouvertureDepuisLaPageDeTitre) {
+    Demarrer(0);
+    TournerAvant();
+    TImage* ancienCoin = coindroitcouv.get();
+    TournerArriere();
+    EXPECT_EQ(numpage, 0);
+    EXPECT_FALSE(coindroit->Visible());
+    EXPECT_FALSE(coingauche->Visible());
+    EXPECT_TRUE(coindroitcouv && coindroitcouv->Visible());
+    EXPECT_NE(coindroitcouv.get(), ancienCoin);  // a new cover, new corner
+    TournerAvant();
+    EXPECT_EQ(numpage, 1);
+    EXPECT_TRUE(coindroit->Visible());
+}
+
+TEST_F(Livre, RetourALaPageDeTitreDepuisLaPremierePageDOeufs) {
+    Demarrer(0);
+    ASSERT_TRUE(AllerA(2));
+    TournerArriere();
+    EXPECT_EQ(numpage, 1);
+    EXPECT_FALSE(numpagegauche);
+    EXPECT_FALSE(numpagedroite);
+    EXPECT_TRUE(fondlivre1 && dedicace && titretxt);
+    // The background has no click action; the title still greets.
+    Banc::Cliquer(Form1.get(), {300, 100});
+    Banc::Cliquer(Form1.get(), {600, 300});
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("bonjour")}));
+    TournerAvant();
+    EXPECT_EQ(numpage, 2);
+    EXPECT_EQ(numpagegauche->Caption(), QStringLiteral("1"));
+}
+
+TEST_F(Livre, LAdieuPuisLaFinDuProgramme) {
+    Demarrer(0);
+    ASSERT_TRUE(AllerA(24));
+    ASSERT_TRUE(aurevoirtxt);
+    EXPECT_FALSE(Application->Terminated());
+    Banc::Cliquer(Form1.get(), Centre(aurevoirtxt.get()));
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("aurevoir")}));
+    EXPECT_EQ(numpage, 25);
+    EXPECT_TRUE(couverturedos && couverturedos->Visible());
+    EXPECT_GE(Application->RondesDemandees(), 1000000);
+    EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(Livre, LeCoinDroitDeLaPage24FinitSansAdieu) {
+    Demarrer(3);
+    ASSERT_TRUE(AllerA(24));
+    banc.Vider();
+    TournerAvant();
+    EXPECT_TRUE(banc.cues.isEmpty());
+    EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(Livre, UneImageManquanteDonneUneErreurEtLaSuiteNeSeFaitPas) {
+    banc.RetirerImage(QStringLiteral("blivr3.png"));
+    Demarrer(0);
+    TournerAvant();
+    ASSERT_EQ(banc.erreurs.size(), 1);
+    EXPECT_TRUE(banc.erreurs.first().startsWith(QStringLiteral("Impossible d'ouvrir le fichier")));
+    EXPECT_TRUE(banc.erreurs.first().contains(banc.Dossier() + QStringLiteral("/images/blivr3.png")));
+    EXPECT_EQ(numpage, 1);       // set before the picture failed
+    EXPECT_FALSE(coindroit);     // the turn stopped there
+    EXPECT_FALSE(dedicace);
+    // The book goes on answering clicks.
+    banc.Vider();
+    Banc::Cliquer(Form1.get(), Centre(grivoncouverture.get()));
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("chicks")}));
+}
+
+TEST_F(Livre, UneImageManquanteAuDemarrageLaisseLaFenetreOuverte) {
+    banc.RetirerImage(QStringLiteral("fond.png"));
+    Demarrer(0);
+    ASSERT_EQ(banc.erreurs.size(), 1);
+    EXPECT_TRUE(banc.erreurs.first().contains(QStringLiteral("fond.png")));
+    EXPECT_TRUE(bandeau);  // placed, empty
+    EXPECT_FALSE(boutonaide);
+    EXPECT_FALSE(couverture);
+}
+
+TEST_F(Livre, LePanneauAProposSOuvreEtSeFermeParDessus) {
+    Demarrer(0);
+    Banc::Cliquer(Form1.get(), Centre(boutonapropos.get()));
+    ASSERT_TRUE(cadreapropos);
+    TFrame* premier = cadreapropos.get();
+    Banc::Cliquer(Form1.get(), Centre(boutonapropos.get()));
+    TFrame* second = cadreapropos.get();
+    ASSERT_NE(premier, second);
+    EXPECT_TRUE(aproposvoix->Caption().startsWith(QStringLiteral("i les veus dels nens de les classes de la")));
+    QPointer<TFrame> gardePremier(premier), gardeSecond(second);
+    Banc::Cliquer(Form1.get(), {160, 185});  // "Retorn al llibre" of the upper panel
+    EXPECT_TRUE(gardeSecond.isNull());
+    EXPECT_FALSE(gardePremier.isNull());
+    Banc::Cliquer(Form1.get(), {160, 185});
+    EXPECT_TRUE(gardePremier.isNull());
+    EXPECT_TRUE(banc.erreurs.isEmpty());
+}
+
+TEST_F(Livre, LePanneauAProposResteAuDessusDesPagesSuivantes) {
+    Demarrer(0);
+    Banc::Cliquer(Form1.get(), Centre(boutonapropos.get()));
+    ASSERT_TRUE(AllerA(2));
+    // The panel still takes the clicks of its area.
+    int clics = 0;
+    cadreapropos->OnClick = [&](TObject*) { ++clics; };
+    Banc::Cliquer(Form1.get(), {30, 60});
+    EXPECT_EQ(clics, 1);
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+// The window toolkit: stacking and hit testing, freeing inside a handler,
+// input held back during waits, errors raised inside handlers.
+#include "soutien/banc.h"
+
+#include "platform/application.h"
+#include "platform/controles.h"
+#include "platform/formes.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class Fenetre : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fenetre = new TForm();
+        fenetre->SetClientSize(300, 200);
+        fenetre->Show();
+        Banc::Pomper();
+    }
+    void TearDown() override {
+        delete fenetre;
+        Banc::Pomper();
+    }
+
+    template <class T>
+    T* Creer(int gauche, int haut, int largeur, int hauteur, QWidget* parent = nullptr) {
+        auto* c = new T(fenetre);
+        c->SetParent(parent ? parent : fenetre);
+        c->SetBounds(gauche, haut, largeur, hauteur);
+        return c;
+    }
+
+    // A control that notes its clicks under a name.
+    template <class T>
+    T* Noter(T* c, const QString& nom) {
+        c->OnClick = [this, nom](TObject*) { clics << nom; };
+        return c;
+    }
+
+    Banc banc;
+    TForm* fenetre = nullptr;
+    QStringList clics;
+};
+
+TEST_F(Fenetre, UnClicVaAuControleLePlusHautDansLOrdreDeCreation) {
+    Noter(Creer<TImage>(10, 10, 100, 100), QStringLiteral("image1"));
+    auto* label = Noter(Creer<TLabel>(50, 50, 100, 100), QStringLiteral("label"));
+    label->SetAutoSize(false);
+    label->SetBounds(50, 50, 100, 100);
+    Banc::Cliquer(fenetre, {60, 60});
+    Banc::Cliquer(fenetre, {20, 20});
+    EXPECT_EQ(clics, QStringList({QStringLiteral("label"), QStringLiteral("image1")}));
+}
+
+TEST_F(Fenetre, LesControlesFenetresRestentAuDessusDesControlesGraphiques) {
+    auto* panneau = Noter(Creer<TPanel>(0, 0, 100, 100), QStringLiteral("panneau"));
+    auto* image = Noter(Creer<TImage>(0, 0, 150, 150), QStringLiteral("image"));
+    Banc::Cliquer(fenetre, {50, 50});
+    image->BringToFront();
+    Banc::Cliquer(fenetre, {50, 50});
+    Banc::Cliquer(fenetre, {120, 120});
+    EXPECT_EQ(clics, QStringList({QStringLiteral("panneau"), QStringLiteral("panneau"), QStringLiteral("image")}));
+    (void)panneau;
+}
+
+TEST_F(Fenetre, BringToFrontRemonteUnControleGraphiqueParmiLesSiens) {
+    auto* dessous = Noter(Creer<TImage>(0, 0, 100, 100), QStringLiteral("dessous"));
+    Noter(Creer<TImage>(0, 0, 100, 100), QStringLiteral("dessus"));
+    Banc::Cliquer(fenetre, {50, 50});
+    dessous->BringToFront();
+    Banc::Cliquer(fenetre, {50, 50});
+    EXPECT_EQ(clics, QStringList({QStringLiteral("dessus"), QStringLiteral("dessous")}));
+}
+
+TEST_F(Fenetre, LesPixelsTransparentsPrennentAussiLeClic) {
+    Noter(Creer<TImage>(0, 0, 100, 100), QStringLiteral("fond"));
+    auto* trou = Noter(Creer<TImage>(0, 0, 50, 70), QStringLiteral("trou"));
+    QImage transparente(50, 70, QImage::Format_ARGB32);
+    transparente.fill(Qt::transparent);
+    trou->Picture()->Assign(transparente);
+    trou->SetTransparent(true);
+    Banc::Cliquer(fenetre, {10, 10});
+    EXPECT_EQ(clics, QStringList({QStringLiteral("trou")}));
+}
+
+TEST_F(Fenetre, UnControleCacheOuLibereNePrendPlusLeClic) {
+    Noter(Creer<TImage>(0, 0, 100, 100), QStringLiteral("fond"));
+    auto* cache = Noter(Creer<TImage>(0, 0, 100, 100), QStringLiteral("cache"));
+    auto* libere = Noter(Creer<TImage>(0, 0, 100, 100), QStringLiteral("libere"));
+    cache->Hide();
+    libere->Free();
+    Banc::Cliquer(fenetre, {10, 10});
+    EXPECT_EQ(clics, QStringList({QStringLiteral("fond")}));
+}
+
+TEST_F(Fenetre, LeRelachementVaAuControlePresseEnSesCoordonnees) {
+    auto* a = Creer<TImage>(0, 0, 50, 50);
+    auto* b = Creer<TImage>(100, 100, 50, 50);
+    QPoint relache(-1, -1);
+    int relachesB = 0;
+    a->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int x, int y) { relache = QPoint(x, y); };
+    b->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++relachesB; };
+    Noter(a, QStringLiteral("a"));
+    Banc::Presser(fenetre, {10, 10});
+    Banc::Relacher(fenetre, {110, 120});
+    EXPECT_EQ(relache, QPoint(110, 120));  // outside A, not clipped
+    EXPECT_EQ(relachesB, 0);
+    EXPECT_TRUE(clics.isEmpty());  // released outside: no click
+}
+
+TEST_F(Fenetre, TousLesBoutonsDeLaSourisDonnentLeRelachement) {
+    auto* a = Creer<TImage>(0, 0, 50, 50);
+    QList<TMouseButton> boutons;
+    a->OnMouseUp = [&](TObject*, TMouseButton b, TShiftState, int, int) { boutons << b; };
+    Noter(a, QStringLiteral("a"));
+    Banc::Cliquer(fenetre, {5, 5}, Qt::RightButton);
+    Banc::Cliquer(fenetre, {5, 5}, Qt::MiddleButton, Qt::ShiftModifier);
+    Banc::Cliquer(fenetre, {5, 5});
+    EXPECT_EQ(boutons, QList<TMouseButton>({mbRight, mbMiddle, mbLeft}));
+    EXPECT_EQ(clics, QStringList({QStringLiteral("a")}));  // only the left button clicks
+}
+
+TEST_F(Fenetre, LibererUnControleDansSonPropreGestionnaireEstSur) {
+    Ref<TImage> image = Creer<TImage>(0, 0, 50, 50);
+    QPointer<TImage> garde(image.get());
+    bool suite = false;
+    image->OnClick = [&](TObject* Sender) {
+        image.Free();
+        // The handler goes on with its control still alive but gone from the window.
+        auto* moi = static_cast<TImage*>(Sender);
+        suite = !moi->isVisible() && moi->Freed();
+    };
+    Banc::Cliquer(fenetre, {10, 10});
+    EXPECT_TRUE(suite);
+    EXPECT_FALSE(image);  // the reference reads empty at once
+    Banc::Pomper();
+    EXPECT_TRUE(garde.isNull());  // deleted once the handler has returned
+    EXPECT_TRUE(banc.erreurs.isEmpty());
+}
+
+TEST_F(Fenetre, LibererLeParentDansLeGestionnaireDUnEnfant) {
+    auto* cadre = Creer<TFrame>(0, 0, 100, 100);
+    auto* bouton = Creer<TSpeedButton>(10, 10, 50, 20, cadre);
+    QPointer<TFrame> gardeCadre(cadre);
+    QPointer<TSpeedButton> gardeBouton(bouton);
+    bouton->OnClick = [](TObject* Sender) { Liberer(static_cast<TControl*>(Sender)->Parent()); };
+    Banc::Cliquer(fenetre, {20, 15});
+    Banc::Pomper();
+    EXPECT_TRUE(gardeCadre.isNull());
+    EXPECT_TRUE(gardeBouton.isNull());
+}
+
+TEST_F(Fenetre, UneReferenceVideNeFaitRienOuSignaleUneErreur) {
+    Ref<TImage> image = Creer<TImage>(0, 0, 50, 50);
+    image.Free();
+    image.Free();  // twice: nothing
+    image.Hide();
+    image.Show();
+    image.BringToFront();
+    auto* declencheur = Creer<TImage>(200, 100, 50, 50);
+    bool apres = false;
+    declencheur->OnClick = [&](TObject*) {
+        image->SetLeft(3);  // a freed control used through its reference
+        apres = true;
+    };
+    Banc::Cliquer(fenetre, {210, 110});
+    EXPECT_FALSE(apres);
+    ASSERT_EQ(banc.erreurs.size(), 1);
+}
+
+TEST_F(Fenetre, UneErreurDansUnGestionnaireEstMontreeUneFoisEtArreteLaSuite) {
+    auto* image = Creer<TImage>(0, 0, 50, 50);
+    QStringList etapes;
+    image->OnClick = [&](TObject*) {
+        etapes << QStringLiteral("avant");
+        image->Picture()->LoadFromFile(QStringLiteral("images\\absente.png"));
+        etapes << QStringLiteral("apres");
+    };
+    Banc::Cliquer(fenetre, {10, 10});
+    EXPECT_EQ(etapes, QStringList({QStringLiteral("avant")}));
+    ASSERT_EQ(banc.erreurs.size(), 1);
+    EXPECT_TRUE(banc.erreurs.first().contains(QStringLiteral("Impossible d'ouvrir le fichier")));
+    EXPECT_TRUE(banc.erreurs.first().contains(QStringLiteral("absente.png")));
+    // The control still works afterwards.
+    Banc::Cliquer(fenetre, {10, 10});
+    EXPECT_EQ(etapes.size(), 2);
+}
+
+TEST_F(Fenetre, LEntreePendantUneAttenteEstLivreeApresLeGestionnaire) {
+    auto* attente = Creer<TImage>(0, 0, 50, 50);
+    auto* autre = Noter(Creer<TImage>(100, 0, 50, 50), QStringLiteral("autre"));
+    QStringList pendant;
+    attente->OnClick = [&](TObject*) {
+        // A click arrives while this handler waits.
+        QTimer::singleShot(0, [this] { Banc::Cliquer(fenetre, {110, 10}); });
+        Application->ProcessMessages(20);
+        Application->ProcessMessages(20);
+        pendant = clics;
+        clics << QStringLiteral("fin attente");
+    };
+    (void)autre;
+    Banc::Cliquer(fenetre, {10, 10});
+    Banc::Pomper();
+    EXPECT_TRUE(pendant.isEmpty());
+    EXPECT_EQ(clics, QStringList({QStringLiteral("fin attente"), QStringLiteral("autre")}));
+}
+
+TEST_F(Fenetre, LaListeDeComposantsLibereCeQuOnEnRetire) {
+    auto liste = std::make_unique<TComponentList>(true);
+    QPointer<TImage> a = Creer<TImage>(0, 0, 10, 10);
+    QPointer<TImage> b = Creer<TImage>(0, 0, 10, 10);
+    liste->Add(a);
+    liste->Add(b);
+    EXPECT_EQ(liste->Remove(a), 0);
+    EXPECT_EQ(liste->Remove(a), -1);  // not in the list any more: nothing happens
+    EXPECT_TRUE(a->Freed());
+    EXPECT_FALSE(b->Freed());
+    liste.reset();
+    EXPECT_TRUE(b->Freed());
+}
+
+TEST_F(Fenetre, UnLabelAutomatiquePrendLaTailleDeSonTexte) {
+    auto* label = Creer<TLabel>(0, 0, 50, 30);
+    label->Font().SetSize(24);
+    label->SetCaption(QStringLiteral("46"));
+    const int etroit = label->Width();
+    label->SetCaption(QStringLiteral("4646"));
+    EXPECT_GT(label->Width(), etroit);
+    EXPECT_GE(label->Height(), 24);
+    label->SetAutoSize(false);
+    label->SetBounds(0, 0, 50, 30);
+    label->SetCaption(QStringLiteral("46464646"));
+    EXPECT_EQ(label->Width(), 50);
+}
+
+TEST(Police, LaTailleEnPointsDonneDesPixelsA96Ppp) {
+    TFont police;
+    police.SetSize(16);
+    EXPECT_EQ(police.VersQFont().pixelSize(), 21);
+    police.SetHeight(-11);
+    EXPECT_EQ(police.VersQFont().pixelSize(), 11);
+    EXPECT_EQ(police.Size(), 8);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "banc.h"
+
+#include "book/tform1.h"
+#include "platform/application.h"
+#include "platform/chemins.h"
+#include "platform/sons.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QString programme() { return QStringLiteral(DOSSIER_PROGRAMME); }
+
+QString nomDeCue(const QString& fichier) {
+    QString nom = fichier;
+    nom.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (nom.startsWith(QLatin1String("sons/"))) nom = nom.mid(5);
+    if (nom.endsWith(QLatin1String(".wav"))) nom.chop(4);
+    return nom;
+}
+
+}  // namespace
+
+void ReinitialiserEtatLivre() {
+    numpage = livrechoisi = varianteoeufs = variantecouvee = 0;
+    pasavant = pasarriere = numdouble = 0;
+    for (auto& f : oeufeclos) f = 0;
+    nbrtrouves = nbratrouver = pagequestion = etatquestion = 0;
+    numnidoeufs = numnidgrivons = sourisx = sourisy = 0;
+    repbouton = reppanier = repclavier = reptotale = nbreponse = nberreurs = 0;
+    bonnereponse = pasassez = consignesdites = 0;
+    for (auto& f : comptereponse) f = 0;
+    for (auto& f : comptebarre) f = 0;
+    nbcomptes = 0;
+}
+
+Banc::Banc() {
+    const QString racine = dossier_.path();
+    for (const char* dossier : {"images", "sons", "outils", "documents"}) {
+        QFile::link(programme() + QLatin1Char('/') + QLatin1String(dossier),
+                    racine + QLatin1Char('/') + QLatin1String(dossier));
+    }
+    QDir(racine).mkdir(QStringLiteral("tmp"));
+    SetDataRoot(racine);
+    ancienXdg_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", polices_.path().toUtf8());
+    SetSoundSink([this](const QString& nom) { cues << nomDeCue(nom); });
+    SetErrorSink([this](const QString& message) { erreurs << message; });
+    Application->Reinitialiser();
+    Application->SetPompeRapide(true);
+    ReinitialiserEtatLivre();
+}
+
+Banc::~Banc() {
+    ArreterLivre();
+    SetSoundSink({});
+    SetErrorSink({});
+    SetDataRoot(QString());
+    Application->SetPompeRapide(false);
+    Application->Reinitialiser();
+    if (ancienXdg_.isNull()) qunsetenv("XDG_DATA_HOME");
+    else qputenv("XDG_DATA_HOME", ancienXdg_);
+}
+
+void Banc::ImagesPropres() {
+    if (imagesCopiees_) return;
+    imagesCopiees_ = true;
+    const QString images = dossier_.path() + QStringLiteral("/images");
+    QFile::remove(images);
+    QDir().mkpath(images);
+    const QDir source(programme() + QStringLiteral("/images"));
+    for (const QString& nom : source.entryList(QDir::Files)) {
+        QFile::link(source.filePath(nom), images + QLatin1Char('/') + nom);
+    }
+}
+
+void Banc::RetirerImage(const QString& nom) {
+    ImagesPropres();
+    QFile::remove(dossier_.path() + QStringLiteral("/images/") + nom);
+}
+
+void Banc::CorrompreImage(const QString& nom) {
+    RetirerImage(nom);
+    QFile f(dossier_.path() + QStringLiteral("/images/") + nom);
+    if (f.open(QIODevice::WriteOnly)) f.write("ceci n'est pas une image");
+}
+
+void Banc::DemarrerLivre() {
+    Application->CreateForm(Form1);
+    if (Form1) Form1->Show();
+    Pomper();
+}
+
+void Banc::ArreterLivre() {
+    if (TForm1* livre = Form1.get()) delete livre;
+    delete transitoires;
+    transitoires = nullptr;
+    Pomper();
+}
+
+void Banc::Cliquer(TForm* fenetre, QPoint point, Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
+    Presser(fenetre, point, bouton);
+    Relacher(fenetre, point, bouton, touches);
+}
+
+void Banc::Presser(TForm* fenetre, QPoint point, Qt::MouseButton bouton) {
+    QTest::mousePress(fenetre->windowHandle(), bouton, {}, point);
+    Pomper();
+}
+
+void Banc::Relacher(TForm* fenetre, QPoint point, Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
+    QTest::mouseRelease(fenetre->windowHandle(), bouton, touches, point);
+    Pomper();
+}
+
+void Banc::Survoler(TForm* fenetre, QPoint point) {
+    QTest::mouseMove(fenetre->windowHandle(), point);
+    Pomper();
+}
+
+void Banc::Pomper() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

@@ -1,0 +1,65 @@
+// The test bench of the book: recorded cues instead of sounds, recorded error
+// messages instead of message boxes, one-round waits, and a data folder of
+// its own (pictures and sounds of the build, an empty scratch folder), so
+// that a test may remove a picture or fill the scratch folder freely.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TForm;
+
+class Banc {
+public:
+    Banc();
+    ~Banc();
+    Banc(const Banc&) = delete;
+    Banc& operator=(const Banc&) = delete;
+
+    // The data folder of this bench, and its scratch folder.
+    QString Dossier() const { return dossier_.path(); }
+    QString Tmp() const { return dossier_.path() + QStringLiteral("/tmp"); }
+
+    // Makes a picture of images/ unreadable for this bench only: "absente"
+    // removes it, "corrompue" replaces it with bytes that are no picture.
+    void RetirerImage(const QString& nom);
+    void CorrompreImage(const QString& nom);
+
+    // The cues played and the errors shown since the last Vider.
+    QStringList cues;
+    QStringList erreurs;
+    void Vider() {
+        cues.clear();
+        erreurs.clear();
+    }
+
+    // Starts the book as the program does (creation handler included) and
+    // shows its window offscreen.
+    void DemarrerLivre();
+    void ArreterLivre();
+
+    // Input as a person gives it, through the window: it reaches the
+    // uppermost control under the point.
+    static void Cliquer(TForm* fenetre, QPoint point, Qt::MouseButton bouton = Qt::LeftButton,
+                        Qt::KeyboardModifiers touches = {});
+    static void Presser(TForm* fenetre, QPoint point, Qt::MouseButton bouton = Qt::LeftButton);
+    static void Relacher(TForm* fenetre, QPoint point, Qt::MouseButton bouton = Qt::LeftButton,
+                         Qt::KeyboardModifiers touches = {});
+    static void Survoler(TForm* fenetre, QPoint point);
+    // Lets deferred deletions and held input through.
+    static void Pomper();
+
+private:
+    void ImagesPropres();
+    QTemporaryDir dossier_;
+    QTemporaryDir polices_;
+    QByteArray ancienXdg_;
+    bool imagesCopiees_ = false;
+};
+
+// Resets every variable of the book state to its value when the program loads.
+void ReinitialiserEtatLivre();
