@@ -142,6 +142,7 @@ if (( ${#A_DIRE[@]} > 0 )); then
 
     paralleles=$(nproc 2> /dev/null || echo 4)
     echo "Speaking ${#A_DIRE[@]} of ${#CUES[@]} voice cues (${paralleles} at a time)"
+    # shellcheck disable=SC2016  # $1 belongs to the inner bash
     printf '%s\n' "${A_DIRE[@]}" |
         xargs -d '\n' -n 1 -P "$paralleles" bash -c 'dire_cue "$1"' dire_cue ||
         echec "some voice cues could not be spoken"

@@ -16,8 +16,7 @@ TSpeedButton* boutonBandeau(TForm1* fenetre, int gauche, int largeur, const QStr
 
 TLabel* labelApropos(TFrame* panneau, int gauche, int haut, int largeur, int hauteur, const QString& titre,
                      TColor couleur, int taille) {
-    auto* label = Nouveau<TLabel>(panneau, gauche, haut, largeur, hauteur);
-    label->SetAutoSize(false);
+    auto* label = NouveauLabel(panneau, gauche, haut, largeur, hauteur, false);
     label->SetWordWrap(true);
     label->SetTransparent(true);
     label->Font().SetName(QStringLiteral("Comic sans MS"));

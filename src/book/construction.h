@@ -14,5 +14,15 @@ T* Nouveau(QWidget* fenetre, int gauche, int haut, int largeur, int hauteur) {
     return controle;
 }
 
+// A label at its place. Its automatic sizing is set first, so that a label
+// that does not size itself keeps the size it is given.
+inline TLabel* NouveauLabel(QWidget* fenetre, int gauche, int haut, int largeur, int hauteur, bool autoTaille) {
+    auto* label = new TLabel(fenetre);
+    label->SetAutoSize(autoTaille);
+    label->SetParent(fenetre);
+    label->SetBounds(gauche, haut, largeur, hauteur);
+    return label;
+}
+
 // A method of the book window as an event handler.
 #define GESTIONNAIRE(methode) [this](auto&&... a) { methode(std::forward<decltype(a)>(a)...); }

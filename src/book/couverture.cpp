@@ -29,8 +29,7 @@ void TForm1::couvertur() {
     grivoncouverture->Picture()->LoadFromFile(QStringLiteral("images\\grivoncouverture.png"));
     grivoncouverture->OnClick = GESTIONNAIRE(direcuic);
 
-    auto* titrecouverture = Nouveau<TLabel>(this, 545, 400, 170, 70);
-    titrecouverture->SetAutoSize(false);
+    auto* titrecouverture = NouveauLabel(this, 545, 400, 170, 70, false);
     titrecouverture->SetWordWrap(true);
     titrecouverture->SetTransparent(true);
     titrecouverture->Font().SetName(QStringLiteral("Vazivo"));
@@ -68,8 +67,7 @@ void TForm1::fondlivr1() {
 }
 
 void TForm1::hms() {
-    auto* label = Nouveau<TLabel>(this, 88, 180, 190, 300);
-    label->SetAutoSize(false);
+    auto* label = NouveauLabel(this, 88, 180, 190, 300, false);
     label->SetWordWrap(true);
     label->SetTransparent(false);
     label->SetColor(clWhite);
@@ -81,8 +79,7 @@ void TForm1::hms() {
 }
 
 void TForm1::titre() {
-    auto* label = Nouveau<TLabel>(this, 480, 195, 240, 250);
-    label->SetAutoSize(false);
+    auto* label = NouveauLabel(this, 480, 195, 240, 250, false);
     label->SetWordWrap(true);
     label->SetTransparent(false);
     label->SetColor(clWhite);

@@ -6,7 +6,7 @@
 namespace {
 
 TLabel* labelNumero(TForm1* fenetre, int gauche) {
-    auto* label = Nouveau<TLabel>(fenetre, gauche, 515, 50, 30);
+    auto* label = NouveauLabel(fenetre, gauche, 515, 50, 30, true);
     label->SetEnabled(true);
     label->SetTransparent(true);
     label->SetCaption(QString());

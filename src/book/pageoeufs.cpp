@@ -4,11 +4,21 @@
 #include "construction.h"
 #include "tform1.h"
 
+#include "zones/tablesoeufs.h"
+
 void TForm1::affichepagoeufs(std::int32_t n) {
     for (int i = 1; i <= 14; ++i) grivonsreponse[i].Hide();
     for (int i = 1; i <= 12; ++i) grivonsbarre[i].Hide();
     nbreponse = 0;
     reptotale = 0;
+    // The counts of the question start from this page's own batch: eggs of it
+    // that hatched earlier in the run count as found, the others are still to
+    // find. (Left as they were, the counts of the page before could open the
+    // question of a page whose eggs nobody has looked for.)
+    const lotoeufs lot = oeufspage(livrechoisi, numpage, varianteoeufs);
+    nbratrouver = comptepage(livrechoisi, numpage);
+    nbrtrouves = 0;
+    for (int i = 0; i < lot.nombre; ++i) nbrtrouves += oeufeclos[lot.oeufs[static_cast<std::size_t>(i)]];
     affichecachecombien();
     affichetxtcachecombien();
     boutonoeuf();
@@ -25,11 +35,10 @@ void TForm1::affichecachecombien() {
 }
 
 void TForm1::affichetxtcachecombien() {
-    auto* label = Nouveau<TLabel>(this, 450, 130, 265, 50);
+    auto* label = NouveauLabel(this, 450, 130, 265, 50, false);
     label->SetEnabled(true);
     label->SetTransparent(true);
     label->SetWordWrap(true);
-    label->SetAutoSize(false);
     label->Font().SetName(QStringLiteral("Arial"));
     label->Font().SetColor(clPurple);
     label->Font().SetSize(16);
@@ -52,9 +61,8 @@ void TForm1::boutonoeuf() {
 }
 
 void TForm1::cherchesi() {
-    auto* label = Nouveau<TLabel>(this, 30, 465, 320, 30);
+    auto* label = NouveauLabel(this, 30, 465, 320, 30, false);
     label->SetEnabled(true);
-    label->SetAutoSize(false);
     label->SetColor(clWhite);
     label->Font().SetColor(clPurple);
     label->Font().SetSize(16);

@@ -170,7 +170,7 @@ void TForm1::videpagegrivons() {
 }
 
 void TForm1::affichaurevoir() {
-    auto* label = Nouveau<TLabel>(this, 530, 280, 150, 45);
+    auto* label = NouveauLabel(this, 530, 280, 150, 45, true);
     label->SetTransparent(true);
     label->Font().SetName(QStringLiteral("vazivo"));
     label->Font().SetSize(38);

@@ -374,11 +374,6 @@ void TLabel::SetTransparent(bool v) {
     update();
 }
 
-void TLabel::SetBounds(int gauche, int haut, int largeur, int hauteur) {
-    TControl::SetBounds(gauche, haut, largeur, hauteur);
-    Ajuster();
-}
-
 void TLabel::PoliceChangee() {
     Ajuster();
     update();

@@ -180,7 +180,6 @@ public:
     void SetWordWrap(bool v);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool v);
-    void SetBounds(int gauche, int haut, int largeur, int hauteur) override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -254,15 +254,17 @@ TEST_F(Livre, UneImageManquanteDonneUneErreurEtLaSuiteNeSeFaitPas) {
     EXPECT_EQ(numpage, 1);       // set before the picture failed
     EXPECT_FALSE(coindroit);     // the turn stopped there
     EXPECT_FALSE(dedicace);
-    // The book goes on answering clicks.
-    banc.Vider();
-    Banc::Cliquer(Form1.get(), Centre(grivoncouverture.get()));
-    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("chicks")}));
+    // The empty background stays over the page, without events; the book
+    // goes on answering clicks above it.
+    EXPECT_TRUE(fondtitre && fondtitre->Picture()->Empty());
+    Banc::Cliquer(Form1.get(), Centre(boutonapropos.get()));
+    EXPECT_TRUE(cadreapropos);
+    EXPECT_EQ(banc.erreurs.size(), 1);
 }
 
 TEST_F(Livre, UneImageManquanteAuDemarrageLaisseLaFenetreOuverte) {
     banc.RetirerImage(QStringLiteral("fond.png"));
-    Demarrer(0);
+    banc.DemarrerLivre();
     ASSERT_EQ(banc.erreurs.size(), 1);
     EXPECT_TRUE(banc.erreurs.first().contains(QStringLiteral("fond.png")));
     EXPECT_TRUE(bandeau);  // placed, empty
@@ -292,11 +294,10 @@ TEST_F(Livre, LePanneauAProposResteAuDessusDesPagesSuivantes) {
     Demarrer(0);
     Banc::Cliquer(Form1.get(), Centre(boutonapropos.get()));
     ASSERT_TRUE(AllerA(2));
-    // The panel still takes the clicks of its area.
-    int clics = 0;
-    cadreapropos->OnClick = [&](TObject*) { ++clics; };
-    Banc::Cliquer(Form1.get(), {30, 60});
-    EXPECT_EQ(clics, 1);
+    // The panel still lies over the pages built after it.
+    for (QPoint p : {QPoint(30, 60), QPoint(300, 200), QPoint(20, 195)}) {
+        EXPECT_TRUE(cadreapropos->isAncestorOf(Form1->childAt(p))) << p.x() << "," << p.y();
+    }
 }
 
 }  // namespace

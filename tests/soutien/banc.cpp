@@ -88,6 +88,13 @@ void Banc::CorrompreImage(const QString& nom) {
     if (f.open(QIODevice::WriteOnly)) f.write("ceci n'est pas une image");
 }
 
+void Banc::RestaurerImage(const QString& nom) {
+    ImagesPropres();
+    const QString lien = dossier_.path() + QStringLiteral("/images/") + nom;
+    QFile::remove(lien);
+    QFile::link(programme() + QStringLiteral("/images/") + nom, lien);
+}
+
 void Banc::DemarrerLivre() {
     Application->CreateForm(Form1);
     if (Form1) Form1->Show();

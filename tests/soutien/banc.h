@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <ostream>
 
 class TForm;
 
@@ -28,6 +29,7 @@ public:
     // removes it, "corrompue" replaces it with bytes that are no picture.
     void RetirerImage(const QString& nom);
     void CorrompreImage(const QString& nom);
+    void RestaurerImage(const QString& nom);
 
     // The cues played and the errors shown since the last Vider.
     QStringList cues;
@@ -60,6 +62,9 @@ private:
     QByteArray ancienXdg_;
     bool imagesCopiees_ = false;
 };
+
+// Readable strings in the messages of failed tests.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // Resets every variable of the book state to its value when the program loads.
 void ReinitialiserEtatLivre();

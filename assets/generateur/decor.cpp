@@ -1,0 +1,362 @@
+#include "decor.h"
+
+#include "commun.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <cmath>
+
+namespace gen {
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+// Behind "Ajuda nens" (purple writing) the strip is light; behind "Menú docent"
+// and "A propos" (white writing) it is deep purple.
+const QColor PASTILLE_CLAIRE(255, 246, 204);
+const QColor PASTILLE_FONCEE(98, 44, 130);
+// The egg button lies over the top of the left page.
+const QColor FOND_BOUTON_OEUF(255, 248, 230);
+
+QPainterPath pointinterrogation(QPointF centre, int taille, const QString& famille) {
+    QFont f(famille);
+    f.setPixelSize(taille);
+    f.setBold(true);
+    QPainterPath t;
+    t.addText(0, 0, f, QStringLiteral("?"));
+    const QRectF b = t.boundingRect();
+    return t.translated(centre - b.center());
+}
+
+}  // namespace
+
+// ---- Top strip ----------------------------------------------------------------------------------
+
+QImage bandeau() {
+    QImage im(801, 49, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QLinearGradient g(0, 0, 0, 30);
+    g.setColorAt(0, QColor(214, 238, 200));
+    g.setColorAt(1, QColor(182, 220, 166));
+    p.fillRect(im.rect(), g);
+    // A line of grass at the bottom of the visible part.
+    p.setPen(QPen(QColor(130, 186, 110), 1.2, Qt::SolidLine, Qt::RoundCap));
+    {
+        Alea a(3);
+        for (double x = 1; x < 801; x += a.reel(2.5, 5)) {
+            const double h = a.reel(3, 7);
+            p.drawLine(QPointF(x, 30), QPointF(x + a.reel(-1.5, 1.5), 30 - h));
+        }
+    }
+
+    // The book's name at the left, with a tiny chick and two eggs.
+    StyleGrivon s;
+    s.pattes = false;
+    dessinegrivon(p, QPointF(22, 15), 10, s);
+    QFont f(policemanuscrite());
+    f.setPixelSize(23);
+    QPainterPath nom;
+    nom.addText(40, 22, f, QStringLiteral("Rero Bitxols"));
+    p.setPen(QPen(QColor(255, 255, 255, 200), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(nom);
+    p.setPen(QPen(couleurs::violet, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(couleurs::violet);
+    p.drawPath(nom);
+    StyleOeuf o;
+    o.trait = couleurs::coquilletrait;
+    dessineoeuf(p, QPointF(186, 15), 8, 6.2, 12, o);
+    o.taches = 4;
+    o.fond = QColor(255, 240, 214);
+    dessineoeuf(p, QPointF(204, 16), 7, 5.5, -10, o);
+    for (int i = 0; i < 6; ++i) {
+        QColor c = (i % 2) ? QColor(255, 190, 210) : QColor(255, 255, 255);
+        p.setPen(QPen(c.darker(115), 0.8));
+        p.setBrush(c);
+        const QPointF q(240 + i * 27, 14 + ((i % 2) ? 4 : -3));
+        for (int k = 0; k < 5; ++k) {
+            const double a = k * 2 * PI / 5;
+            p.drawEllipse(q + QPointF(std::cos(a), std::sin(a)) * 2.6, 2.2, 2.2);
+        }
+        p.setBrush(QColor(255, 214, 70));
+        p.drawEllipse(q, 1.8, 1.8);
+    }
+
+    // The three button plates.
+    auto pastille = [&](double x0, double x1, const QColor& fond, const QColor& bord) {
+        p.setPen(QPen(bord, 1.4));
+        p.setBrush(fond);
+        p.drawRoundedRect(QRectF(x0 + 0.5, 1.5, x1 - x0 - 1, 25), 12, 12);
+    };
+    pastille(402, 522, PASTILLE_CLAIRE, QColor(190, 150, 210));
+    pastille(572, 692, PASTILLE_FONCEE, PASTILLE_FONCEE.darker(140));
+    pastille(702, 782, PASTILLE_FONCEE, PASTILLE_FONCEE.darker(140));
+    // Little footprints between the plates.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(150, 110, 60, 120));
+    for (int i = 0; i < 3; ++i) {
+        const QPointF q(535 + i * 12, 11 + (i % 2) * 6);
+        for (int d : {-1, 0, 1}) {
+            QPainterPath doigt;
+            doigt.moveTo(q);
+            doigt.lineTo(q + QPointF(d * 3.2, -4));
+            QPainterPathStroker st;
+            st.setWidth(1.3);
+            st.setCapStyle(Qt::RoundCap);
+            p.drawPath(st.createStroke(doigt));
+        }
+    }
+    p.end();
+    return im.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage glypheinfo() {
+    QImage im(20, 20, QImage::Format_RGB32);
+    im.fill(PASTILLE_CLAIRE);
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    StyleOeuf o;
+    o.fond = QColor(255, 255, 255);
+    o.ombre = QColor(226, 236, 250);
+    o.trait = couleurs::violet;
+    dessineoeuf(p, QPointF(10, 10.2), 9, 7.2, 0, o);
+    p.setPen(Qt::NoPen);
+    p.setBrush(couleurs::violet);
+    p.drawEllipse(QPointF(10, 6.3), 1.5, 1.5);
+    p.drawRoundedRect(QRectF(8.8, 9, 2.4, 7), 1, 1);
+    p.end();
+    return im;
+}
+
+QImage glypheoeuf() {
+    QImage im(24, 24, QImage::Format_RGB32);
+    im.fill(FOND_BOUTON_OEUF);
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    StyleOeuf o;
+    o.fond = QColor(255, 252, 240);
+    o.ombre = QColor(236, 220, 192);
+    o.trait = QColor(150, 104, 60);
+    dessineoeuf(p, QPointF(12, 12.5), 11, 8.8, 0, o);
+    // Counting marks: four strokes and one across.
+    p.setPen(QPen(couleurs::violet, 1.4, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 4; ++i) p.drawLine(QPointF(8 + i * 2.6, 10), QPointF(8 + i * 2.6, 17));
+    p.drawLine(QPointF(6.5, 16), QPointF(17.5, 11));
+    p.end();
+    return im;
+}
+
+// ---- About panel background ------------------------------------------------------------------------
+
+QImage fondapropos() {
+    QImage im(328, 210, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QLinearGradient g(0, 0, 328, 210);
+    g.setColorAt(0, QColor(255, 251, 232));
+    g.setColorAt(1, QColor(255, 238, 220));
+    p.fillRect(im.rect(), g);
+    p.setPen(QPen(QColor(200, 176, 226), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(3.5, 3.5, 321, 203), 12, 12);
+    p.setPen(QPen(QColor(226, 210, 240), 1));
+    p.drawRoundedRect(QRectF(8.5, 8.5, 311, 193), 9, 9);
+    // A chick in the lower left corner and two eggs in the lower right, clear of the writing.
+    StyleGrivon s;
+    dessinegrivon(p, QPointF(30, 184), 14, s);
+    StyleOeuf o;
+    o.trait = couleurs::coquilletrait;
+    dessineoeuf(p, QPointF(262, 188), 11, 8.5, -15, o);
+    o.taches = 5;
+    o.fond = QColor(255, 240, 214);
+    dessineoeuf(p, QPointF(288, 186), 12, 9.2, 12, o);
+    p.end();
+    return im.convertToFormat(QImage::Format_RGB32);
+}
+
+// ---- Question picture ------------------------------------------------------------------------------
+
+QImage cachecombien() {
+    QImage im = imagevide(340, 425);
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    // The top 58 rows stay empty: the question is written there. Everything
+    // ends above row 385, clear of the page number below the picture.
+
+    // Shadow on the page.
+    QRadialGradient om(QPointF(170, 372), 150);
+    om.setColorAt(0, QColor(120, 90, 50, 80));
+    om.setColorAt(1, QColor(120, 90, 50, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(om);
+    p.drawEllipse(QPointF(170, 372), 150, 16);
+
+    // The handle of the basket, behind everything.
+    QPainterPath anse;
+    anse.moveTo(64, 236);
+    anse.cubicTo(60, 120, 110, 76, 170, 76);
+    anse.cubicTo(230, 76, 280, 120, 276, 236);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(couleurs::pailletrait, 15, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(anse);
+    p.setPen(QPen(couleurs::paille, 11, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(anse);
+    p.setPen(QPen(couleurs::pailletrait, 1.3, Qt::SolidLine, Qt::RoundCap));
+    for (double t = 0.02; t < 0.98; t += 0.035) {
+        const QPointF q = anse.pointAtPercent(t);
+        const double a = anse.angleAtPercent(t) * 3.14159265358979323846 / 180;
+        const QPointF d(std::cos(a), -std::sin(a));
+        const QPointF n(-d.y(), d.x());
+        p.drawLine(q - n * 5 - d * 2, q + n * 5 + d * 2);
+    }
+
+    // Wicker basket.
+    QPainterPath panier;
+    panier.moveTo(42, 236);
+    panier.lineTo(298, 236);
+    panier.quadTo(290, 344, 262, 362);
+    panier.quadTo(170, 376, 78, 362);
+    panier.quadTo(50, 344, 42, 236);
+    panier.closeSubpath();
+    QLinearGradient gp(0, 236, 0, 370);
+    gp.setColorAt(0, couleurs::paille);
+    gp.setColorAt(1, couleurs::paillefoncee);
+    p.setPen(QPen(couleurs::pailletrait, 2));
+    p.setBrush(gp);
+    p.drawPath(panier);
+    p.save();
+    p.setClipPath(panier);
+    // Upright stakes, then the weave passing in front of and behind them.
+    p.setPen(QPen(couleurs::pailletrait, 3));
+    for (int i = 0; i < 12; ++i) {
+        const double x = 50 + i * 22;
+        p.drawLine(QPointF(x, 236), QPointF(170 + (x - 170) * 0.8, 372));
+    }
+    for (int rang = 0; rang < 7; ++rang) {
+        const double y = 244 + rang * 17;
+        for (int i = 0; i < 13; ++i) {
+            if ((i + rang) % 2) continue;
+            const double x = 39 + i * 22;
+            QPainterPath brin;
+            brin.addRoundedRect(QRectF(x, y, 24, 13), 6, 6);
+            QLinearGradient gb(0, y, 0, y + 13);
+            gb.setColorAt(0, couleurs::pailleclaire);
+            gb.setColorAt(1, couleurs::paille);
+            p.setPen(QPen(couleurs::pailletrait, 1));
+            p.setBrush(gb);
+            p.drawPath(brin);
+        }
+    }
+    p.restore();
+    // A rolled rim.
+    p.setPen(QPen(couleurs::pailletrait, 1.6));
+    p.setBrush(couleurs::pailleclaire);
+    p.drawRoundedRect(QRectF(34, 228, 272, 16), 8, 8);
+    p.setPen(QPen(couleurs::paillefoncee, 1.2, Qt::SolidLine, Qt::RoundCap));
+    for (double x = 40; x < 302; x += 7) p.drawLine(QPointF(x, 231), QPointF(x + 5, 241));
+
+    // Little feet peeking out under the cloth.
+    auto patte = [&](QPointF b, double a) {
+        p.save();
+        p.translate(b);
+        p.rotate(a);
+        p.setPen(QPen(couleurs::orangefonce, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(couleurs::orange);
+        QPainterPath pied;
+        pied.moveTo(-3, -6);
+        pied.lineTo(3, -6);
+        pied.lineTo(3, 2);
+        pied.lineTo(10, 12);
+        pied.lineTo(4, 11);
+        pied.lineTo(1, 15);
+        pied.lineTo(-1, 15);
+        pied.lineTo(-4, 11);
+        pied.lineTo(-10, 12);
+        pied.lineTo(-3, 2);
+        pied.closeSubpath();
+        p.drawPath(pied);
+        p.restore();
+    };
+    patte(QPointF(132, 266), 8);
+    patte(QPointF(154, 268), -6);
+    patte(QPointF(196, 268), 6);
+    patte(QPointF(218, 266), -8);
+
+    // A gingham cloth over the basket, lumpy with the chicks hiding beneath,
+    // two corners hanging over the front.
+    QPainterPath nappe;
+    nappe.moveTo(30, 246);
+    nappe.cubicTo(18, 200, 46, 150, 92, 150);
+    nappe.cubicTo(112, 112, 160, 106, 176, 134);
+    nappe.cubicTo(200, 104, 252, 114, 260, 150);
+    nappe.cubicTo(300, 158, 324, 204, 310, 246);
+    nappe.quadTo(296, 262, 274, 306);
+    nappe.quadTo(256, 270, 238, 258);
+    nappe.cubicTo(200, 266, 150, 250, 110, 258);
+    nappe.quadTo(92, 272, 74, 306);
+    nappe.quadTo(52, 262, 30, 246);
+    nappe.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 30, 20, 40));
+    p.drawPath(nappe.translated(3, 4));
+    p.setBrush(QColor(255, 252, 250));
+    p.drawPath(nappe);
+    p.save();
+    p.setClipPath(nappe);
+    const QColor rose(240, 110, 140, 95);
+    for (int x = 14; x < 330; x += 24) p.fillRect(QRectF(x, 90, 12, 230), rose);
+    for (int y = 98; y < 320; y += 24) p.fillRect(QRectF(10, y, 320, 12), rose);
+    // Soft folds.
+    p.setPen(QPen(QColor(180, 60, 90, 90), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath pli;
+    pli.moveTo(94, 160);
+    pli.quadTo(104, 205, 92, 246);
+    pli.moveTo(252, 160);
+    pli.quadTo(242, 205, 256, 246);
+    pli.moveTo(176, 136);
+    pli.quadTo(172, 150, 176, 164);
+    p.drawPath(pli);
+    p.restore();
+    p.setPen(QPen(QColor(196, 70, 104), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(nappe);
+
+    // A tuft of yellow feathers sticking out at the top.
+    p.setPen(QPen(couleurs::jauneombre.darker(130), 1.2));
+    p.setBrush(couleurs::jaune);
+    for (int i = 0; i < 3; ++i) {
+        QPainterPath plume;
+        const QPointF b(168 + i * 7, 130 - (i == 1 ? 4 : 0));
+        plume.moveTo(b + QPointF(-4, 6));
+        plume.quadTo(b + QPointF(-8 + i * 6, -14), b + QPointF(-2 + i * 4, -18));
+        plume.quadTo(b + QPointF(4, -6), b + QPointF(4, 6));
+        plume.closeSubpath();
+        p.drawPath(plume);
+    }
+
+    // The big question mark.
+    const QPainterPath q = pointinterrogation(QPointF(174, 196), 100, policeronde());
+    p.setPen(QPen(Qt::white, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(q);
+    p.setPen(QPen(couleurs::violetfonce, 2));
+    p.setBrush(couleurs::violet);
+    p.drawPath(q);
+
+    // Smaller question marks floating around.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(186, 150, 220));
+    p.drawPath(pointinterrogation(QPointF(34, 112), 36, policeronde()));
+    p.drawPath(pointinterrogation(QPointF(308, 98), 30, policeronde()));
+    p.drawPath(pointinterrogation(QPointF(318, 318), 24, policeronde()));
+    p.end();
+    return im;
+}
+
+}  // namespace gen

@@ -1,0 +1,440 @@
+// The egg pages: nests, hatching eggs, holes saved into the nest pictures,
+// and the question gate.
+#include "aides.h"
+
+#include "book/tabletrous.h"
+#include "platform/chemins.h"
+#include "platform/images.h"
+#include "zones/tablesoeufs.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+const QPoint NID(GAUCHE_NID, HAUT_NID);
+
+QRect RectangleTrou(int oeuf) {
+    const trouoeuf& t = tabletrous[oeuf];
+    return QRect(t.x - GAUCHE_NID, t.y - 20 - HAUT_NID, LARGEUR_TROU, HAUTEUR_TROU);
+}
+
+// A point of the nest picture where a child releasing the mouse hits egg n
+// alone: in its zone and no other, and under no hole picture shown on this
+// visit of the page. The most central such point.
+std::optional<QPoint> PointSur(int n, const std::vector<int>& trousVisibles) {
+    std::vector<QPoint> points;
+    for (int y = 0; y < HAUTEUR_NID; ++y) {
+        for (int x = 0; x < LARGEUR_NID; ++x) {
+            if (!danszoneoeuf(static_cast<std::uint32_t>(n), x, y)) continue;
+            bool libre = true;
+            for (int autre = 1; autre <= 12 && libre; ++autre) {
+                if (autre != n && danszoneoeuf(static_cast<std::uint32_t>(autre), x, y)) libre = false;
+            }
+            for (int trou : trousVisibles) {
+                if (RectangleTrou(trou).contains(x, y)) libre = false;
+            }
+            if (libre) points.emplace_back(x, y);
+        }
+    }
+    if (points.empty()) return std::nullopt;
+    double cx = 0, cy = 0;
+    for (const QPoint& p : points) {
+        cx += p.x();
+        cy += p.y();
+    }
+    cx /= static_cast<double>(points.size());
+    cy /= static_cast<double>(points.size());
+    QPoint meilleur = points.front();
+    double d = 1e18;
+    for (const QPoint& p : points) {
+        const double dp = std::hypot(p.x() - cx, p.y() - cy);
+        if (dp < d) {
+            d = dp;
+            meilleur = p;
+        }
+    }
+    return meilleur;
+}
+
+double EcartMoyen(const QImage& a, const QImage& b, const QRect& zone) {
+    const QImage ia = a.convertToFormat(QImage::Format_RGB32), ib = b.convertToFormat(QImage::Format_RGB32);
+    double somme = 0;
+    long n = 0;
+    for (int y = zone.top(); y <= zone.bottom(); ++y) {
+        for (int x = zone.left(); x <= zone.right(); ++x) {
+            const QRgb pa = ia.pixel(x, y), pb = ib.pixel(x, y);
+            somme += std::abs(qRed(pa) - qRed(pb)) + std::abs(qGreen(pa) - qGreen(pb)) + std::abs(qBlue(pa) - qBlue(pb));
+            ++n;
+        }
+    }
+    return n ? somme / (3.0 * static_cast<double>(n)) : 0;
+}
+
+class Oeufs : public ::testing::Test {
+protected:
+    void Demarrer(int selection, int variante) {
+        banc.DemarrerLivre();
+        ASSERT_TRUE(Form1);
+        livrechoisi = selection;
+        varianteoeufs = variante;
+        banc.Vider();
+    }
+    void Relacher(QPoint pointNid, Qt::MouseButton bouton = Qt::LeftButton, Qt::KeyboardModifiers touches = {}) {
+        Banc::Cliquer(Form1.get(), NID + pointNid, bouton, touches);
+    }
+    void CliquerQuestion() { Banc::Cliquer(Form1.get(), {600, 400}); }
+    QImage NidSauve(int n) const {
+        return ChargerImage(banc.Tmp() + QStringLiteral("/oeufs%1.jpg").arg(n));
+    }
+    QImage Image(const QString& nom) const { return ChargerImage(CheminDonnees(QStringLiteral("images\\") + nom)); }
+
+    Banc banc;
+};
+
+TEST_F(Oeufs, LaPageDOeufsEtSesControles) {
+    Demarrer(0, 4);
+    ASSERT_TRUE(AllerA(2));
+    EXPECT_EQ(numnidoeufs, 124);
+    ASSERT_TRUE(nidoeufs && cachecombien && txtcachecombien && boutoncboeufs && cherchesitxt);
+    EXPECT_EQ(nidoeufs->geometry(), QRect(18, 218, 350, 230));
+    EXPECT_EQ(cachecombien->geometry(), QRect(435, 128, 340, 425));
+    EXPECT_EQ(boutoncboeufs->geometry(), QRect(330, 34, 30, 30));
+    EXPECT_EQ(txtcachecombien->Caption(), QStringLiteral("A la pàgina següent, quants bitxols hi sortiran ?"));
+    EXPECT_EQ(cherchesitxt->Caption(), QStringLiteral("Busca si hi ha ous que s'obriran !"));
+    EXPECT_EQ(nidoeufs->Picture()->Graphic().size(), QSize(350, 230));
+    EXPECT_EQ(etatquestion, 0);
+    TournerAvant();
+    TournerAvant();
+    EXPECT_EQ(numnidoeufs, 124 - 20);
+    EXPECT_TRUE(banc.erreurs.isEmpty());
+}
+
+TEST_F(Oeufs, LesLabelsParlentAuSurvolEnPage2EtAuClicEnsuite) {
+    Demarrer(0, 0);
+    ASSERT_TRUE(AllerA(2));
+    Banc::Survoler(Form1.get(), {500, 150});
+    Banc::Survoler(Form1.get(), {200, 100});
+    Banc::Survoler(Form1.get(), {100, 475});
+    Banc::Survoler(Form1.get(), {200, 100});
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("apagsuivcbps"), QStringLiteral("ana9")}));
+    EXPECT_EQ(Form1->Cursor(), crDefault);
+    Banc::Survoler(Form1.get(), {500, 150});
+    banc.Vider();
+    Banc::Cliquer(Form1.get(), {500, 150});  // the mouse is already over it
+    EXPECT_TRUE(banc.cues.isEmpty());
+
+    ASSERT_TRUE(AllerA(4));
+    banc.Vider();
+    Banc::Survoler(Form1.get(), {500, 150});
+    Banc::Survoler(Form1.get(), {100, 475});
+    EXPECT_TRUE(banc.cues.isEmpty());
+    Banc::Cliquer(Form1.get(), {500, 150});
+    Banc::Cliquer(Form1.get(), {100, 475});
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("apagsuivcbps"), QStringLiteral("ana9")}));
+}
+
+TEST_F(Oeufs, GestionzoneHorsDesOeufsNeFaitRien) {
+    Demarrer(0, 0);
+    ASSERT_TRUE(AllerA(2));
+    const int avant = transitoires->Count();
+    for (std::uint32_t n : {0u, 13u, static_cast<std::uint32_t>(-1)}) Form1->gestionzone(n);
+    EXPECT_EQ(transitoires->Count(), avant);
+    EXPECT_TRUE(banc.cues.isEmpty());
+    EXPECT_TRUE(FindFiles(QStringLiteral("tmp\\*.jpg")).isEmpty());
+}
+
+TEST_F(Oeufs, GestionzoneMontreLeTrouJoueLaCueEtSauveLeNid) {
+    Demarrer(0, 0);
+    ASSERT_TRUE(AllerA(2));
+    Form1->gestionzone(1);
+    auto* trou = dynamic_cast<TImage*>(transitoires->Items(transitoires->Count() - 1));
+    ASSERT_NE(trou, nullptr);
+    EXPECT_EQ(trou->geometry(), QRect(87, 255, 50, 70));
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("chicks")}));
+    const QImage sauve = NidSauve(120);
+    const QImage base = Image(QStringLiteral("oeufs120.jpg"));
+    const QImage bitmap = Image(QStringLiteral("trou12.bmp"));
+    const QRect place(71, 30, bitmap.width(), bitmap.height());
+    QImage attendu = base.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            if (attendu.rect().contains(71 + x, 30 + y)) attendu.setPixel(71 + x, 30 + y, bitmap.pixel(x, y));
+    EXPECT_LT(EcartMoyen(sauve, attendu, place.intersected(attendu.rect())), 6.0);
+    EXPECT_LT(EcartMoyen(sauve, base, QRect(0, 0, 350, 230)), 3.0);
+}
+
+// A walk through a whole page selection, hatching every batch by clicking on
+// the eggs, checking the holes, the saved nests and the question gate.
+struct Parcours {
+    int selection;
+    int variante;
+};
+
+class Eclosion : public Oeufs, public ::testing::WithParamInterface<Parcours> {};
+
+TEST_P(Eclosion, ChaquePageDOeufsSeJoueEnCliquantSurLesOeufs) {
+    const auto [selection, variante] = GetParam();
+    Demarrer(selection, variante);
+    int pagesJouees = 0;
+    for (int tour = 0; tour < 30 && numpage != 23; ++tour) {
+        TournerAvant();
+        if (numpage % 2 != 0 || numpage < 2 || numpage > 22) continue;
+        ++pagesJouees;
+        const int page = numpage;
+        const lotoeufs lot = oeufspage(selection, page, variante);
+        ASSERT_GT(lot.nombre, 0) << "page " << page;
+        const QImage base = Image(QStringLiteral("oeufs%1.jpg").arg(numnidoeufs));
+
+        banc.Vider();
+        CliquerQuestion();  // nothing found yet
+        EXPECT_EQ(banc.cues, QStringList({QStringLiteral("patrouv")})) << "page " << page;
+        EXPECT_EQ(etatquestion, 0);
+
+        std::vector<int> trous;
+        for (int i = 0; i < lot.nombre; ++i) {
+            const int n = lot.oeufs[static_cast<std::size_t>(i)];
+            const auto point = PointSur(n, trous);
+            ASSERT_TRUE(point) << "egg " << n << " page " << page;
+            banc.Vider();
+            const int avant = transitoires->Count();
+            Relacher(*point);
+            EXPECT_EQ(oeufeclos[n], 1) << "egg " << n << " page " << page;
+            EXPECT_EQ(banc.cues, QStringList({QStringLiteral("chicks")}));
+            ASSERT_EQ(transitoires->Count(), avant + 1);
+            auto* trou = dynamic_cast<TImage*>(transitoires->Items(avant));
+            ASSERT_NE(trou, nullptr);
+            EXPECT_EQ(trou->geometry(), QRect(tabletrous[n].x, tabletrous[n].y - 20, 50, 70));
+            EXPECT_TRUE(trou->Visible());
+            trous.push_back(n);
+            EXPECT_EQ(nbrtrouves, i + 1);
+            EXPECT_EQ(nbratrouver, lot.nombre);
+            if (i + 1 < lot.nombre) {
+                banc.Vider();
+                CliquerQuestion();
+                EXPECT_EQ(banc.cues, QStringList({QStringLiteral("patrouv")}));
+            }
+        }
+        // The saved nest holds every hole of the page, and nothing else changed.
+        const QImage sauve = NidSauve(numnidoeufs);
+        QImage sansTrous = base.convertToFormat(QImage::Format_RGB32);
+        QRegion regionTrous;
+        for (int n : trous) {
+            const QImage bitmap = Image(QStringLiteral("trou%1.bmp").arg(tabletrous[n].k));
+            const QRect place = QRect(tabletrous[n].dx, tabletrous[n].dy, bitmap.width(), bitmap.height())
+                                    .intersected(QRect(0, 0, 350, 230));
+            QImage attendu = sauve.copy(place);
+            EXPECT_LT(EcartMoyen(attendu, bitmap.copy(place.translated(-tabletrous[n].dx, -tabletrous[n].dy)),
+                                 QRect(QPoint(0, 0), place.size())),
+                      8.0)
+                << "hole of egg " << n;
+            regionTrous += place;
+        }
+        double ecart = 0;
+        long compte = 0;
+        const QImage s32 = sauve.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < 230; y += 3) {
+            for (int x = 0; x < 350; x += 3) {
+                if (regionTrous.contains(QPoint(x, y))) continue;
+                const QRgb a = s32.pixel(x, y), b = sansTrous.pixel(x, y);
+                ecart += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                ++compte;
+            }
+        }
+        EXPECT_LT(ecart / (3.0 * static_cast<double>(compte)), 3.0) << "page " << page;
+
+        banc.Vider();
+        CliquerQuestion();  // all found: the gate opens
+        EXPECT_TRUE(banc.cues.isEmpty()) << "page " << page;
+        EXPECT_EQ(etatquestion, 1);
+        EXPECT_EQ(pagequestion, page);
+    }
+    EXPECT_EQ(numpage, 23);
+    EXPECT_EQ(pagesJouees, planpages[static_cast<std::size_t>(selection)].nombre);
+    for (int n = 1; n <= 12; ++n) EXPECT_EQ(oeufeclos[n], 1) << "egg " << n;
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Selections, Eclosion,
+                         ::testing::Values(Parcours{0, 0}, Parcours{0, 5}, Parcours{1, 3}, Parcours{2, 8},
+                                           Parcours{3, 1}, Parcours{3, 6}, Parcours{4, 5}, Parcours{5, 2},
+                                           Parcours{5, 9}, Parcours{6, 9}, Parcours{6, 4}, Parcours{2, 7}));
+
+TEST_F(Oeufs, UnPointDansDeuxZonesFaitEcloreLesDeuxOeufs) {
+    Demarrer(3, 1);  // page 2: eggs 1, 2 and 11
+    ASSERT_TRUE(AllerA(2));
+    Relacher({101, 62});
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("chicks"), QStringLiteral("chicks")}));
+    EXPECT_EQ(oeufeclos[1], 1);
+    EXPECT_EQ(oeufeclos[2], 1);
+    EXPECT_EQ(nbrtrouves, 2);
+    EXPECT_EQ(nbratrouver, 3);
+    banc.Vider();
+    Relacher({250, 166}, Qt::RightButton, Qt::ShiftModifier);  // any button, any key
+    EXPECT_EQ(oeufeclos[11], 1);
+    EXPECT_EQ(nbrtrouves, 3);
+    // Beside egg 1's hole, in its zone: nothing more hatches; the counts stay.
+    banc.Vider();
+    Relacher({122, 46});
+    EXPECT_TRUE(banc.cues.isEmpty());
+    EXPECT_EQ(nbrtrouves, 3);
+    // On egg 1's hole picture: the release goes to the hole.
+    nbrtrouves = 77;
+    Relacher({89, 53});
+    EXPECT_EQ(nbrtrouves, 77);
+}
+
+TEST_F(Oeufs, UnRelachementSousLImageCompteComme) {
+    Demarrer(3, 0);  // page 2: eggs 1, 9 and 11
+    ASSERT_TRUE(AllerA(2));
+    Banc::Presser(Form1.get(), NID + QPoint(200, 200));
+    Banc::Relacher(Form1.get(), NID + QPoint(243, 235));  // six pixels below the picture
+    EXPECT_EQ(oeufeclos[11], 1);
+    EXPECT_EQ(nbrtrouves, 1);
+}
+
+TEST_F(Oeufs, UnOeufHorsDuLotNEclotPas) {
+    Demarrer(3, 0);
+    ASSERT_TRUE(AllerA(6));  // batch 4 and 12
+    Relacher({89, 53});      // egg 1's zone
+    EXPECT_EQ(oeufeclos[1], 0);
+    EXPECT_EQ(nbrtrouves, 0);
+    EXPECT_EQ(nbratrouver, 2);
+    EXPECT_TRUE(banc.cues.isEmpty());
+}
+
+TEST_F(Oeufs, HorsDuCheminOuEnPage23RienNEstEcrit) {
+    Demarrer(0, 0);
+    ASSERT_TRUE(AllerA(4));
+    livrechoisi = 3;  // page 4 is not on this selection's path
+    nbrtrouves = 41;
+    nbratrouver = 42;
+    Relacher({257, 55});
+    EXPECT_EQ(nbrtrouves, 41);
+    EXPECT_EQ(nbratrouver, 42);
+    livrechoisi = -1;
+    Form1->nidoeufsMouseUp(nullptr, mbLeft, 0, 257, 55);
+    EXPECT_EQ(nbrtrouves, 41);
+    livrechoisi = 0;
+    varianteoeufs = 12;
+    Form1->nidoeufsMouseUp(nullptr, mbLeft, 0, 257, 55);
+    EXPECT_EQ(nbrtrouves, 41);
+    EXPECT_EQ(nbratrouver, 1);
+}
+
+TEST_F(Oeufs, UnePageRevueMontreSesTrous) {
+    Demarrer(0, 0);  // page 2: eggs 9 and 11
+    ASSERT_TRUE(AllerA(2));
+    Relacher(*PointSur(9, {}));
+    TournerAvant();
+    TournerArriere();
+    ASSERT_EQ(numpage, 2);
+    EXPECT_EQ(etatquestion, 0);
+    EXPECT_LT(EcartMoyen(nidoeufs->Picture()->Graphic(), NidSauve(120), QRect(0, 0, 350, 230)), 0.5);
+    // The counts of the page come from its batch: one egg of two found.
+    EXPECT_EQ(nbrtrouves, 1);
+    EXPECT_EQ(nbratrouver, 2);
+}
+
+TEST_F(Oeufs, LaPageDeLaDerniereQuestion) {
+    Demarrer(0, 0);
+    ASSERT_TRUE(AllerA(2));
+    Relacher(*PointSur(9, {}));
+    Relacher(*PointSur(11, {9}));
+    CliquerQuestion();
+    ASSERT_EQ(etatquestion, 1);
+    TournerAvant();
+    TournerArriere();
+    EXPECT_EQ(etatquestion, 2);
+    banc.Vider();
+    CliquerQuestion();
+    EXPECT_TRUE(banc.cues.isEmpty());
+    EXPECT_EQ(etatquestion, 1);
+    // Page 23 never counts as the page of the last question.
+    pagequestion = 22;
+    ASSERT_TRUE(AllerA(23));
+    EXPECT_EQ(etatquestion, 0);
+    EXPECT_EQ(numnidoeufs, 0);
+    EXPECT_EQ(nidoeufs->geometry(), QRect(428, 218, 350, 230));
+}
+
+TEST_F(Oeufs, LeNidSauveEfaceApresLaQuestionRetombeSurLeNidIntact) {
+    Demarrer(0, 0);
+    ASSERT_TRUE(AllerA(2));
+    Relacher(*PointSur(9, {}));
+    Relacher(*PointSur(11, {9}));
+    CliquerQuestion();
+    TournerAvant();
+    Form1->videfichierstmp();  // the teacher opens the choice of page selection
+    EXPECT_TRUE(FindFiles(QStringLiteral("tmp\\*.jpg")).isEmpty());
+    TournerArriere();
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(etatquestion, 2);
+    EXPECT_LT(EcartMoyen(nidoeufs->Picture()->Graphic(), Image(QStringLiteral("oeufs120.png")), QRect(0, 0, 350, 230)),
+              0.5);
+    ASSERT_TRUE(cherchesitxt);  // the rest of the page was built
+}
+
+TEST_F(Oeufs, LesComptesDUnePageNeuveNOuvrentPasSaQuestion) {
+    Demarrer(0, 0);
+    ASSERT_TRUE(AllerA(2));
+    Relacher(*PointSur(9, {}));
+    Relacher(*PointSur(11, {9}));
+    ASSERT_TRUE(AllerA(4));  // turned past page 2 without asking
+    banc.Vider();
+    CliquerQuestion();
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("patrouv")}));
+    EXPECT_EQ(etatquestion, 0);
+}
+
+TEST_F(Oeufs, UnePageDontLesOeufsSontDejaEclosSeDemandeTousDeSuite) {
+    Demarrer(3, 0);  // page 2 of this selection hatches positions 1 to 3: 9, 11, 1
+    ASSERT_TRUE(AllerA(2));
+    for (int n : {1, 9, 11}) Form1->nidoeufsMouseUp(nullptr, mbLeft, 0, PointSur(n, {})->x(), PointSur(n, {})->y());
+    livrechoisi = 0;  // the teacher switches: page 4's batch is position 3, egg 1
+    ASSERT_TRUE(AllerA(4));
+    banc.Vider();
+    CliquerQuestion();
+    EXPECT_TRUE(banc.cues.isEmpty());
+    EXPECT_EQ(etatquestion, 1);
+}
+
+struct Manque {
+    const char* image;
+    bool cue;  // the hatching cue still played
+};
+
+class ImagesManquantes : public Oeufs, public ::testing::WithParamInterface<Manque> {};
+
+TEST_P(ImagesManquantes, UneErreurLOeufResteFermePuisEclotPlusTard) {
+    const Manque m = GetParam();
+    Demarrer(0, 0);  // page 2: eggs 9 (hole 4) and 11 (hole 11)
+    ASSERT_TRUE(AllerA(2));
+    banc.RetirerImage(QString::fromLatin1(m.image));
+    const int avant = transitoires->Count();
+    Relacher(*PointSur(9, {}));
+    ASSERT_EQ(banc.erreurs.size(), 1);
+    EXPECT_TRUE(banc.erreurs.first().contains(QString::fromLatin1(m.image)));
+    EXPECT_EQ(oeufeclos[9], 0);
+    EXPECT_EQ(banc.cues.contains(QStringLiteral("chicks")), m.cue);
+    EXPECT_FALSE(QFile::exists(banc.Tmp() + QStringLiteral("/oeufs120.jpg")));
+    EXPECT_EQ(nbrtrouves, 0);
+    EXPECT_EQ(transitoires->Count(), avant + 1);  // the hole picture, placed, maybe empty
+    banc.RestaurerImage(QString::fromLatin1(m.image));
+    banc.Vider();
+    // The first hole picture lies where the child pressed: press beside it.
+    Relacher(*PointSur(9, {9}));
+    EXPECT_EQ(oeufeclos[9], 1);
+    EXPECT_TRUE(banc.erreurs.isEmpty());
+    EXPECT_TRUE(QFile::exists(banc.Tmp() + QStringLiteral("/oeufs120.jpg")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Oeufs, ImagesManquantes,
+                         ::testing::Values(Manque{"trou4.png", false}, Manque{"trou4.bmp", true},
+                                           Manque{"oeufs120.jpg", true}));
+
+}  // namespace
