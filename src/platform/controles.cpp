@@ -69,6 +69,7 @@ QFont TFont::VersQFont() const {
 void TPicture::LoadFromFile(const QString& chemin) {
     const QString complet = CheminDonnees(chemin);
     QImage image = ChargerImage(complet);  // throws, leaving the picture as it was
+    if (image.format() == QImage::Format_ARGB32) image.convertTo(QImage::Format_ARGB32_Premultiplied);
     bitmap_ = complet.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
     image_ = std::move(image);
     if (OnChange) OnChange();
@@ -85,7 +86,7 @@ namespace {
 // A bitmap drawn transparent: the colour of its lower-left pixel is cut out.
 QImage SansCouleurTransparente(const QImage& source) {
     if (source.isNull()) return source;
-    QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRgb cle = image.pixel(0, image.height() - 1) | 0xFF000000u;
     for (int y = 0; y < image.height(); ++y) {
         auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -335,7 +336,7 @@ void TImage::paintEvent(QPaintEvent*) {
     if (image.isNull()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (etire_ && !proportionnel_) {
+    if (etire_ && !proportionnel_ && image.size() != size()) {
         p.drawImage(rect(), image);
     } else if (proportionnel_ && (etire_ || image.width() > width() || image.height() > height())) {
         const QSize taille = image.size().scaled(size(), Qt::KeepAspectRatio);

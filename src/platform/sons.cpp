@@ -15,6 +15,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 // The ALSA library writes its own diagnostics on the standard error when no
@@ -113,6 +115,38 @@ struct LibereFlux {
     ~LibereFlux() { SDL_FreeAudioStream(flux); }
 };
 
+// The recordings begin and end with a stretch of silence: it is not played,
+// so that a cue answers the child at once. Returns the byte range to play.
+std::pair<std::size_t, std::size_t> sansSilence(const SDL_AudioSpec& format, const Uint8* octets, std::size_t longueur)
+{
+    if (format.format != AUDIO_S16SYS || format.channels == 0 || format.freq <= 0)
+        return {0, longueur};
+    constexpr int seuil = 300;  // about -40 dB
+    const std::size_t trame = std::size_t(format.channels) * 2;
+    const std::size_t trames = longueur / trame;
+    auto forte = [&](std::size_t i) {
+        for (std::size_t c = 0; c < format.channels; ++c) {
+            Sint16 e;
+            std::memcpy(&e, octets + i * trame + c * 2, 2);
+            if (std::abs(int(e)) > seuil)
+                return true;
+        }
+        return false;
+    };
+    std::size_t premiere = 0;
+    while (premiere < trames && !forte(premiere))
+        ++premiere;
+    if (premiere == trames)
+        return {0, longueur};  // nothing audible: play it as it is
+    std::size_t derniere = trames;
+    while (derniere > premiere && !forte(derniere - 1))
+        --derniere;
+    const std::size_t avant = std::size_t(format.freq) * 30 / 1000, apres = std::size_t(format.freq) * 80 / 1000;
+    premiere = premiere > avant ? premiere - avant : 0;
+    derniere = std::min(trames, derniere + apres);
+    return {premiere * trame, derniere * trame};
+}
+
 // Converts the sound to the device's format and queues it. False when the
 // sound cannot be played on this device.
 bool mettreEnFile(SDL_AudioDeviceID id, const SDL_AudioSpec& format, const SDL_AudioSpec& son, const Uint8* octets,
@@ -127,7 +161,8 @@ bool mettreEnFile(SDL_AudioDeviceID id, const SDL_AudioSpec& format, const SDL_A
     const int obtenus = converti.empty() ? 0 : SDL_AudioStreamGet(flux.flux, converti.data(), int(converti.size()));
     if (obtenus < 0)
         return false;
-    return obtenus == 0 || SDL_QueueAudio(id, converti.data(), Uint32(obtenus)) == 0;
+    const auto [debut, fin] = sansSilence(format, converti.data(), std::size_t(obtenus));
+    return fin == debut || SDL_QueueAudio(id, converti.data() + debut, Uint32(fin - debut)) == 0;
 }
 
 // Waits until the queue has drained and the device's own buffer has played.

@@ -307,7 +307,8 @@ TEST_F(Medias, PngGardeSaTransparenceQuelQueSoitSonType)
         const QString chemin = fichier(QString("images/%1.png").arg(c.nom));
         ASSERT_TRUE(c.image.save(chemin, "PNG")) << c.nom;
         const QImage lue = ChargerImage(chemin);
-        ASSERT_TRUE(lue.format() == QImage::Format_ARGB32 || lue.format() == QImage::Format_ARGB32_Premultiplied)
+        ASSERT_TRUE(lue.format() == QImage::Format_ARGB32 || lue.format() == QImage::Format_ARGB32_Premultiplied ||
+                    (lue.format() == QImage::Format_RGB32 && !c.image.hasAlphaChannel()))
             << c.nom;
         ASSERT_EQ(lue.size(), c.image.size()) << c.nom;
         for (int y = 0; y < lue.height(); ++y)
