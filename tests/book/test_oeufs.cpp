@@ -5,9 +5,11 @@
 #include "book/tabletrous.h"
 #include "platform/chemins.h"
 #include "platform/images.h"
+#include "platform/sons.h"
 #include "zones/tablesoeufs.h"
 
 #include <QFile>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -259,10 +261,35 @@ TEST_P(Eclosion, ChaquePageDOeufsSeJoueEnCliquantSurLesOeufs) {
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Selections, Eclosion,
-                         ::testing::Values(Parcours{0, 0}, Parcours{0, 5}, Parcours{1, 3}, Parcours{2, 8},
-                                           Parcours{3, 1}, Parcours{3, 6}, Parcours{4, 5}, Parcours{5, 2},
-                                           Parcours{5, 9}, Parcours{6, 9}, Parcours{6, 4}, Parcours{2, 7}));
+std::vector<Parcours> TousLesParcours() {
+    std::vector<Parcours> tous;
+    for (int s = 0; s < NB_SELECTIONS; ++s)
+        for (int v = 0; v < NB_VARIANTES; ++v) tous.push_back({s, v});
+    return tous;
+}
+
+INSTANTIATE_TEST_SUITE_P(Selections, Eclosion, ::testing::ValuesIn(TousLesParcours()),
+                         [](const ::testing::TestParamInfo<Parcours>& info) {
+                             return "selection" + std::to_string(info.param.selection) + "_variante" +
+                                    std::to_string(info.param.variante);
+                         });
+
+TEST_F(Oeufs, UnRelachementPendantUneEclosionAttendQuElleSoitFinie) {
+    Demarrer(3, 0);  // page 2: eggs 1, 9 and 11
+    ASSERT_TRUE(AllerA(2));
+    // At each hatching cue, note whether egg 9 had hatched already.
+    QList<int> neufEclos;
+    SetSoundSink([&](const QString&) { neufEclos << oeufeclos[9]; });
+    const QPoint surOnze = NID + *PointSur(11, {9});
+    // The second click arrives during the wait of the first hatching.
+    Banc::Presser(Form1.get(), NID + *PointSur(9, {}));
+    QTimer::singleShot(0, [&] { Banc::Cliquer(Form1.get(), surOnze); });
+    Banc::Relacher(Form1.get(), NID + *PointSur(9, {}));
+    Banc::Pomper();
+    EXPECT_EQ(neufEclos, QList<int>({0, 1}));  // not nested: egg 9 was done first
+    EXPECT_EQ(oeufeclos[11], 1);
+    EXPECT_EQ(nbrtrouves, 2);
+}
 
 TEST_F(Oeufs, UnPointDansDeuxZonesFaitEcloreLesDeuxOeufs) {
     Demarrer(3, 1);  // page 2: eggs 1, 2 and 11

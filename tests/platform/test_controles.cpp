@@ -237,6 +237,28 @@ TEST_F(Fenetre, UnLabelAutomatiquePrendLaTailleDeSonTexte) {
     EXPECT_EQ(label->Width(), 50);
 }
 
+TEST_F(Fenetre, UneFenetreModaleBloqueLesAutresEtSeLibereApres) {
+    Noter(Creer<TImage>(0, 0, 100, 100), QStringLiteral("dessous"));
+    Ref<TForm> modale = new TForm();
+    modale->SetClientSize(100, 80);
+    modale->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+    QPointer<TForm> garde(modale.get());
+    bool fermee = false;
+    QTimer::singleShot(0, [&] {
+        Banc::Cliquer(fenetre, {10, 10});  // the window below takes no input
+        modale->Close();
+        fermee = true;
+    });
+    modale->ShowModal();
+    EXPECT_TRUE(fermee);
+    EXPECT_TRUE(clics.isEmpty());
+    EXPECT_FALSE(modale);
+    Banc::Pomper();
+    EXPECT_TRUE(garde.isNull());
+    Banc::Cliquer(fenetre, {10, 10});  // and takes it again afterwards
+    EXPECT_EQ(clics, QStringList({QStringLiteral("dessous")}));
+}
+
 TEST(Police, LaTailleEnPointsDonneDesPixelsA96Ppp) {
     TFont police;
     police.SetSize(16);
