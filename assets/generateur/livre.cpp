@@ -265,6 +265,29 @@ QImage livreouvert() {
     return im.convertToFormat(QImage::Format_RGB32);
 }
 
+namespace {
+
+// A hard cover seen flat: the cloth board, the spine with two golden bands,
+// the hinge line between them and the stitching round the board.
+void reliure(QPainter& p, double xPlanche, double xDos, double xCharniere, double xCouture) {
+    QPainterPath planche;
+    planche.addRoundedRect(QRectF(xPlanche, 3, 766, 542), 10, 10);
+    QPainterPath dos;
+    dos.addRoundedRect(QRectF(xDos, 3, 44, 542), 8, 8);
+    ombreportee(p, planche.united(dos), QPointF(2, 2));
+    drap(p, dos, dos.boundingRect());
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 190, 90));
+    p.drawRect(QRectF(xDos + 2, 60, 40, 8));
+    p.drawRect(QRectF(xDos + 2, 480, 40, 8));
+    drap(p, planche, planche.boundingRect());
+    p.setPen(QPen(couleurs::couverturesombre.darker(140), 2));
+    p.drawLine(QPointF(xCharniere, 6), QPointF(xCharniere, 542));
+    couture(p, QRectF(xCouture, 15, 734, 518), 8);
+}
+
+}  // namespace
+
 // ---- Front cover --------------------------------------------------------------------------------
 
 QImage couverture() {
@@ -272,22 +295,7 @@ QImage couverture() {
     QPainter p(&im);
     p.setRenderHint(QPainter::Antialiasing, true);
 
-    QPainterPath planche;
-    planche.addRoundedRect(QRectF(30, 3, 766, 542), 10, 10);
-    QPainterPath dos;
-    dos.addRoundedRect(QRectF(3, 3, 44, 542), 8, 8);
-    ombreportee(p, planche.united(dos), QPointF(2, 2));
-
-    // Spine with two golden bands, then the board.
-    drap(p, dos, dos.boundingRect());
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(230, 190, 90));
-    p.drawRect(QRectF(5, 60, 40, 8));
-    p.drawRect(QRectF(5, 480, 40, 8));
-    drap(p, planche, planche.boundingRect());
-    p.setPen(QPen(couleurs::couverturesombre.darker(140), 2));
-    p.drawLine(QPointF(44, 6), QPointF(44, 542));
-    couture(p, QRectF(50, 15, 734, 518), 8);
+    reliure(p, 30, 3, 44, 50);
 
     // The picture panel: a sunny meadow.
     const QRectF cadre(68, 32, 698, 484);
@@ -390,20 +398,7 @@ QImage dosdelivre() {
     QPainter p(&im);
     p.setRenderHint(QPainter::Antialiasing, true);
 
-    QPainterPath planche;
-    planche.addRoundedRect(QRectF(5, 3, 766, 542), 10, 10);
-    QPainterPath dos;
-    dos.addRoundedRect(QRectF(754, 3, 44, 542), 8, 8);
-    ombreportee(p, planche.united(dos), QPointF(2, 2));
-    drap(p, dos, dos.boundingRect());
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(230, 190, 90));
-    p.drawRect(QRectF(756, 60, 40, 8));
-    p.drawRect(QRectF(756, 480, 40, 8));
-    drap(p, planche, planche.boundingRect());
-    p.setPen(QPen(couleurs::couverturesombre.darker(140), 2));
-    p.drawLine(QPointF(757, 6), QPointF(757, 542));
-    couture(p, QRectF(17, 15, 734, 518), 8);
+    reliure(p, 5, 754, 757, 17);
 
     // A round window on a starry evening: three sleepy chicks in their nest.
     const QPointF centre(385, 235);
