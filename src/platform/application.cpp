@@ -144,8 +144,8 @@ TForm* TApplication::MainForm() const { return principale_.data(); }
 
 void TApplication::SetTitle(const QString& titre) {
     titre_ = titre;
+    // The name of the program for the desktop; window titles stay their own.
     QCoreApplication::setApplicationName(titre);
-    QGuiApplication::setApplicationDisplayName(titre);
 }
 
 void TApplication::Enregistrer(TForm* forme) {
