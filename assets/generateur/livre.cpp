@@ -26,25 +26,20 @@ constexpr double HAUT_PLI = 16;     // top edge at the fold
 constexpr double BAS_BORD = 540;    // bottom edge at the outer side
 constexpr double BAS_PLI = 545;     // bottom edge at the fold
 
-QPainterPath pagegauche(double dx = 0, double dy = 0) {
+// One page of the open book, from its outer edge to the fold; the middle of
+// its top and bottom edges bows towards the fold.
+QPainterPath page(double bord, double milieu, double dx, double dy) {
     QPainterPath p;
-    p.moveTo(BORD_G + dx, HAUT_BORD + dy);
-    p.quadTo(200 + dx, 3 + dy, PLI, HAUT_PLI + dy);
+    p.moveTo(bord + dx, HAUT_BORD + dy);
+    p.quadTo(milieu + dx, 3 + dy, PLI, HAUT_PLI + dy);
     p.lineTo(PLI, BAS_PLI + dy);
-    p.quadTo(200 + dx, 535 + dy, BORD_G + dx, BAS_BORD + dy);
+    p.quadTo(milieu + dx, 535 + dy, bord + dx, BAS_BORD + dy);
     p.closeSubpath();
     return p;
 }
 
-QPainterPath pagedroite(double dx = 0, double dy = 0) {
-    QPainterPath p;
-    p.moveTo(BORD_D + dx, HAUT_BORD + dy);
-    p.quadTo(600 + dx, 3 + dy, PLI, HAUT_PLI + dy);
-    p.lineTo(PLI, BAS_PLI + dy);
-    p.quadTo(600 + dx, 535 + dy, BORD_D + dx, BAS_BORD + dy);
-    p.closeSubpath();
-    return p;
-}
+QPainterPath pagegauche(double dx = 0, double dy = 0) { return page(BORD_G, 200, dx, dy); }
+QPainterPath pagedroite(double dx = 0, double dy = 0) { return page(BORD_D, 600, dx, dy); }
 
 QImage toile(int l, int h) {
     QImage im(l, h, QImage::Format_ARGB32_Premultiplied);

@@ -8,6 +8,7 @@
 
 #include "platform/chemins.h"
 #include "platform/images.h"
+#include "zones/tablesoeufs.h"
 
 #include <QPainter>
 
@@ -18,7 +19,7 @@ QString nidSauve(std::int32_t n) { return QStringLiteral("tmp\\oeufs%1.jpg").arg
 }  // namespace
 
 void TForm1::affichenid(std::int32_t n) {
-    nidoeufs = Nouveau<TImage>(this, GAUCHE_NID, HAUT_NID, LARGEUR_NID_ECRAN, HAUTEUR_NID_ECRAN);
+    nidoeufs = Nouveau<TImage>(this, GAUCHE_NID, HAUT_NID, LARGEUR_NID, HAUTEUR_NID);
     const QString png = QStringLiteral("images\\oeufs%1.png").arg(n);
     const int P = pagequestion;
     if (numpage < P - 1 || numpage > P + 1 || numpage == 23) {

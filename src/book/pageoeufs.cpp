@@ -4,7 +4,7 @@
 #include "construction.h"
 #include "tform1.h"
 
-#include "zones/tablesoeufs.h"
+#include "zones/casoeufs.h"
 
 void TForm1::affichepagoeufs(std::int32_t n) {
     for (int i = 1; i <= 14; ++i) grivonsreponse[i].Hide();
@@ -17,8 +17,7 @@ void TForm1::affichepagoeufs(std::int32_t n) {
     // question of a page whose eggs nobody has looked for.)
     const lotoeufs lot = oeufspage(livrechoisi, numpage, varianteoeufs);
     nbratrouver = comptepage(livrechoisi, numpage);
-    nbrtrouves = 0;
-    for (int i = 0; i < lot.nombre; ++i) nbrtrouves += oeufeclos[lot.oeufs[static_cast<std::size_t>(i)]];
+    nbrtrouves = nombreeclos(lot);
     affichecachecombien();
     affichetxtcachecombien();
     boutonoeuf();

@@ -23,5 +23,3 @@ inline constexpr int LARGEUR_TROU = 50;
 inline constexpr int HAUTEUR_TROU = 70;
 inline constexpr int GAUCHE_NID = 18;
 inline constexpr int HAUT_NID = 218;
-inline constexpr int LARGEUR_NID_ECRAN = 350;
-inline constexpr int HAUTEUR_NID_ECRAN = 230;

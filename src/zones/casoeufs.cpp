@@ -2,8 +2,15 @@
 // the eggs of the page's batch that lie under the point and have not hatched
 // yet, then leaves the found count and the count to find for the question.
 // The seven page selections differ only by their row of the page plans.
+#include "casoeufs.h"
+
 #include "book/tform1.h"
-#include "tablesoeufs.h"
+
+int nombreeclos(const lotoeufs& lot) {
+    int eclos = 0;
+    for (int i = 0; i < lot.nombre; ++i) eclos += oeufeclos[lot.oeufs[static_cast<std::size_t>(i)]];
+    return eclos;
+}
 
 namespace {
 
@@ -23,9 +30,7 @@ void casoeufs(TForm1& livre, int s, std::int32_t X, std::int32_t Y) {
             oeufeclos[n] = 1;
         }
     }
-    int trouves = 0;
-    for (int i = 0; i < lot.nombre; ++i) trouves += oeufeclos[lot.oeufs[static_cast<std::size_t>(i)]];
-    nbrtrouves = trouves;
+    nbrtrouves = nombreeclos(lot);
     nbratrouver = K;
 }
 
