@@ -6,6 +6,7 @@
 #include "images.h"
 #include "polices.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -129,6 +130,14 @@ void Relief(QPainter& p, const QRect& r, bool enfonce) {
     p.drawLine(r.topRight(), r.bottomRight());
 }
 
+// The drag under way, if any (see the drag and drop below).
+struct Glissement {
+    QPointer<TControl> source;
+    QPointer<TControl> cible;
+    bool accepte = false;
+};
+Glissement glissement;
+
 }  // namespace
 
 QCursor VersQCursor(TCursor curseur) {
@@ -233,6 +242,10 @@ void TControl::BringToFront() {
 void TControl::Free() {
     if (libere_) return;
     libere_ = true;
+    if (glissement.source == this) {
+        glissement = Glissement{};
+        QApplication::restoreOverrideCursor();
+    }
     QWidget::hide();
     OnClick = nullptr;
     OnMouseDown = nullptr;
@@ -248,10 +261,91 @@ void TControl::Click() {
     if (OnClick && !libere_) OnClick(this);
 }
 
+// ---- Automatic drag and drop -----------------------------------------------------------
+// A drag starts when the left button goes down on a control in automatic drag
+// mode; the control keeps the mouse until the button comes up. While it moves,
+// the target is the uppermost visible, enabled control under the pointer in any
+// window of the program that takes input; its OnDragOver says whether it
+// accepts (no handler: refused). The release over an accepting target calls its
+// OnDragDrop. The source moves only if a handler moves it.
+
+namespace {
+
+// The uppermost visible, enabled control at a point of a parent; a disabled
+// control lets the one below it take the drop.
+TControl* ControleSous(QWidget* parent, const QPoint& point) {
+    const QObjectList& enfants = parent->children();
+    for (auto it = enfants.rbegin(); it != enfants.rend(); ++it) {
+        auto* controle = dynamic_cast<TControl*>(*it);
+        if (!controle || controle->isWindow() || !controle->isVisible() || controle->Freed() || !controle->Enabled())
+            continue;
+        if (!controle->geometry().contains(point)) continue;
+        if (controle->Fenetree()) {
+            if (TControl* dedans = ControleSous(controle, point - controle->pos())) return dedans;
+        }
+        return controle;
+    }
+    return nullptr;
+}
+
+TControl* CibleSous(const QPoint& global) {
+    QWidget* fenetre = QApplication::topLevelAt(global);
+    if (!fenetre) return nullptr;
+    if (QWidget* modale = QApplication::activeModalWidget()) {
+        if (fenetre != modale) return nullptr;  // a window the modal one blocks
+    }
+    return ControleSous(fenetre, fenetre->mapFromGlobal(global));
+}
+
+// Asks a target whether it takes the source at the pointer.
+bool Accepte(TControl* cible, TControl* source, const QPoint& global, TDragState etat) {
+    if (!cible->OnDragOver) return false;
+    bool accepte = true;
+    const QPoint p = cible->mapFromGlobal(global);
+    Dispatch([&] {
+        if (cible->OnDragOver) cible->OnDragOver(cible, source, p.x(), p.y(), etat, accepte);
+    });
+    return accepte;
+}
+
+void Survoler(const QPoint& global) {
+    TControl* source = glissement.source;
+    if (!source) return;
+    TControl* cible = CibleSous(global);
+    if (glissement.cible && glissement.cible != cible) Accepte(glissement.cible, source, global, dsDragLeave);
+    const TDragState etat = glissement.cible == cible ? dsDragMove : dsDragEnter;
+    glissement.cible = cible;
+    glissement.accepte = cible && Accepte(cible, source, global, etat);
+    QApplication::changeOverrideCursor(VersQCursor(glissement.accepte ? crDrag : crNoDrop));
+}
+
+void Lacher(const QPoint& global) {
+    Survoler(global);
+    TControl* source = glissement.source;
+    TControl* cible = glissement.accepte ? glissement.cible.data() : nullptr;
+    glissement = Glissement{};
+    QApplication::restoreOverrideCursor();
+    if (!source || !cible || cible->Freed() || !cible->OnDragDrop) return;
+    const QPoint p = cible->mapFromGlobal(global);
+    Dispatch([&] {
+        if (cible->OnDragDrop) cible->OnDragDrop(cible, source, p.x(), p.y());
+    });
+}
+
+}  // namespace
+
+bool TControl::EnGlissement() const { return glissement.source == this; }
+
 void TControl::mousePressEvent(QMouseEvent* e) {
     if (RetenirEntree(this, e)) return;
     e->accept();
     if (libere_ || !actif_) return;
+    if (DragMode == dmAutomatic && e->button() == Qt::LeftButton && !glissement.source) {
+        glissement = Glissement{this, nullptr, false};
+        QApplication::setOverrideCursor(VersQCursor(crNoDrop));
+        Survoler(e->globalPosition().toPoint());
+        return;
+    }
     const TMouseButton bouton = VersBouton(e->button());
     const TShiftState etat = VersEtat(e);
     const QPoint p = e->position().toPoint();
@@ -267,6 +361,10 @@ void TControl::mousePressEvent(QMouseEvent* e) {
 void TControl::mouseReleaseEvent(QMouseEvent* e) {
     if (RetenirEntree(this, e)) return;
     e->accept();
+    if (EnGlissement()) {
+        if (e->button() == Qt::LeftButton) Lacher(e->globalPosition().toPoint());
+        return;
+    }
     if (libere_) return;
     const TMouseButton bouton = VersBouton(e->button());
     const TShiftState etat = VersEtat(e);
@@ -284,7 +382,8 @@ void TControl::mouseReleaseEvent(QMouseEvent* e) {
 void TControl::mouseMoveEvent(QMouseEvent* e) {
     if (RetenirEntree(this, e)) return;
     e->accept();
-    if (presse_) update();
+    if (EnGlissement()) Survoler(e->globalPosition().toPoint());
+    else if (presse_) update();
 }
 
 void TControl::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -120,6 +120,8 @@ public:
 
     // Runs the click as a left click on the control would.
     void Click();
+    // The control is being dragged.
+    bool EnGlissement() const;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -6,10 +6,12 @@
 #include "platform/controles.h"
 #include "platform/formes.h"
 
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -257,6 +259,108 @@ TEST_F(Fenetre, UneFenetreModaleBloqueLesAutresEtSeLibereApres) {
     EXPECT_TRUE(garde.isNull());
     Banc::Cliquer(fenetre, {10, 10});  // and takes it again afterwards
     EXPECT_EQ(clics, QStringList({QStringLiteral("dessous")}));
+}
+
+struct Depot {
+    TObject* cible;
+    TObject* source;
+    QPoint point;
+};
+
+class Glisser : public Fenetre {
+protected:
+    // A draggable source, and a target that notes the drops it takes.
+    void SetUp() override {
+        Fenetre::SetUp();
+        source = Creer<TImage>(10, 10, 20, 20);
+        source->DragMode = dmAutomatic;
+        source->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { clics << QStringLiteral("down"); };
+        Noter(source, QStringLiteral("source"));
+        cible = Creer<TImage>(100, 50, 80, 60);
+        Accepter(cible);
+    }
+    void Accepter(TControl* c, bool accepte = true) {
+        c->OnDragOver = [accepte](TObject*, TObject*, int, int, TDragState, bool& Accept) { Accept = accepte; };
+        c->OnDragDrop = [this](TObject* Sender, TObject* Source, int x, int y) { depots.push_back({Sender, Source, {x, y}}); };
+    }
+    void GlisserVers(TForm* fenetreSource, QPoint depart, QPoint arrivee) {
+        QTest::mousePress(fenetreSource->windowHandle(), Qt::LeftButton, {}, depart);
+        QTest::mouseMove(fenetreSource->windowHandle(), (depart + arrivee) / 2);
+        QTest::mouseMove(fenetreSource->windowHandle(), arrivee);
+        QTest::mouseRelease(fenetreSource->windowHandle(), Qt::LeftButton, {}, arrivee);
+        Banc::Pomper();
+    }
+    TImage* source = nullptr;
+    TImage* cible = nullptr;
+    std::vector<Depot> depots;
+};
+
+TEST_F(Glisser, UnDepotSurUneCibleQuiAccepteDonneSesCoordonnees) {
+    GlisserVers(fenetre, {15, 15}, {130, 70});
+    ASSERT_EQ(depots.size(), 1u);
+    EXPECT_EQ(depots[0].cible, cible);
+    EXPECT_EQ(depots[0].source, source);
+    EXPECT_EQ(depots[0].point, QPoint(30, 20));
+    EXPECT_EQ(source->geometry(), QRect(10, 10, 20, 20));  // only a handler moves it
+    EXPECT_TRUE(clics.isEmpty());  // the press started the drag: no mouse-down, no click
+}
+
+TEST_F(Glisser, UneCibleSansGestionnaireOuQuiRefuseNeRecoitRien) {
+    auto* sansGestionnaire = Creer<TImage>(200, 50, 50, 50);
+    auto* refuse = Creer<TImage>(200, 120, 50, 50);
+    Accepter(refuse, false);
+    GlisserVers(fenetre, {15, 15}, {220, 70});
+    GlisserVers(fenetre, {15, 15}, {220, 140});
+    GlisserVers(fenetre, {15, 15}, {280, 190});  // over the window itself
+    EXPECT_TRUE(depots.empty());
+    (void)sansGestionnaire;
+}
+
+TEST_F(Glisser, UneCibleCacheeOuInactiveLaisseLaPlaceACeQuiEstDessous) {
+    auto* dessus = Creer<TImage>(100, 50, 80, 60);
+    Accepter(dessus);
+    dessus->SetEnabled(false);
+    GlisserVers(fenetre, {15, 15}, {130, 70});
+    dessus->SetEnabled(true);
+    dessus->Hide();
+    GlisserVers(fenetre, {15, 15}, {130, 70});
+    ASSERT_EQ(depots.size(), 2u);
+    EXPECT_EQ(depots[0].cible, cible);
+    EXPECT_EQ(depots[1].cible, cible);
+}
+
+TEST_F(Glisser, UnDepotDansUneAutreFenetreDuProgramme) {
+    TForm autre;
+    autre.SetClientSize(200, 150);
+    autre.SetLeft(400);
+    autre.SetTop(0);
+    autre.Show();
+    Banc::Pomper();
+    auto* cibleAutre = new TImage(&autre);
+    cibleAutre->SetParent(&autre);
+    cibleAutre->SetBounds(20, 20, 100, 100);
+    Accepter(cibleAutre);
+    const QPoint global = autre.mapToGlobal(QPoint(50, 40));
+    GlisserVers(fenetre, {15, 15}, fenetre->mapFromGlobal(global));
+    ASSERT_EQ(depots.size(), 1u);
+    EXPECT_EQ(depots[0].cible, cibleAutre);
+    EXPECT_EQ(depots[0].point, QPoint(30, 20));
+}
+
+TEST_F(Glisser, LeSurvolAnnonceEntreeMouvementEtSortie) {
+    QList<TDragState> etats;
+    cible->OnDragOver = [&](TObject*, TObject*, int, int, TDragState etat, bool& Accept) {
+        etats << etat;
+        Accept = true;
+    };
+    QTest::mousePress(fenetre->windowHandle(), Qt::LeftButton, {}, {15, 15});
+    QTest::mouseMove(fenetre->windowHandle(), {120, 60});
+    QTest::mouseMove(fenetre->windowHandle(), {125, 65});
+    QTest::mouseMove(fenetre->windowHandle(), {250, 150});
+    QTest::mouseRelease(fenetre->windowHandle(), Qt::LeftButton, {}, {250, 150});
+    Banc::Pomper();
+    EXPECT_EQ(etats, QList<TDragState>({dsDragEnter, dsDragMove, dsDragLeave}));
+    EXPECT_TRUE(depots.empty());
 }
 
 TEST(Police, LaTailleEnPointsDonneDesPixelsA96Ppp) {
