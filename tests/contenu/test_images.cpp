@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -22,9 +23,10 @@ int Ecart(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
 }
 
-bool DansUneZone(int x, int y) {
-    for (std::uint32_t n = 1; n <= 12; ++n)
-        if (danszoneoeuf(n, x, y)) return true;
+// In the zone of one of the eggs still in the nest.
+bool DansUneZone(const std::vector<int>& oeufs, int x, int y) {
+    for (int n : oeufs)
+        if (danszoneoeuf(static_cast<std::uint32_t>(n), x, y)) return true;
     return false;
 }
 
@@ -35,6 +37,9 @@ TEST_P(Nids, ChaqueOeufDessineEstDansUneZoneEtLesDeuxFichiersSeRessemblent) {
     const QImage vide = Image(QStringLiteral("oeufs0.png"));
     for (int e : {12, 10, 7, 3, 1}) {
         const int n = 10 * e + v;
+        // Nest 10e + v holds the last e eggs of the variant's hatching order.
+        const std::vector<int> oeufs(ordreeclosion[static_cast<std::size_t>(v)].end() - e,
+                                     ordreeclosion[static_cast<std::size_t>(v)].end());
         const QImage png = Image(QStringLiteral("oeufs%1.png").arg(n));
         const QImage jpg = Image(QStringLiteral("oeufs%1.jpg").arg(n));
         ASSERT_EQ(png.size(), QSize(LARGEUR_NID, HAUTEUR_NID)) << n;
@@ -46,11 +51,11 @@ TEST_P(Nids, ChaqueOeufDessineEstDansUneZoneEtLesDeuxFichiersSeRessemblent) {
                 ecartJpeg += Ecart(png.pixel(x, y), jpg.pixel(x, y));
                 if (Ecart(png.pixel(x, y), vide.pixel(x, y)) <= 24) continue;
                 ++dessines;
-                if (!DansUneZone(x, y)) ++dehors;
+                if (!DansUneZone(oeufs, x, y)) ++dehors;
             }
         }
         EXPECT_GT(dessines, 150 * e) << "nest " << n << ": too few egg pixels";
-        EXPECT_EQ(dehors, 0) << "nest " << n << ": egg pixels outside every zone";
+        EXPECT_EQ(dehors, 0) << "nest " << n << ": egg pixels outside the zones of its eggs";
         EXPECT_LT(ecartJpeg / (3.0 * png.width() * png.height()), 5.0) << "nest " << n;
     }
 }
