@@ -73,7 +73,8 @@ void TForm::SetColor(TColor couleur) {
 void TForm::SetBorderStyle(TBorderStyle bord) {
     bord_ = bord;
     if (bord == bsDialog) {
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+        // A fixed frame with a title and a close button only.
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
     }
     Placer();
