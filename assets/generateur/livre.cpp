@@ -2,6 +2,8 @@
 
 #include "commun.h"
 
+#include <array>
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -285,6 +287,25 @@ void reliure(QPainter& p, double xPlanche, double xDos, double xCharniere, doubl
 
 // ---- Front cover --------------------------------------------------------------------------------
 
+namespace {
+
+// A band of land across a picture frame, from its left edge at height y0
+// along two curves to its right edge (the last point's x is the right edge),
+// filled down to the bottom of the frame.
+QPainterPath bandedeterre(const QRectF& cadre, double y0, const std::array<QPointF, 3>& c1,
+                          const std::array<QPointF, 3>& c2) {
+    QPainterPath p;
+    p.moveTo(cadre.left(), y0);
+    p.cubicTo(c1[0], c1[1], c1[2]);
+    p.cubicTo(c2[0], c2[1], QPointF(cadre.right(), c2[2].y()));
+    p.lineTo(cadre.right(), cadre.bottom());
+    p.lineTo(cadre.left(), cadre.bottom());
+    p.closeSubpath();
+    return p;
+}
+
+}  // namespace
+
 QImage couverture() {
     QImage im = toile(LARGEUR_PAGE, HAUTEUR_PAGE);
     QPainter p(&im);
@@ -310,23 +331,13 @@ QImage couverture() {
     nuage(p, QPointF(560, 70), 26);
     nuage(p, QPointF(700, 140), 22);
     // Far hill, then the meadow.
-    QPainterPath colline;
-    colline.moveTo(cadre.left(), 300);
-    colline.cubicTo(220, 220, 420, 250, 520, 285);
-    colline.cubicTo(620, 320, 700, 250, cadre.right(), 262);
-    colline.lineTo(cadre.right(), cadre.bottom());
-    colline.lineTo(cadre.left(), cadre.bottom());
-    colline.closeSubpath();
+    const QPainterPath colline =
+        bandedeterre(cadre, 300, {{{220, 220}, {420, 250}, {520, 285}}}, {{{620, 320}, {700, 250}, {0, 262}}});
     p.setPen(QPen(couleurs::herbefoncee, 2));
     p.setBrush(QColor(186, 226, 150));
     p.drawPath(colline);
-    QPainterPath pre;
-    pre.moveTo(cadre.left(), 350);
-    pre.cubicTo(260, 310, 480, 330, 600, 345);
-    pre.cubicTo(680, 355, 730, 335, cadre.right(), 330);
-    pre.lineTo(cadre.right(), cadre.bottom());
-    pre.lineTo(cadre.left(), cadre.bottom());
-    pre.closeSubpath();
+    const QPainterPath pre =
+        bandedeterre(cadre, 350, {{{260, 310}, {480, 330}, {600, 345}}}, {{{680, 355}, {730, 335}, {0, 330}}});
     QLinearGradient gp(0, 320, 0, cadre.bottom());
     gp.setColorAt(0, couleurs::herbe);
     gp.setColorAt(1, couleurs::herbefoncee);
