@@ -6,9 +6,9 @@
 #include "platform/images.h"
 #include "zones/tablesoeufs.h"
 
+#include <benchmark/benchmark.h>
 #include <QPainter>
 #include <QTest>
-#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -7,8 +7,7 @@
 
 namespace {
 
-void BM_ZonesSurToutLeNid(benchmark::State& state)
-{
+void BM_ZonesSurToutLeNid(benchmark::State& state) {
     for (auto _ : state) {
         int dedans = 0;
         for (std::uint32_t n = 1; n <= NB_OEUFS; ++n) {
@@ -25,8 +24,7 @@ void BM_ZonesSurToutLeNid(benchmark::State& state)
 BENCHMARK(BM_ZonesSurToutLeNid)->Unit(benchmark::kMicrosecond);
 
 // One egg at a time: the zones differ in pieces and tests.
-void BM_ZoneDUnOeuf(benchmark::State& state)
-{
+void BM_ZoneDUnOeuf(benchmark::State& state) {
     const auto n = static_cast<std::uint32_t>(state.range(0));
     for (auto _ : state) {
         int dedans = 0;

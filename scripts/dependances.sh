@@ -4,7 +4,7 @@
 set -euo pipefail
 
 paquets=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config clang-format
   qt6-base-dev libgl-dev
   libpng-dev zlib1g-dev libjpeg62-turbo-dev
   libsdl2-dev

@@ -116,8 +116,7 @@ void dessinegrivon(QPainter& p, QPointF c, double r, const StyleGrivon& s) {
             const QPointF h = c + QPointF(cote * 0.35 * r, 0.85 * r);
             const QPointF b = h + QPointF(0, 0.3 * r);
             p.drawLine(h, b);
-            for (int d : {-1, 0, 1})
-                p.drawLine(b, b + QPointF(d * 0.18 * r, 0.12 * r));
+            for (int d : {-1, 0, 1}) p.drawLine(b, b + QPointF(d * 0.18 * r, 0.12 * r));
         }
     }
 
@@ -238,8 +237,8 @@ void dessinepaille(QPainter& p, const QPainterPath& region, int brins, double lo
     p.setBrush(Qt::NoBrush);
     Alea a(graine);
     const QRectF boite = region.boundingRect();
-    const QColor teintes[] = {couleurs::pailleclaire, couleurs::paille, couleurs::paillefoncee,
-                              QColor(236, 196, 110), QColor(250, 228, 160), QColor(200, 150, 70)};
+    const QColor teintes[] = {couleurs::pailleclaire, couleurs::paille,      couleurs::paillefoncee,
+                              QColor(236, 196, 110),  QColor(250, 228, 160), QColor(200, 150, 70)};
     int faits = 0;
     for (int essais = 0; faits < brins && essais < brins * 20; ++essais) {
         const QPointF m(a.reel(boite.left(), boite.right()), a.reel(boite.top(), boite.bottom()));
@@ -283,8 +282,8 @@ QPainterPath zigzag(double x0, double x1, double y, int dents, double hauteur) {
 
 QString policemanuscrite() {
     static const QString famille = [] {
-        const int id = QFontDatabase::addApplicationFont(
-            QStringLiteral("/usr/share/fonts/truetype/femkeklaver/femkeklaver.ttf"));
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/femkeklaver/femkeklaver.ttf"));
         if (id >= 0) {
             const QStringList f = QFontDatabase::applicationFontFamilies(id);
             if (!f.isEmpty()) return f.first();

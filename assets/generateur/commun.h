@@ -17,11 +17,11 @@ namespace gen {
 
 // ---- Palette ----------------------------------------------------------------
 namespace couleurs {
-inline const QColor papier{255, 248, 230};      // page of the open book
+inline const QColor papier{255, 248, 230};       // page of the open book
 inline const QColor papierombre{236, 222, 192};  // fold and page-edge shadow
 inline const QColor trancheclaire{250, 242, 222};
 inline const QColor tranchefoncee{214, 196, 160};
-inline const QColor couverture{112, 62, 140};    // cloth of the hard cover
+inline const QColor couverture{112, 62, 140};  // cloth of the hard cover
 inline const QColor couverturesombre{78, 40, 102};
 inline const QColor couvertureclaire{150, 98, 178};
 inline const QColor violet{110, 52, 140};

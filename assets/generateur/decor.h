@@ -8,11 +8,11 @@
 
 namespace gen {
 
-QImage bandeau();        // fond.png, 801 x 49
-QImage glypheinfo();     // oeufinfo.bmp, glyph of "Ajuda nens"
-QImage glypheoeuf();     // oeuficon.bmp, glyph of the egg button
-QImage fondapropos();    // fond1.jpg, 328 x 210
-QImage cachecombien();   // combiengriv.png, 340 x 425
+QImage bandeau();       // fond.png, 801 x 49
+QImage glypheinfo();    // oeufinfo.bmp, glyph of "Ajuda nens"
+QImage glypheoeuf();    // oeuficon.bmp, glyph of the egg button
+QImage fondapropos();   // fond1.jpg, 328 x 210
+QImage cachecombien();  // combiengriv.png, 340 x 425
 
 // A short cheerful chirp, 16-bit PCM mono at 22050 Hz (throws Echec).
 void ecritcuicui(const QString& chemin);

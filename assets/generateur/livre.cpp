@@ -20,13 +20,13 @@ constexpr double PI = 3.14159265358979323846;
 const QColor TABLE(238, 226, 204);  // what lies around the book
 
 // ---- Open book geometry (picture coordinates) ---------------------------------------------
-constexpr double PLI = 400;         // the fold
-constexpr double BORD_G = 7;        // outer edge of the left page
-constexpr double BORD_D = 793;      // outer edge of the right page
-constexpr double HAUT_BORD = 10;    // top edge at the outer side
-constexpr double HAUT_PLI = 16;     // top edge at the fold
-constexpr double BAS_BORD = 540;    // bottom edge at the outer side
-constexpr double BAS_PLI = 545;     // bottom edge at the fold
+constexpr double PLI = 400;       // the fold
+constexpr double BORD_G = 7;      // outer edge of the left page
+constexpr double BORD_D = 793;    // outer edge of the right page
+constexpr double HAUT_BORD = 10;  // top edge at the outer side
+constexpr double HAUT_PLI = 16;   // top edge at the fold
+constexpr double BAS_BORD = 540;  // bottom edge at the outer side
+constexpr double BAS_PLI = 545;   // bottom edge at the fold
 
 // One page of the open book, from its outer edge to the fold; the middle of
 // its top and bottom edges bows towards the fold.
@@ -40,8 +40,12 @@ QPainterPath page(double bord, double milieu, double dx, double dy) {
     return p;
 }
 
-QPainterPath pagegauche(double dx = 0, double dy = 0) { return page(BORD_G, 200, dx, dy); }
-QPainterPath pagedroite(double dx = 0, double dy = 0) { return page(BORD_D, 600, dx, dy); }
+QPainterPath pagegauche(double dx = 0, double dy = 0) {
+    return page(BORD_G, 200, dx, dy);
+}
+QPainterPath pagedroite(double dx = 0, double dy = 0) {
+    return page(BORD_D, 600, dx, dy);
+}
 
 QImage toile(int l, int h) {
     QImage im(l, h, QImage::Format_ARGB32_Premultiplied);
@@ -75,9 +79,11 @@ void drap(QPainter& p, const QPainterPath& forme, const QRectF& boite) {
     p.drawPath(forme);
     p.setClipPath(forme);
     p.setPen(QPen(QColor(255, 255, 255, 10), 1));
-    for (double x = boite.left(); x < boite.right(); x += 3) p.drawLine(QPointF(x, boite.top()), QPointF(x, boite.bottom()));
+    for (double x = boite.left(); x < boite.right(); x += 3)
+        p.drawLine(QPointF(x, boite.top()), QPointF(x, boite.bottom()));
     p.setPen(QPen(QColor(0, 0, 0, 8), 1));
-    for (double y = boite.top(); y < boite.bottom(); y += 3) p.drawLine(QPointF(boite.left(), y), QPointF(boite.right(), y));
+    for (double y = boite.top(); y < boite.bottom(); y += 3)
+        p.drawLine(QPointF(boite.left(), y), QPointF(boite.right(), y));
     p.restore();
 }
 

@@ -10,10 +10,10 @@ namespace gen {
 inline constexpr int LARGEUR_PAGE = 801;
 inline constexpr int HAUTEUR_PAGE = 550;
 
-QImage livreouvert();        // blivr3.png
-QImage couverture();         // couvertursanstitre.png
-QImage dosdelivre();         // couvdos.png
-QImage grivoncouverture();   // grivoncouverture.png, 157 x 157
+QImage livreouvert();       // blivr3.png
+QImage couverture();        // couvertursanstitre.png
+QImage dosdelivre();        // couvdos.png
+QImage grivoncouverture();  // grivoncouverture.png, 157 x 157
 
 enum class Coin { Droit, Gauche, DroitCouverture };
 QImage coinpage(Coin coin);  // 50 x 50

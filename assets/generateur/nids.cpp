@@ -24,18 +24,18 @@ namespace gen {
 // checks every condition again on the drawn pixels.
 const PlaceOeuf placesoeufs[13] = {
     {0, 0, 0, 0, 0},
-    {85.5, 52.5, 15.0, 11.5, 22.5},    // 1
-    {125.5, 85.5, 19.5, 15.0, -37.5},  // 2
-    {63.5, 101.5, 17.0, 13.0, 60.0},   // 3
-    {86.5, 169.5, 22.0, 17.0, 0.0},    // 4
-    {170.5, 52.5, 17.0, 13.0, 52.5},   // 5
-    {209.5, 76.5, 10.0, 8.0, -90.0},   // 6
-    {186.5, 111.5, 21.0, 16.5, -75.0}, // 7
-    {205.5, 187.5, 22.0, 17.0, 0.0},   // 8
-    {261.5, 51.5, 16.5, 13.0, 82.5},   // 9
-    {258.5, 100.5, 15.5, 12.0, 60.0},  // 10
-    {253.5, 150.5, 22.0, 17.0, 45.0},  // 11
-    {304.5, 207.5, 22.0, 17.0, 45.0},  // 12
+    {85.5, 52.5, 15.0, 11.5, 22.5},     // 1
+    {125.5, 85.5, 19.5, 15.0, -37.5},   // 2
+    {63.5, 101.5, 17.0, 13.0, 60.0},    // 3
+    {86.5, 169.5, 22.0, 17.0, 0.0},     // 4
+    {170.5, 52.5, 17.0, 13.0, 52.5},    // 5
+    {209.5, 76.5, 10.0, 8.0, -90.0},    // 6
+    {186.5, 111.5, 21.0, 16.5, -75.0},  // 7
+    {205.5, 187.5, 22.0, 17.0, 0.0},    // 8
+    {261.5, 51.5, 16.5, 13.0, 82.5},    // 9
+    {258.5, 100.5, 15.5, 12.0, 60.0},   // 10
+    {253.5, 150.5, 22.0, 17.0, 45.0},   // 11
+    {304.5, 207.5, 22.0, 17.0, 45.0},   // 12
 };
 
 namespace {
@@ -56,9 +56,8 @@ QPolygonF contournid() {
         points.insert(points.end(), bord.begin(), bord.end());
     }
     // Convex hull (monotone chain).
-    std::sort(points.begin(), points.end(), [](QPointF a, QPointF b) {
-        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
-    });
+    std::sort(points.begin(), points.end(),
+              [](QPointF a, QPointF b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
     auto tour = [](QPointF o, QPointF a, QPointF b) {
         return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
     };
@@ -232,16 +231,48 @@ StyleOeuf styleoeuf(int v, int n) {
         s.trait = c.darker(150);
     };
     switch (v) {
-    case 0: teinte(blanc); break;
-    case 1: teinte(creme); s.taches = 5; break;
-    case 2: teinte(beige); s.taches = 14; s.tache = QColor(176, 126, 84); break;
-    case 3: teinte(n % 2 ? blanc : creme); break;
-    case 4: teinte(sable); s.taches = 10; s.tache = QColor(150, 100, 60); break;
-    case 5: teinte(blanc); s.taches = 8; s.tache = QColor(150, 170, 200); break;
-    case 6: teinte(creme); s.taches = 24; s.tache = QColor(190, 150, 110); break;
-    case 7: teinte(peche); break;
-    case 8: teinte(n % 3 ? beige : blanc); s.taches = n % 3 ? 9 : 0; break;
-    default: teinte(ivoire); s.taches = 7; s.tache = QColor(214, 170, 80); break;
+        case 0:
+            teinte(blanc);
+            break;
+        case 1:
+            teinte(creme);
+            s.taches = 5;
+            break;
+        case 2:
+            teinte(beige);
+            s.taches = 14;
+            s.tache = QColor(176, 126, 84);
+            break;
+        case 3:
+            teinte(n % 2 ? blanc : creme);
+            break;
+        case 4:
+            teinte(sable);
+            s.taches = 10;
+            s.tache = QColor(150, 100, 60);
+            break;
+        case 5:
+            teinte(blanc);
+            s.taches = 8;
+            s.tache = QColor(150, 170, 200);
+            break;
+        case 6:
+            teinte(creme);
+            s.taches = 24;
+            s.tache = QColor(190, 150, 110);
+            break;
+        case 7:
+            teinte(peche);
+            break;
+        case 8:
+            teinte(n % 3 ? beige : blanc);
+            s.taches = n % 3 ? 9 : 0;
+            break;
+        default:
+            teinte(ivoire);
+            s.taches = 7;
+            s.tache = QColor(214, 170, 80);
+            break;
     }
     // The outline stays a soft brown whatever the shell.
     s.trait = QColor(s.fond.red() * 0.62, s.fond.green() * 0.55, s.fond.blue() * 0.48);
@@ -303,8 +334,8 @@ struct Masque {
 };
 
 struct Geometrie {
-    std::array<Masque, 13> oeuf;  // drawn pixels of each egg, in any variant
-    std::array<Masque, 13> trou;  // pixels a hole covers: the egg grown by 1 px
+    std::array<Masque, 13> oeuf;   // drawn pixels of each egg, in any variant
+    std::array<Masque, 13> trou;   // pixels a hole covers: the egg grown by 1 px
     std::array<QRect, 13> bitmap;  // rectangle of each hole bitmap in the nest picture
 };
 
@@ -363,8 +394,7 @@ void verifie(const Geometrie& g) {
         const trouoeuf& t = tabletrous[n];
         const QRect image(t.x - GAUCHE_NID, t.y - 20 - HAUT_NID, LARGEUR_TROU, HAUTEUR_TROU);
         const QRect trou = g.trou[n].boite();
-        if (!image.contains(trou))
-            refuse(oeuf + ": its hole does not fit hole picture " + std::to_string(t.k));
+        if (!image.contains(trou)) refuse(oeuf + ": its hole does not fit hole picture " + std::to_string(t.k));
         if (!QRect(0, 0, LN, HN).contains(trou)) refuse(oeuf + " leaves the nest picture");
         if (trou.left() < t.dx || trou.top() < t.dy)
             refuse(oeuf + ": its hole starts before hole bitmap " + std::to_string(t.k));
@@ -519,8 +549,8 @@ void ecrittrous(const QImage& fond, const QString& dossier) {
                 if (g.oeuf[n].dedans(q.x(), q.y()) && !opaque)
                     refuse("hole picture " + std::to_string(t.k) + " leaves egg " + std::to_string(n) + " visible at " +
                            pt(q.x(), q.y()));
-                if (opaque && (!r.contains(q) || (bitmap.pixel(q - r.topLeft()) & 0xFFFFFFu) !=
-                                                      (image.pixel(x, y) & 0xFFFFFFu)))
+                if (opaque &&
+                    (!r.contains(q) || (bitmap.pixel(q - r.topLeft()) & 0xFFFFFFu) != (image.pixel(x, y) & 0xFFFFFFu)))
                     refuse("hole picture and hole bitmap " + std::to_string(t.k) + " differ at " + pt(q.x(), q.y()));
             }
         const QString base = dossier + "/trou" + QString::number(t.k);

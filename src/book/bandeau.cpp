@@ -81,8 +81,8 @@ void TForm1::affichfondapropos() {
 }
 
 void TForm1::version() {
-    aproposversion = labelApropos(cadreapropos.get(), 20, 20, 312, 40,
-                                  QStringLiteral("   Rero Bitxols, versió 1.0 !"), clPurple, 14);
+    aproposversion = labelApropos(cadreapropos.get(), 20, 20, 312, 40, QStringLiteral("   Rero Bitxols, versió 1.0 !"),
+                                  clPurple, 14);
 }
 
 void TForm1::auteur() {

@@ -4,8 +4,8 @@
 
 namespace {
 
-const QString DEDICACE = QStringLiteral(
-    "Per a tots els infants de les escoles bressol, que busquen ous i compten bitxols.");
+const QString DEDICACE =
+    QStringLiteral("Per a tots els infants de les escoles bressol, que busquen ous i compten bitxols.");
 
 // A picture over the whole page area, stored in its reference before it loads.
 void fondPage(TForm1* fenetre, Ref<TImage>& fond, const QString& image) {
@@ -97,7 +97,9 @@ void TForm1::couverturdos() {
     fondPage(this, couverturedos, QStringLiteral("images\\couvdos.png"));
 }
 
-void TForm1::direcuic(TObject*) { dit(QStringLiteral("chicks")); }
+void TForm1::direcuic(TObject*) {
+    dit(QStringLiteral("chicks"));
+}
 
 void TForm1::evenementcouv(TObject*) {
     // The greeting region around the cover chick.

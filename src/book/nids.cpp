@@ -14,7 +14,9 @@
 
 namespace {
 
-QString nidSauve(std::int32_t n) { return QStringLiteral("tmp\\oeufs%1.jpg").arg(n); }
+QString nidSauve(std::int32_t n) {
+    return QStringLiteral("tmp\\oeufs%1.jpg").arg(n);
+}
 
 }  // namespace
 

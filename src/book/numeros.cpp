@@ -20,10 +20,9 @@ TLabel* labelNumero(TForm1* fenetre, int gauche) {
 
 // The number words of 1..46.
 QString motNombre(int n) {
-    static const char* const unites[] = {"",     "un",   "deux", "trois",  "quatre",   "cinq",
-                                         "six",  "sept", "huit", "neuf",   "dix",      "onze",
-                                         "douze", "treize", "quatorze", "quinze", "seize", "dixsept",
-                                         "dihuit", "dineuf"};
+    static const char* const unites[] = {"",         "un",     "deux",  "trois",   "quatre", "cinq",  "six",
+                                         "sept",     "huit",   "neuf",  "dix",     "onze",   "douze", "treize",
+                                         "quatorze", "quinze", "seize", "dixsept", "dihuit", "dineuf"};
     if (n >= 1 && n <= 19) return QString::fromLatin1(unites[n]);
     const char* dizaine = n < 30 ? "vingt" : (n < 40 ? "trent" : "quarant");
     const int u = n % 10;
@@ -56,9 +55,13 @@ int nombreAffiche(TObject* Sender, const Ref<TLabel>& parDefaut) {
 
 }  // namespace
 
-void TForm1::direnumpageg(TObject* Sender) { direpage(nombreAffiche(Sender, numpagegauche)); }
+void TForm1::direnumpageg(TObject* Sender) {
+    direpage(nombreAffiche(Sender, numpagegauche));
+}
 
-void TForm1::direnumpaged(TObject* Sender) { direpage(nombreAffiche(Sender, numpagedroite)); }
+void TForm1::direnumpaged(TObject* Sender) {
+    direpage(nombreAffiche(Sender, numpagedroite));
+}
 
 void TForm1::direpage(std::int32_t n) {
     if (n >= 1 && n <= 46) dit(motNombre(n));

@@ -3,7 +3,9 @@
 // their own steps; until then a chick page is the book's background.
 #include "tform1.h"
 
-void TForm1::affichepaggrivons(std::int32_t) { effacecherchesi(); }
+void TForm1::affichepaggrivons(std::int32_t) {
+    effacecherchesi();
+}
 
 void TForm1::affichemaison() {}
 

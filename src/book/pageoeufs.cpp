@@ -44,8 +44,10 @@ void TForm1::affichetxtcachecombien() {
     label->SetCursor(crHandPoint);
     label->SetCaption(QStringLiteral("A la pàgina següent, quants bitxols hi sortiran ?"));
     // On the first egg page the labels speak as soon as the mouse is over them.
-    if (numpage == 2) label->OnMouseEnter = GESTIONNAIRE(direcombienps);
-    else label->OnClick = GESTIONNAIRE(direcombienps);
+    if (numpage == 2)
+        label->OnMouseEnter = GESTIONNAIRE(direcombienps);
+    else
+        label->OnClick = GESTIONNAIRE(direcombienps);
     label->OnMouseLeave = GESTIONNAIRE(chgtcurseur);
     txtcachecombien = label;
 }
@@ -67,26 +69,38 @@ void TForm1::cherchesi() {
     label->Font().SetSize(16);
     label->SetCursor(crHandPoint);
     label->SetCaption(QStringLiteral("Busca si hi ha ous que s'obriran !"));
-    if (numpage == 2) label->OnMouseEnter = GESTIONNAIRE(direcherchesi);
-    else label->OnClick = GESTIONNAIRE(direcherchesi);
+    if (numpage == 2)
+        label->OnMouseEnter = GESTIONNAIRE(direcherchesi);
+    else
+        label->OnClick = GESTIONNAIRE(direcherchesi);
     label->OnMouseLeave = GESTIONNAIRE(chgtcurseur);
     cherchesitxt = label;
 }
 
 void TForm1::direpastrouv(TObject*) {
     const bool trouves = nbrtrouves != 0 && nbrtrouves >= nbratrouver;
-    if (trouves) combiengrivpgsuiv();
-    else if (etatquestion != 2) dit(QStringLiteral("patrouv"));
+    if (trouves)
+        combiengrivpgsuiv();
+    else if (etatquestion != 2)
+        dit(QStringLiteral("patrouv"));
     if (etatquestion == 2) combiengrivpgsuiv();
 }
 
-void TForm1::direcombienps(TObject*) { dit(QStringLiteral("apagsuivcbps")); }
+void TForm1::direcombienps(TObject*) {
+    dit(QStringLiteral("apagsuivcbps"));
+}
 
-void TForm1::direcherchesi(TObject*) { dit(QStringLiteral("ana9")); }
+void TForm1::direcherchesi(TObject*) {
+    dit(QStringLiteral("ana9"));
+}
 
-void TForm1::chgtcurseur(TObject*) { SetCursor(crDefault); }
+void TForm1::chgtcurseur(TObject*) {
+    SetCursor(crDefault);
+}
 
-void TForm1::effacecherchesi() { cherchesitxt.Free(); }
+void TForm1::effacecherchesi() {
+    cherchesitxt.Free();
+}
 
 void TForm1::cboeufs(TObject*) {
     // Opens the egg counting window, which comes with the counting windows.

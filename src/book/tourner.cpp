@@ -13,10 +13,16 @@ void coin(TForm1* fenetre, Ref<TImage>& ref, const QString& image, int gauche, i
     ref->Picture()->LoadFromFile(image);
 }
 
-bool pageOeufs(int p) { return p >= 2 && p <= 22 && p % 2 == 0; }
-bool pageGrivons(int p) { return p >= 3 && p <= 21 && p % 2 == 1; }
+bool pageOeufs(int p) {
+    return p >= 2 && p <= 22 && p % 2 == 0;
+}
+bool pageGrivons(int p) {
+    return p >= 3 && p <= 21 && p % 2 == 1;
+}
 
-std::int32_t nidDePage(int p) { return p == 2 ? varianteoeufs + 120 : varianteoeufs + 120 - 5 * p; }
+std::int32_t nidDePage(int p) {
+    return p == 2 ? varianteoeufs + 120 : varianteoeufs + 120 - 5 * p;
+}
 
 }  // namespace
 

@@ -4,6 +4,10 @@
 
 #include "platform/sons.h"
 
-void TForm1::dit(const QString& cue) { PlaySound(QStringLiteral("sons\\") + cue + QStringLiteral(".wav")); }
+void TForm1::dit(const QString& cue) {
+    PlaySound(QStringLiteral("sons\\") + cue + QStringLiteral(".wav"));
+}
 
-void TForm1::ditb(TObject*) { PlaySound(QStringLiteral("sons\\bonjour.wav")); }
+void TForm1::ditb(TObject*) {
+    PlaySound(QStringLiteral("sons\\bonjour.wav"));
+}

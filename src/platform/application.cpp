@@ -69,7 +69,9 @@ std::mt19937 generateur{12345u};
 
 }  // namespace
 
-void SetErrorSink(std::function<void(const QString&)> puits) { puitsErreurs = std::move(puits); }
+void SetErrorSink(std::function<void(const QString&)> puits) {
+    puitsErreurs = std::move(puits);
+}
 
 void ShowException(const QString& message) {
     if (puitsErreurs) {
@@ -89,7 +91,9 @@ int SuspendreAttentes() {
     return attente;
 }
 
-void ReprendreAttentes(int jeton) { profondeurAttente = jeton; }
+void ReprendreAttentes(int jeton) {
+    profondeurAttente = jeton;
+}
 
 void Dispatch(const std::function<void()>& gestionnaire) {
     ++profondeurGestion;
@@ -106,13 +110,14 @@ void Dispatch(const std::function<void()>& gestionnaire) {
     if (profondeurGestion == 0 && profondeurAttente == 0) PrevoirLivraison();
 }
 
-bool EnAttente() { return profondeurAttente > 0; }
+bool EnAttente() {
+    return profondeurAttente > 0;
+}
 
 bool RetenirEntree(QObject* cible, QEvent* evenement) {
     // While a wait runs, and while earlier held input is still to be
     // delivered, new input queues up behind it.
-    const bool retenir =
-        profondeurAttente > 0 || (!entreesRetenues.empty() && !livraisonEnCours);
+    const bool retenir = profondeurAttente > 0 || (!entreesRetenues.empty() && !livraisonEnCours);
     if (!retenir || !EstEntree(evenement->type())) return false;
     entreesRetenues.push_back({QPointer<QObject>(cible), std::unique_ptr<QEvent>(evenement->clone())});
     evenement->accept();
@@ -138,9 +143,13 @@ void LivrerEntreesRetenues() {
 
 // ---- Application -------------------------------------------------------------
 
-void TApplication::Initialize() { termine_ = false; }
+void TApplication::Initialize() {
+    termine_ = false;
+}
 
-TForm* TApplication::MainForm() const { return principale_.data(); }
+TForm* TApplication::MainForm() const {
+    return principale_.data();
+}
 
 void TApplication::SetTitle(const QString& titre) {
     titre_ = titre;
@@ -192,7 +201,9 @@ std::uint32_t GetTickCount() {
     return static_cast<std::uint32_t>(horloge.elapsed());
 }
 
-void SetTickSource(std::function<std::uint32_t()> source) { sourceTicks = std::move(source); }
+void SetTickSource(std::function<std::uint32_t()> source) {
+    sourceTicks = std::move(source);
+}
 
 void AttendreMillisecondes(std::uint32_t duree) {
     const std::uint32_t debut = GetTickCount();
@@ -202,11 +213,12 @@ void AttendreMillisecondes(std::uint32_t duree) {
 }
 
 void Randomize() {
-    generateur.seed(static_cast<std::uint32_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    generateur.seed(static_cast<std::uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 }
 
-void SetRandSeed(std::uint32_t graine) { generateur.seed(graine); }
+void SetRandSeed(std::uint32_t graine) {
+    generateur.seed(graine);
+}
 
 int Random(int n) {
     if (n <= 0) return 0;

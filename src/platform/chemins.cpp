@@ -10,16 +10,14 @@
 
 namespace {
 
-QString& racineChoisie()
-{
+QString& racineChoisie() {
     static QString racine;
     return racine;
 }
 
 // Windows wildcard matching: '*' is any run of characters, '?' exactly one;
 // every other character stands for itself, case included.
-bool correspond(QStringView motif, QStringView nom)
-{
+bool correspond(QStringView motif, QStringView nom) {
     qsizetype m = 0, n = 0;
     qsizetype etoile = -1, reprise = 0;
     while (n < nom.size()) {
@@ -36,62 +34,48 @@ bool correspond(QStringView motif, QStringView nom)
             return false;
         }
     }
-    while (m < motif.size() && motif[m] == u'*')
-        ++m;
+    while (m < motif.size() && motif[m] == u'*') ++m;
     return m == motif.size();
 }
 
 }  // namespace
 
-QString DataRoot()
-{
+QString DataRoot() {
     const QString& racine = racineChoisie();
-    if (!racine.isEmpty())
-        return racine;
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath();
+    if (!racine.isEmpty()) return racine;
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
     return QDir::currentPath();
 }
 
-void SetDataRoot(const QString& dossier)
-{
+void SetDataRoot(const QString& dossier) {
     racineChoisie() = dossier.isEmpty() ? QString() : QDir::cleanPath(QDir(dossier).absolutePath());
 }
 
-QString CheminDonnees(const QString& relatif)
-{
+QString CheminDonnees(const QString& relatif) {
     QString chemin = relatif;
     chemin.replace(u'\\', u'/');
-    while (chemin.startsWith(QLatin1String("./")))
-        chemin.remove(0, 2);
-    if (QDir::isAbsolutePath(chemin))
-        return chemin;
-    if (chemin.isEmpty() || chemin == QLatin1String("."))
-        return DataRoot();
+    while (chemin.startsWith(QLatin1String("./"))) chemin.remove(0, 2);
+    if (QDir::isAbsolutePath(chemin)) return chemin;
+    if (chemin.isEmpty() || chemin == QLatin1String(".")) return DataRoot();
     return QDir::cleanPath(DataRoot() + u'/' + chemin);
 }
 
-bool FileExists(const QString& chemin)
-{
+bool FileExists(const QString& chemin) {
     return QFileInfo(CheminDonnees(chemin)).isFile();
 }
 
-bool CopyFile(const QString& source, const QString& destination)
-{
+bool CopyFile(const QString& source, const QString& destination) {
     try {
         QFile entree(CheminDonnees(source));
-        if (!entree.open(QIODevice::ReadOnly))
-            return false;
+        if (!entree.open(QIODevice::ReadOnly)) return false;
         const QByteArray contenu = entree.readAll();
-        if (entree.error() != QFileDevice::NoError)
-            return false;
+        if (entree.error() != QFileDevice::NoError) return false;
         entree.close();
 
         // Written beside the destination and renamed over it at commit, so an
         // existing file is replaced whole or not at all.
         QSaveFile sortie(CheminDonnees(destination));
-        if (!sortie.open(QIODevice::WriteOnly))
-            return false;
+        if (!sortie.open(QIODevice::WriteOnly)) return false;
         if (sortie.write(contenu) != contenu.size()) {
             sortie.cancelWriting();
             return false;
@@ -102,16 +86,13 @@ bool CopyFile(const QString& source, const QString& destination)
     }
 }
 
-bool DeleteFile(const QString& chemin)
-{
+bool DeleteFile(const QString& chemin) {
     const QString complet = CheminDonnees(chemin);
-    if (QFileInfo(complet).isDir())
-        return false;
+    if (QFileInfo(complet).isDir()) return false;
     return QFile::remove(complet);
 }
 
-QStringList FindFiles(const QString& motif)
-{
+QStringList FindFiles(const QString& motif) {
     QString chemin = motif;
     chemin.replace(u'\\', u'/');
     const qsizetype barre = chemin.lastIndexOf(u'/');
@@ -121,14 +102,12 @@ QStringList FindFiles(const QString& motif)
         filtre = QStringLiteral("*");
 
     QStringList noms;
-    if (filtre.isEmpty())
-        return noms;
+    if (filtre.isEmpty()) return noms;
     QDirIterator iterateur(dossier, QDir::Files | QDir::Hidden);
     while (iterateur.hasNext()) {
         iterateur.next();
         const QString nom = iterateur.fileName();
-        if (correspond(filtre, nom))
-            noms.append(nom);
+        if (correspond(filtre, nom)) noms.append(nom);
     }
     return noms;
 }

@@ -13,12 +13,14 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 #include <climits>
+#include <cmath>
 
 // ---- Font ------------------------------------------------------------------------
 
-int TFont::Size() const { return static_cast<int>(std::lround(pixels_ * 72.0 / 96.0)); }
+int TFont::Size() const {
+    return static_cast<int>(std::lround(pixels_ * 72.0 / 96.0));
+}
 
 void TFont::SetName(const QString& nom) {
     nom_ = nom;
@@ -100,9 +102,12 @@ QImage SansCouleurTransparente(const QImage& source) {
 
 TMouseButton VersBouton(Qt::MouseButton b) {
     switch (b) {
-        case Qt::RightButton: return mbRight;
-        case Qt::MiddleButton: return mbMiddle;
-        default: return mbLeft;
+        case Qt::RightButton:
+            return mbRight;
+        case Qt::MiddleButton:
+            return mbMiddle;
+        default:
+            return mbLeft;
     }
 }
 
@@ -142,10 +147,14 @@ Glissement glissement;
 
 QCursor VersQCursor(TCursor curseur) {
     switch (curseur) {
-        case crHandPoint: return QCursor(Qt::PointingHandCursor);
-        case crDrag: return QCursor(Qt::DragMoveCursor);
-        case crNoDrop: return QCursor(Qt::ForbiddenCursor);
-        default: return QCursor(Qt::ArrowCursor);
+        case crHandPoint:
+            return QCursor(Qt::PointingHandCursor);
+        case crDrag:
+            return QCursor(Qt::DragMoveCursor);
+        case crNoDrop:
+            return QCursor(Qt::ForbiddenCursor);
+        default:
+            return QCursor(Qt::ArrowCursor);
     }
 }
 
@@ -181,8 +190,10 @@ void TControl::SetParent(QWidget* parent) {
     setGeometry(g);
     if (policeParent_) {
         const TFont* source = nullptr;
-        if (auto* forme = dynamic_cast<TForm*>(parent)) source = &forme->Font();
-        else if (auto* ctl = dynamic_cast<TControl*>(parent)) source = &ctl->Font();
+        if (auto* forme = dynamic_cast<TForm*>(parent))
+            source = &forme->Font();
+        else if (auto* ctl = dynamic_cast<TControl*>(parent))
+            source = &ctl->Font();
         if (source) {
             auto rappel = std::move(police_.OnChange);
             police_.OnChange = nullptr;
@@ -334,7 +345,9 @@ void Lacher(const QPoint& global) {
 
 }  // namespace
 
-bool TControl::EnGlissement() const { return glissement.source == this; }
+bool TControl::EnGlissement() const {
+    return glissement.source == this;
+}
 
 void TControl::mousePressEvent(QMouseEvent* e) {
     if (RetenirEntree(this, e)) return;
@@ -382,8 +395,10 @@ void TControl::mouseReleaseEvent(QMouseEvent* e) {
 void TControl::mouseMoveEvent(QMouseEvent* e) {
     if (RetenirEntree(this, e)) return;
     e->accept();
-    if (EnGlissement()) Survoler(e->globalPosition().toPoint());
-    else if (presse_) update();
+    if (EnGlissement())
+        Survoler(e->globalPosition().toPoint());
+    else if (presse_)
+        update();
 }
 
 void TControl::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -395,14 +410,20 @@ void TControl::enterEvent(QEnterEvent* e) {
     if (RetenirEntree(this, e)) return;
     survole_ = true;
     update();
-    if (OnMouseEnter && !libere_) Dispatch([this] { if (OnMouseEnter) OnMouseEnter(this); });
+    if (OnMouseEnter && !libere_)
+        Dispatch([this] {
+            if (OnMouseEnter) OnMouseEnter(this);
+        });
 }
 
 void TControl::leaveEvent(QEvent* e) {
     if (RetenirEntree(this, e)) return;
     survole_ = false;
     update();
-    if (OnMouseLeave && !libere_) Dispatch([this] { if (OnMouseLeave) OnMouseLeave(this); });
+    if (OnMouseLeave && !libere_)
+        Dispatch([this] {
+            if (OnMouseLeave) OnMouseLeave(this);
+        });
 }
 
 // ---- Picture control ------------------------------------------------------------
@@ -548,7 +569,8 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
     int x = (width() - total) / 2 + decalage;
     if (lg > 0) {
         QImage dessin = glyphe;
-        if (!Enabled()) dessin = dessin.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32);
+        if (!Enabled())
+            dessin = dessin.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32);
         p.drawImage(x, (height() - glyphe.height()) / 2 + decalage, dessin);
         x += lg + ecart;
     }
@@ -561,16 +583,22 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
 
 // ---- Windowed controls ---------------------------------------------------------------------
 
-TWinControl::TWinControl(QWidget* AOwner) : TControl(AOwner) { setAutoFillBackground(false); }
+TWinControl::TWinControl(QWidget* AOwner) : TControl(AOwner) {
+    setAutoFillBackground(false);
+}
 
-TFrame::TFrame(QWidget* AOwner) : TWinControl(AOwner) { setGeometry(0, 0, 320, 240); }
+TFrame::TFrame(QWidget* AOwner) : TWinControl(AOwner) {
+    setGeometry(0, 0, 320, 240);
+}
 
 void TFrame::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), VersQColor(couleur_));
 }
 
-TPanel::TPanel(QWidget* AOwner) : TWinControl(AOwner) { setGeometry(0, 0, 185, 41); }
+TPanel::TPanel(QWidget* AOwner) : TWinControl(AOwner) {
+    setGeometry(0, 0, 185, 41);
+}
 
 void TPanel::SetCaption(const QString& titre) {
     titre_ = titre;
@@ -620,9 +648,12 @@ void TBitBtn::paintEvent(QPaintEvent*) {
 
 void Liberer(QObject* objet) {
     if (!objet) return;
-    if (auto* ctl = dynamic_cast<TControl*>(objet)) ctl->Free();
-    else if (auto* forme = dynamic_cast<TForm*>(objet)) forme->Free();
-    else objet->deleteLater();
+    if (auto* ctl = dynamic_cast<TControl*>(objet))
+        ctl->Free();
+    else if (auto* forme = dynamic_cast<TForm*>(objet))
+        forme->Free();
+    else
+        objet->deleteLater();
 }
 
 TComponentList::~TComponentList() {

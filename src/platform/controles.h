@@ -30,7 +30,7 @@ public:
     bool Bold() const { return gras_; }
 
     void SetName(const QString& nom);
-    void SetSize(int points);   // points at 96 dpi: 16 pt = 21 px
+    void SetSize(int points);     // points at 96 dpi: 16 pt = 21 px
     void SetHeight(int hauteur);  // negative: character height in pixels
     void SetColor(TColor couleur);
     void SetBold(bool gras);

@@ -19,13 +19,23 @@ private:
 };
 
 // A file could not be opened, read, written or created.
-class EFOpenError : public Exception { using Exception::Exception; };
-class EFCreateError : public Exception { using Exception::Exception; };
-class EReadError : public Exception { using Exception::Exception; };
+class EFOpenError : public Exception {
+    using Exception::Exception;
+};
+class EFCreateError : public Exception {
+    using Exception::Exception;
+};
+class EReadError : public Exception {
+    using Exception::Exception;
+};
 // A picture file is corrupt, truncated or not of the kind its extension says.
-class EInvalidGraphic : public Exception { using Exception::Exception; };
+class EInvalidGraphic : public Exception {
+    using Exception::Exception;
+};
 // A control reference was used after the control was freed.
-class EAccessViolation : public Exception { using Exception::Exception; };
+class EAccessViolation : public Exception {
+    using Exception::Exception;
+};
 
 // The platform's French messages.
 QString MessageOuvertureImpossible(const QString& chemin, const QString& cause);

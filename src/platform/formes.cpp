@@ -74,13 +74,14 @@ void TForm::SetBorderStyle(TBorderStyle bord) {
     bord_ = bord;
     if (bord == bsDialog) {
         // A fixed frame with a title and a close button only.
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowCloseButtonHint);
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     }
     Placer();
 }
 
-void TForm::SetIcon(const QImage& icone) { setWindowIcon(QIcon(QPixmap::fromImage(icone))); }
+void TForm::SetIcon(const QImage& icone) {
+    setWindowIcon(QIcon(QPixmap::fromImage(icone)));
+}
 
 void TForm::SetCursor(TCursor curseur) {
     curseur_ = curseur;
@@ -94,7 +95,10 @@ void TForm::Show() {
         raise();
         activateWindow();
     }
-    if (OnShow) Dispatch([this] { if (OnShow) OnShow(this); });
+    if (OnShow)
+        Dispatch([this] {
+            if (OnShow) OnShow(this);
+        });
 }
 
 int TForm::ShowModal() {
@@ -172,10 +176,16 @@ void TForm::keyPressEvent(QKeyEvent* e) {
     if (!OnKeyPress) return;
     QChar touche;
     switch (e->key()) {
-        case Qt::Key_Backspace: touche = QChar(8); break;
+        case Qt::Key_Backspace:
+            touche = QChar(8);
+            break;
         case Qt::Key_Return:
-        case Qt::Key_Enter: touche = QChar(13); break;
-        case Qt::Key_Escape: touche = QChar(27); break;
+        case Qt::Key_Enter:
+            touche = QChar(13);
+            break;
+        case Qt::Key_Escape:
+            touche = QChar(27);
+            break;
         default:
             if (e->text().isEmpty()) return;
             touche = e->text().at(0);
@@ -187,7 +197,9 @@ void TForm::keyPressEvent(QKeyEvent* e) {
 
 bool TForm::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && OnActivate && !libere_) {
-        Dispatch([this] { if (OnActivate) OnActivate(this); });
+        Dispatch([this] {
+            if (OnActivate) OnActivate(this);
+        });
     }
     return QWidget::event(e);
 }

@@ -26,20 +26,18 @@
 
 #include <png.h>
 // jpeglib.h needs size_t and FILE declared before it.
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace {
 
 // ---- Reading a whole file ---------------------------------------------------
 
-QByteArray lireFichier(const QString& complet)
-{
+QByteArray lireFichier(const QString& complet) {
     QFile fichier(complet);
     if (!fichier.open(QIODevice::ReadOnly)) {
         const QFileInfo info(complet);
-        if (!info.exists())
-            throw EFOpenError(MessageFichierIntrouvable(complet));
+        if (!info.exists()) throw EFOpenError(MessageFichierIntrouvable(complet));
         if (info.isDir() || fichier.error() == QFileDevice::PermissionsError)
             throw EFOpenError(MessageOuvertureImpossible(complet, CauseSysteme(EACCES)));
         throw EFOpenError(MessageOuvertureImpossible(complet, CauseSysteme(ENFILE)));
@@ -52,13 +50,11 @@ QByteArray lireFichier(const QString& complet)
 
 // A bound on the pixels of a decoded picture (256 MB of ARGB32), so that a
 // damaged header cannot ask for an absurd allocation.
-bool tropGrande(std::uint32_t largeur, std::uint32_t hauteur)
-{
+bool tropGrande(std::uint32_t largeur, std::uint32_t hauteur) {
     return std::uint64_t(largeur) * hauteur > (std::uint64_t(1) << 26);
 }
 
-void copierMessage(char* destination, std::size_t taille, const char* source)
-{
+void copierMessage(char* destination, std::size_t taille, const char* source) {
     std::strncpy(destination, source ? source : "", taille - 1);
     destination[taille - 1] = '\0';
 }
@@ -75,8 +71,7 @@ struct LecturePng {
     std::size_t position = 0;
 };
 
-[[noreturn]] void erreurPng(png_structp png, png_const_charp message)
-{
+[[noreturn]] void erreurPng(png_structp png, png_const_charp message) {
     auto* lecture = static_cast<LecturePng*>(png_get_error_ptr(png));
     copierMessage(lecture->message, sizeof lecture->message, message);
     std::longjmp(lecture->saut, 1);
@@ -84,18 +79,15 @@ struct LecturePng {
 
 void avertissementPng(png_structp, png_const_charp) {}
 
-void lireOctetsPng(png_structp png, png_bytep destination, png_size_t nombre)
-{
+void lireOctetsPng(png_structp png, png_bytep destination, png_size_t nombre) {
     auto* lecture = static_cast<LecturePng*>(png_get_io_ptr(png));
-    if (nombre > lecture->taille - lecture->position)
-        png_error(png, "fin de fichier prématurée");
+    if (nombre > lecture->taille - lecture->position) png_error(png, "fin de fichier prématurée");
     std::memcpy(destination, lecture->donnees + lecture->position, nombre);
     lecture->position += nombre;
 }
 
 // Decodes into ARGB32. Any libpng error leaves through erreurPng.
-void decoderPng(LecturePng& lecture, QImage& image)
-{
+void decoderPng(LecturePng& lecture, QImage& image) {
     png_structp png = lecture.png;
     png_infop info = lecture.info;
     png_set_read_fn(png, &lecture, lireOctetsPng);
@@ -106,21 +98,15 @@ void decoderPng(LecturePng& lecture, QImage& image)
     const int typeCouleur = png_get_color_type(png, info);
     const int profondeur = png_get_bit_depth(png, info);
 
-    if (profondeur == 16)
-        png_set_scale_16(png);
-    if (typeCouleur == PNG_COLOR_TYPE_PALETTE)
-        png_set_palette_to_rgb(png);
-    if (typeCouleur == PNG_COLOR_TYPE_GRAY && profondeur < 8)
-        png_set_expand_gray_1_2_4_to_8(png);
+    if (profondeur == 16) png_set_scale_16(png);
+    if (typeCouleur == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (typeCouleur == PNG_COLOR_TYPE_GRAY && profondeur < 8) png_set_expand_gray_1_2_4_to_8(png);
     const bool transparence = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
-    if (transparence)
-        png_set_tRNS_to_alpha(png);
-    if (typeCouleur == PNG_COLOR_TYPE_GRAY || typeCouleur == PNG_COLOR_TYPE_GRAY_ALPHA)
-        png_set_gray_to_rgb(png);
-    if ((typeCouleur & PNG_COLOR_MASK_ALPHA) == 0 && !transparence)
-        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-    // QImage::Format_ARGB32 holds 0xAARRGGBB words: B, G, R, A in memory on a
-    // little-endian machine, A, R, G, B on a big-endian one.
+    if (transparence) png_set_tRNS_to_alpha(png);
+    if (typeCouleur == PNG_COLOR_TYPE_GRAY || typeCouleur == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if ((typeCouleur & PNG_COLOR_MASK_ALPHA) == 0 && !transparence) png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+        // QImage::Format_ARGB32 holds 0xAARRGGBB words: B, G, R, A in memory on a
+        // little-endian machine, A, R, G, B on a big-endian one.
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     png_set_bgr(png);
 #else
@@ -129,28 +115,23 @@ void decoderPng(LecturePng& lecture, QImage& image)
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
 
-    if (png_get_bit_depth(png, info) != 8 || png_get_channels(png, info) != 4
-        || png_get_rowbytes(png, info) != std::size_t(largeur) * 4)
+    if (png_get_bit_depth(png, info) != 8 || png_get_channels(png, info) != 4 ||
+        png_get_rowbytes(png, info) != std::size_t(largeur) * 4)
         png_error(png, "format de pixels inattendu");
-    if (tropGrande(largeur, hauteur))
-        png_error(png, "image trop grande");
+    if (tropGrande(largeur, hauteur)) png_error(png, "image trop grande");
 
     // An opaque picture is kept opaque, which draws much faster; one with
     // transparency is premultiplied once here rather than at every paint.
     const bool opaque = (typeCouleur & PNG_COLOR_MASK_ALPHA) == 0 && !transparence;
     image = QImage(int(largeur), int(hauteur), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
-    if (image.isNull())
-        png_error(png, "mémoire insuffisante");
+    if (image.isNull()) png_error(png, "mémoire insuffisante");
     for (int passe = 0; passe < passes; ++passe)
-        for (png_uint_32 y = 0; y < hauteur; ++y)
-            png_read_row(png, image.scanLine(int(y)), nullptr);
+        for (png_uint_32 y = 0; y < hauteur; ++y) png_read_row(png, image.scanLine(int(y)), nullptr);
     png_read_end(png, nullptr);
 }
 
-bool protegerPng(LecturePng& lecture, QImage& image)
-{
-    if (setjmp(lecture.saut))
-        return false;
+bool protegerPng(LecturePng& lecture, QImage& image) {
+    if (setjmp(lecture.saut)) return false;
     decoderPng(lecture, image);
     return true;
 }
@@ -164,8 +145,7 @@ struct ErreurJpeg {
     int numeroSysteme;  // errno of a failed write, 0 otherwise
 };
 
-[[noreturn]] void sortieJpeg(j_common_ptr info)
-{
+[[noreturn]] void sortieJpeg(j_common_ptr info) {
     auto* erreur = reinterpret_cast<ErreurJpeg*>(info->err);
     erreur->numeroSysteme = info->err->msg_code == JERR_FILE_WRITE ? errno : 0;
     (*info->err->format_message)(info, erreur->message);
@@ -174,16 +154,13 @@ struct ErreurJpeg {
 
 // Warnings of the decoder mean corrupt data (a premature end of file, a
 // damaged segment): they end the load as errors do. Trace messages are dropped.
-void messageJpeg(j_common_ptr info, int niveau)
-{
-    if (niveau < 0)
-        sortieJpeg(info);
+void messageJpeg(j_common_ptr info, int niveau) {
+    if (niveau < 0) sortieJpeg(info);
 }
 
 void silenceJpeg(j_common_ptr) {}
 
-void installerErreurJpeg(ErreurJpeg& erreur)
-{
+void installerErreurJpeg(ErreurJpeg& erreur) {
     jpeg_std_error(&erreur.pub);
     erreur.pub.error_exit = sortieJpeg;
     erreur.pub.emit_message = messageJpeg;
@@ -199,8 +176,7 @@ struct LectureJpeg {
     unsigned long taille;
 };
 
-void decoderJpeg(LectureJpeg& lecture, QImage& image)
-{
+void decoderJpeg(LectureJpeg& lecture, QImage& image) {
     jpeg_decompress_struct* info = &lecture.info;
     jpeg_create_decompress(info);
     jpeg_mem_src(info, lecture.donnees, lecture.taille);
@@ -213,14 +189,11 @@ void decoderJpeg(LectureJpeg& lecture, QImage& image)
     const JDIMENSION largeur = info->output_width;
     const JDIMENSION hauteur = info->output_height;
     const int composantes = info->output_components;
-    if (composantes != (cmjn ? 4 : 3))
-        ERREXIT(info, JERR_CONVERSION_NOTIMPL);
-    if (tropGrande(largeur, hauteur))
-        ERREXIT1(info, JERR_IMAGE_TOO_BIG, int(largeur > hauteur ? largeur : hauteur));
+    if (composantes != (cmjn ? 4 : 3)) ERREXIT(info, JERR_CONVERSION_NOTIMPL);
+    if (tropGrande(largeur, hauteur)) ERREXIT1(info, JERR_IMAGE_TOO_BIG, int(largeur > hauteur ? largeur : hauteur));
 
     image = QImage(int(largeur), int(hauteur), QImage::Format_RGB32);
-    if (image.isNull())
-        ERREXIT1(info, JERR_OUT_OF_MEMORY, 1);
+    if (image.isNull()) ERREXIT1(info, JERR_OUT_OF_MEMORY, 1);
     // The row buffer belongs to the library's pool and goes with the object.
     JSAMPARRAY ligne = (*info->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(info), JPOOL_IMAGE,
                                                   largeur * JDIMENSION(composantes), 1);
@@ -231,8 +204,7 @@ void decoderJpeg(LectureJpeg& lecture, QImage& image)
         const JSAMPLE* source = ligne[0];
         auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
         if (!cmjn) {
-            for (JDIMENSION x = 0; x < largeur; ++x, source += 3)
-                pixels[x] = qRgb(source[0], source[1], source[2]);
+            for (JDIMENSION x = 0; x < largeur; ++x, source += 3) pixels[x] = qRgb(source[0], source[1], source[2]);
         } else {
             // Adobe writes CMYK inverted (0 = full ink); others do not.
             for (JDIMENSION x = 0; x < largeur; ++x, source += 4) {
@@ -250,10 +222,8 @@ void decoderJpeg(LectureJpeg& lecture, QImage& image)
     jpeg_finish_decompress(info);
 }
 
-bool protegerLectureJpeg(LectureJpeg& lecture, QImage& image)
-{
-    if (setjmp(lecture.erreur.saut))
-        return false;
+bool protegerLectureJpeg(LectureJpeg& lecture, QImage& image) {
+    if (setjmp(lecture.erreur.saut)) return false;
     decoderJpeg(lecture, image);
     return true;
 }
@@ -266,8 +236,7 @@ struct EcritureJpeg {
     int qualite;
 };
 
-void encoderJpeg(EcritureJpeg& ecriture)
-{
+void encoderJpeg(EcritureJpeg& ecriture) {
     jpeg_compress_struct* info = &ecriture.info;
     jpeg_create_compress(info);
     jpeg_stdio_dest(info, ecriture.fichier);
@@ -285,10 +254,8 @@ void encoderJpeg(EcritureJpeg& ecriture)
     jpeg_finish_compress(info);
 }
 
-bool protegerEcritureJpeg(EcritureJpeg& ecriture)
-{
-    if (setjmp(ecriture.erreur.saut))
-        return false;
+bool protegerEcritureJpeg(EcritureJpeg& ecriture) {
+    if (setjmp(ecriture.erreur.saut)) return false;
     encoderJpeg(ecriture);
     return true;
 }
@@ -299,22 +266,17 @@ struct FermeFichier {
 
 }  // namespace
 
-QImage ChargerImage(const QString& chemin)
-{
+QImage ChargerImage(const QString& chemin) {
     const QString complet = CheminDonnees(chemin);
     const QString extension = QFileInfo(complet).suffix();
     const QString minuscule = extension.toLower();
-    if (minuscule == QLatin1String("png"))
-        return ChargerPng(complet);
-    if (minuscule == QLatin1String("jpg") || minuscule == QLatin1String("jpeg"))
-        return ChargerJpeg(complet);
-    if (minuscule == QLatin1String("bmp"))
-        return ChargerBmp(complet);
+    if (minuscule == QLatin1String("png")) return ChargerPng(complet);
+    if (minuscule == QLatin1String("jpg") || minuscule == QLatin1String("jpeg")) return ChargerJpeg(complet);
+    if (minuscule == QLatin1String("bmp")) return ChargerBmp(complet);
     throw EInvalidGraphic(MessageExtensionInconnue(extension));
 }
 
-QImage ChargerPng(const QString& chemin)
-{
+QImage ChargerPng(const QString& chemin) {
     const QString complet = CheminDonnees(chemin);
     const QByteArray contenu = lireFichier(complet);
     const auto* octets = reinterpret_cast<const unsigned char*>(contenu.constData());
@@ -325,14 +287,14 @@ QImage ChargerPng(const QString& chemin)
     lecture.donnees = octets;
     lecture.taille = std::size_t(contenu.size());
     lecture.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &lecture, erreurPng, avertissementPng);
-    if (lecture.png)
-        lecture.info = png_create_info_struct(lecture.png);
+    if (lecture.png) lecture.info = png_create_info_struct(lecture.png);
     struct Liberation {
         LecturePng& l;
         ~Liberation() { png_destroy_read_struct(&l.png, l.info ? &l.info : nullptr, nullptr); }
     } liberation{lecture};
     if (!lecture.png || !lecture.info)
-        throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("PNG"), QStringLiteral("mémoire insuffisante")));
+        throw EInvalidGraphic(
+            MessageImageInvalide(complet, QStringLiteral("PNG"), QStringLiteral("mémoire insuffisante")));
 
     QImage image;
     if (!protegerPng(lecture, image))
@@ -340,8 +302,7 @@ QImage ChargerPng(const QString& chemin)
     return image;
 }
 
-QImage ChargerJpeg(const QString& chemin)
-{
+QImage ChargerJpeg(const QString& chemin) {
     const QString complet = CheminDonnees(chemin);
     const QByteArray contenu = lireFichier(complet);
 
@@ -363,25 +324,21 @@ QImage ChargerJpeg(const QString& chemin)
     return image;
 }
 
-QImage ChargerBmp(const QString& chemin)
-{
+QImage ChargerBmp(const QString& chemin) {
     const QString complet = CheminDonnees(chemin);
     QByteArray contenu = lireFichier(complet);
     QBuffer tampon(&contenu);
     tampon.open(QIODevice::ReadOnly);
     QImageReader lecteur(&tampon, "bmp");
     QImage image = lecteur.read();
-    if (image.isNull())
-        throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("bitmap"), QString()));
+    if (image.isNull()) throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("bitmap"), QString()));
     return image;
 }
 
-void EnregistrerJpeg(const QImage& image, const QString& chemin, int qualite)
-{
+void EnregistrerJpeg(const QImage& image, const QString& chemin, int qualite) {
     const QString complet = CheminDonnees(chemin);
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    if (rgb.isNull())
-        throw EInvalidGraphic(MessageCreationImpossible(complet, QStringLiteral("L'image est vide.")));
+    if (rgb.isNull()) throw EInvalidGraphic(MessageCreationImpossible(complet, QStringLiteral("L'image est vide.")));
 
     // The picture is written under a hidden name beside the file and renamed
     // over it once complete, so a failed save leaves the old file whole.
@@ -399,10 +356,8 @@ void EnregistrerJpeg(const QImage& image, const QString& chemin, int qualite)
     struct Effacement {
         const char* nom;
         bool actif = true;
-        ~Effacement()
-        {
-            if (actif)
-                std::remove(nom);
+        ~Effacement() {
+            if (actif) std::remove(nom);
         }
     } effacement{nomProvisoire.constData()};
 
@@ -422,9 +377,10 @@ void EnregistrerJpeg(const QImage& image, const QString& chemin, int qualite)
         reussi = protegerEcritureJpeg(ecriture);
     }
     if (!reussi) {
-        const QString cause = ecriture.erreur.numeroSysteme != 0
-                                  ? CauseSysteme(ecriture.erreur.numeroSysteme)
-                                  : QStringLiteral("Erreur JPEG : %1").arg(QString::fromLocal8Bit(ecriture.erreur.message));
+        const QString cause =
+            ecriture.erreur.numeroSysteme != 0
+                ? CauseSysteme(ecriture.erreur.numeroSysteme)
+                : QStringLiteral("Erreur JPEG : %1").arg(QString::fromLocal8Bit(ecriture.erreur.message));
         throw EFCreateError(MessageCreationImpossible(complet, cause));
     }
     const bool ecrit = std::ferror(fichier.get()) == 0;

@@ -13,9 +13,9 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -30,8 +30,7 @@ static void silenceAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 namespace {
 
-std::function<void(const QString&)>& puits()
-{
+std::function<void(const QString&)>& puits() {
     static std::function<void(const QString&)> fonction;
     return fonction;
 }
@@ -42,14 +41,12 @@ struct Peripherique {
     SDL_AudioSpec format{};
 };
 
-Peripherique& peripherique()
-{
+Peripherique& peripherique() {
     static Peripherique p;
     return p;
 }
 
-void fermerPeripherique()
-{
+void fermerPeripherique() {
     Peripherique& p = peripherique();
     if (p.id != 0) {
         SDL_CloseAudioDevice(p.id);
@@ -58,11 +55,9 @@ void fermerPeripherique()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void faireTaireAlsa()
-{
+void faireTaireAlsa() {
     const char* pilote = SDL_GetCurrentAudioDriver();
-    if (!pilote || std::strcmp(pilote, "alsa") != 0)
-        return;
+    if (!pilote || std::strcmp(pilote, "alsa") != 0) return;
     if (void* symbole = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
         InstallationAlsa installer;
         std::memcpy(&installer, &symbole, sizeof installer);
@@ -71,17 +66,14 @@ void faireTaireAlsa()
 }
 
 // The device, opened at the first call; 0 when there is none.
-SDL_AudioDeviceID ouvrirPeripherique()
-{
+SDL_AudioDeviceID ouvrirPeripherique() {
     Peripherique& p = peripherique();
-    if (p.essaye)
-        return p.id;
+    if (p.essaye) return p.id;
     p.essaye = true;
 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Rero Bitxols");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
     faireTaireAlsa();
 
     SDL_AudioSpec voulu{};
@@ -99,10 +91,8 @@ SDL_AudioDeviceID ouvrirPeripherique()
     return p.id;
 }
 
-void alerte()
-{
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QApplication::beep();
+void alerte() {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();
 }
 
 struct LibereWav {
@@ -117,10 +107,9 @@ struct LibereFlux {
 
 // The recordings begin and end with a stretch of silence: it is not played,
 // so that a cue answers the child at once. Returns the byte range to play.
-std::pair<std::size_t, std::size_t> sansSilence(const SDL_AudioSpec& format, const Uint8* octets, std::size_t longueur)
-{
-    if (format.format != AUDIO_S16SYS || format.channels == 0 || format.freq <= 0)
-        return {0, longueur};
+std::pair<std::size_t, std::size_t> sansSilence(const SDL_AudioSpec& format, const Uint8* octets,
+                                                std::size_t longueur) {
+    if (format.format != AUDIO_S16SYS || format.channels == 0 || format.freq <= 0) return {0, longueur};
     constexpr int seuil = 300;  // about -40 dB
     const std::size_t trame = std::size_t(format.channels) * 2;
     const std::size_t trames = longueur / trame;
@@ -128,19 +117,15 @@ std::pair<std::size_t, std::size_t> sansSilence(const SDL_AudioSpec& format, con
         for (std::size_t c = 0; c < format.channels; ++c) {
             Sint16 e;
             std::memcpy(&e, octets + i * trame + c * 2, 2);
-            if (std::abs(int(e)) > seuil)
-                return true;
+            if (std::abs(int(e)) > seuil) return true;
         }
         return false;
     };
     std::size_t premiere = 0;
-    while (premiere < trames && !forte(premiere))
-        ++premiere;
-    if (premiere == trames)
-        return {0, longueur};  // nothing audible: play it as it is
+    while (premiere < trames && !forte(premiere)) ++premiere;
+    if (premiere == trames) return {0, longueur};  // nothing audible: play it as it is
     std::size_t derniere = trames;
-    while (derniere > premiere && !forte(derniere - 1))
-        --derniere;
+    while (derniere > premiere && !forte(derniere - 1)) --derniere;
     const std::size_t avant = std::size_t(format.freq) * 30 / 1000, apres = std::size_t(format.freq) * 80 / 1000;
     premiere = premiere > avant ? premiere - avant : 0;
     derniere = std::min(trames, derniere + apres);
@@ -150,26 +135,23 @@ std::pair<std::size_t, std::size_t> sansSilence(const SDL_AudioSpec& format, con
 // Converts the sound to the device's format and queues it. False when the
 // sound cannot be played on this device.
 bool mettreEnFile(SDL_AudioDeviceID id, const SDL_AudioSpec& format, const SDL_AudioSpec& son, const Uint8* octets,
-                  Uint32 longueur)
-{
-    LibereFlux flux{SDL_NewAudioStream(son.format, son.channels, son.freq, format.format, format.channels, format.freq)};
-    if (!flux.flux)
-        return false;
-    if (SDL_AudioStreamPut(flux.flux, octets, int(longueur)) != 0 || SDL_AudioStreamFlush(flux.flux) != 0)
-        return false;
+                  Uint32 longueur) {
+    LibereFlux flux{
+        SDL_NewAudioStream(son.format, son.channels, son.freq, format.format, format.channels, format.freq)};
+    if (!flux.flux) return false;
+    if (SDL_AudioStreamPut(flux.flux, octets, int(longueur)) != 0 || SDL_AudioStreamFlush(flux.flux) != 0) return false;
     std::vector<Uint8> converti(std::size_t(SDL_AudioStreamAvailable(flux.flux)));
     const int obtenus = converti.empty() ? 0 : SDL_AudioStreamGet(flux.flux, converti.data(), int(converti.size()));
-    if (obtenus < 0)
-        return false;
+    if (obtenus < 0) return false;
     const auto [debut, fin] = sansSilence(format, converti.data(), std::size_t(obtenus));
     return fin == debut || SDL_QueueAudio(id, converti.data() + debut, Uint32(fin - debut)) == 0;
 }
 
 // Waits until the queue has drained and the device's own buffer has played.
-void attendreFin(SDL_AudioDeviceID id, const SDL_AudioSpec& format)
-{
+void attendreFin(SDL_AudioDeviceID id, const SDL_AudioSpec& format) {
     const int octetsParSeconde = format.freq * format.channels * int(SDL_AUDIO_BITSIZE(format.format) / 8);
-    const Uint32 duree = octetsParSeconde > 0 ? Uint32(Uint64(SDL_GetQueuedAudioSize(id)) * 1000 / Uint64(octetsParSeconde)) : 0;
+    const Uint32 duree =
+        octetsParSeconde > 0 ? Uint32(Uint64(SDL_GetQueuedAudioSize(id)) * 1000 / Uint64(octetsParSeconde)) : 0;
     // A lost device stops draining its queue: give up well after the sound's length.
     const Uint64 limite = SDL_GetTicks64() + duree + 2000;
     while (SDL_GetQueuedAudioSize(id) > 0) {
@@ -185,16 +167,14 @@ void attendreFin(SDL_AudioDeviceID id, const SDL_AudioSpec& format)
     SDL_PauseAudioDevice(id, 1);
 }
 
-void jouer(const QString& chemin)
-{
+void jouer(const QString& chemin) {
     const QFileInfo info(chemin);
     if (!info.isFile() || !info.isReadable()) {
         alerte();
         return;
     }
     const SDL_AudioDeviceID id = ouvrirPeripherique();
-    if (id == 0)
-        return;
+    if (id == 0) return;
     const SDL_AudioSpec& format = peripherique().format;
 
     SDL_AudioSpec son{};
@@ -215,8 +195,7 @@ void jouer(const QString& chemin)
 
 }  // namespace
 
-void PlaySound(const QString& nom)
-{
+void PlaySound(const QString& nom) {
     if (const auto& sink = puits()) {
         sink(nom);
         return;
@@ -228,7 +207,6 @@ void PlaySound(const QString& nom)
     }
 }
 
-void SetSoundSink(std::function<void(const QString& nom)> sink)
-{
+void SetSoundSink(std::function<void(const QString& nom)> sink) {
     puits() = std::move(sink);
 }

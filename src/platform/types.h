@@ -54,7 +54,8 @@ enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
-using TDragOverEvent = std::function<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
+using TDragOverEvent =
+    std::function<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
 using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int X, int Y)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, QChar& Key)>;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;

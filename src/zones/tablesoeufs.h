@@ -36,8 +36,8 @@ inline constexpr int NB_SELECTIONS = 7;
 inline constexpr int LARGEUR_NID = 350;
 inline constexpr int HAUTEUR_NID = 230;
 
-inline constexpr int NB_PIECES = 28;     // pieces of all twelve zones
-inline constexpr int NB_DEMIPLANS = 176; // line tests of all the pieces
+inline constexpr int NB_PIECES = 28;      // pieces of all twelve zones
+inline constexpr int NB_DEMIPLANS = 176;  // line tests of all the pieces
 
 // The zone table, in three layers. demiplansoeufs: the line tests of every
 // piece, piece after piece, each piece's tests in their order. piecesoeufs:
@@ -60,8 +60,8 @@ struct pageplan {
 };
 
 struct rangplan {
-    int nombre;                       // egg pages in the row
-    std::array<pageplan, 11> pages;   // ascending pages, first `nombre` used
+    int nombre;                      // egg pages in the row
+    std::array<pageplan, 11> pages;  // ascending pages, first `nombre` used
 };
 
 // planpages[s]: the egg pages of page selection s (0..6) and their counts.
@@ -78,8 +78,7 @@ int comptepage(int s, int p);
 // The batch of egg page p: eggs at positions eclosavant(p) + 1 to
 // eclosavant(p) + K of row v of ordreeclosion, in ascending egg number.
 struct lotoeufs {
-    int nombre = 0;                 // 0 when the page has no count or v is not 0..9
-    std::array<int, 5> oeufs{};     // ascending egg numbers, first `nombre` used
+    int nombre = 0;              // 0 when the page has no count or v is not 0..9
+    std::array<int, 5> oeufs{};  // ascending egg numbers, first `nombre` used
 };
 lotoeufs oeufspage(int s, int p, int v);
-

@@ -4,10 +4,10 @@
 
 #include "platform/application.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 #include <set>
 
@@ -114,14 +114,14 @@ TEST_P(Tourner, LesCoinsParcourentLeCheminJusquALaQuatriemeDeCouverture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Selections, Tourner,
-    ::testing::Values(
-        Parcours{0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
-        Parcours{1, {0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 15, 16, 19, 20, 21, 22, 23, 24, 25}},
-        Parcours{2, {0, 1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 17, 18, 21, 22, 23, 24, 25}},
-        Parcours{3, {0, 1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 23, 24, 25}},
-        Parcours{4, {0, 1, 2, 9, 10, 13, 14, 17, 18, 19, 20, 23, 24, 25}},
-        Parcours{5, {0, 1, 2, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
-        Parcours{6, {0, 1, 2, 9, 10, 11, 12, 13, 14, 17, 18, 23, 24, 25}}));
+    ::testing::Values(Parcours{0, {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                   13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
+                      Parcours{1, {0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 15, 16, 19, 20, 21, 22, 23, 24, 25}},
+                      Parcours{2, {0, 1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 17, 18, 21, 22, 23, 24, 25}},
+                      Parcours{3, {0, 1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 23, 24, 25}},
+                      Parcours{4, {0, 1, 2, 9, 10, 13, 14, 17, 18, 19, 20, 23, 24, 25}},
+                      Parcours{5, {0, 1, 2, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
+                      Parcours{6, {0, 1, 2, 9, 10, 11, 12, 13, 14, 17, 18, 23, 24, 25}}));
 
 TEST_F(Livre, NumerosDePageLeLongDuChemin) {
     struct Cas {
@@ -155,9 +155,10 @@ TEST_F(Livre, UnClicSurUnNumeroLeDit) {
 TEST_F(Livre, LesMotsDesNombres) {
     Demarrer(0);
     for (int n : {0, 17, 18, 19, 20, 21, 30, 39, 40, 46, 47, -3}) Form1->direpage(n);
-    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("dixsept"), QStringLiteral("dihuit"), QStringLiteral("dineuf"),
-                                      QStringLiteral("vingt"), QStringLiteral("vingt1"), QStringLiteral("trent"),
-                                      QStringLiteral("trent9"), QStringLiteral("quarant"), QStringLiteral("quarant6")}));
+    EXPECT_EQ(banc.cues,
+              QStringList({QStringLiteral("dixsept"), QStringLiteral("dihuit"), QStringLiteral("dineuf"),
+                           QStringLiteral("vingt"), QStringLiteral("vingt1"), QStringLiteral("trent"),
+                           QStringLiteral("trent9"), QStringLiteral("quarant"), QStringLiteral("quarant6")}));
 }
 
 TEST_F(Livre, LaRegionDeSalutationDeLaCouverture) {
@@ -166,8 +167,8 @@ TEST_F(Livre, LaRegionDeSalutationDeLaCouverture) {
         QPoint image;  // point of the cover picture
         bool salue;
     };
-    for (const Cas& c : {Cas{{491, 216}, true}, Cas{{500, 404}, true}, Cas{{490, 300}, false},
-                         Cas{{695, 300}, false}, Cas{{500, 215}, false}, Cas{{500, 405}, false}}) {
+    for (const Cas& c : {Cas{{491, 216}, true}, Cas{{500, 404}, true}, Cas{{490, 300}, false}, Cas{{695, 300}, false},
+                         Cas{{500, 215}, false}, Cas{{500, 405}, false}}) {
         banc.Vider();
         Banc::Cliquer(Form1.get(), c.image + QPoint(0, 30));
         EXPECT_EQ(banc.cues, c.salue ? QStringList({QStringLiteral("bonjour")}) : QStringList())
@@ -251,8 +252,8 @@ TEST_F(Livre, UneImageManquanteDonneUneErreurEtLaSuiteNeSeFaitPas) {
     ASSERT_EQ(banc.erreurs.size(), 1);
     EXPECT_TRUE(banc.erreurs.first().startsWith(QStringLiteral("Impossible d'ouvrir le fichier")));
     EXPECT_TRUE(banc.erreurs.first().contains(banc.Dossier() + QStringLiteral("/images/blivr3.png")));
-    EXPECT_EQ(numpage, 1);       // set before the picture failed
-    EXPECT_FALSE(coindroit);     // the turn stopped there
+    EXPECT_EQ(numpage, 1);    // set before the picture failed
+    EXPECT_FALSE(coindroit);  // the turn stopped there
     EXPECT_FALSE(dedicace);
     // The empty background stays over the page, without events; the book
     // goes on answering clicks above it.

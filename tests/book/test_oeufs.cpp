@@ -8,9 +8,9 @@
 #include "platform/sons.h"
 #include "zones/tablesoeufs.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
@@ -70,7 +70,8 @@ double EcartMoyen(const QImage& a, const QImage& b, const QRect& zone) {
     for (int y = zone.top(); y <= zone.bottom(); ++y) {
         for (int x = zone.left(); x <= zone.right(); ++x) {
             const QRgb pa = ia.pixel(x, y), pb = ib.pixel(x, y);
-            somme += std::abs(qRed(pa) - qRed(pb)) + std::abs(qGreen(pa) - qGreen(pb)) + std::abs(qBlue(pa) - qBlue(pb));
+            somme +=
+                std::abs(qRed(pa) - qRed(pb)) + std::abs(qGreen(pa) - qGreen(pb)) + std::abs(qBlue(pa) - qBlue(pb));
             ++n;
         }
     }
@@ -90,9 +91,7 @@ protected:
         Banc::Cliquer(Form1.get(), NID + pointNid, bouton, touches);
     }
     void CliquerQuestion() { Banc::Cliquer(Form1.get(), {600, 400}); }
-    QImage NidSauve(int n) const {
-        return ChargerImage(banc.Tmp() + QStringLiteral("/oeufs%1.jpg").arg(n));
-    }
+    QImage NidSauve(int n) const { return ChargerImage(banc.Tmp() + QStringLiteral("/oeufs%1.jpg").arg(n)); }
     QImage Image(const QString& nom) const { return ChargerImage(CheminDonnees(QStringLiteral("images\\") + nom)); }
 
     Banc banc;

@@ -27,8 +27,7 @@ namespace {
 
 // The repository root: given by the build, else found from this file's path
 // (tests/contenu/test_repliques.cpp).
-QString dossierSources()
-{
+QString dossierSources() {
 #ifdef DOSSIER_SOURCES
     return QStringLiteral(DOSSIER_SOURCES);
 #else
@@ -39,13 +38,11 @@ QString dossierSources()
 #endif
 }
 
-QString cheminTable()
-{
+QString cheminTable() {
     return QDir(dossierSources()).filePath(QStringLiteral("assets/sons/repliques.tsv"));
 }
 
-QString cheminSon(const std::string& cue)
-{
+QString cheminSon(const std::string& cue) {
     return QDir(QStringLiteral(DOSSIER_PROGRAMME))
         .filePath(QStringLiteral("sons/") + QString::fromStdString(cue) + QStringLiteral(".wav"));
 }
@@ -56,31 +53,57 @@ QString cheminSon(const std::string& cue)
 const std::vector<std::string> CUES_FIXES = {
     // Book window: cover and title page, page turns, egg page and its
     // question, answer panel, judging, answer chicks on the chick page.
-    "bonjour", "aurevoir", "ana9", "apagsuivcbps", "patrouv",
-    "clicbd", "panier", "clavier", "bravo", "bonrep",
-    "autant", "repons", "pasac", "troppan", "deplacgriv", "grivbar",
+    "bonjour",
+    "aurevoir",
+    "ana9",
+    "apagsuivcbps",
+    "patrouv",
+    "clicbd",
+    "panier",
+    "clavier",
+    "bravo",
+    "bonrep",
+    "autant",
+    "repons",
+    "pasac",
+    "troppan",
+    "deplacgriv",
+    "grivbar",
     // Counting windows: the question, "write it", and the hints.
-    "ecris", "comboeufsnid", "combgriv", "combgrivjau", "combgrivbleu", "combgrivrou",
-    "bonreppanier", "rdplacsuroe", "oepaniernid", "markoegom", "gometoublioe", "recom2",
-    "gometoubligriv", "deplacsurgriv", "markgrivgom", "pspaniernid",
+    "ecris",
+    "comboeufsnid",
+    "combgriv",
+    "combgrivjau",
+    "combgrivbleu",
+    "combgrivrou",
+    "bonreppanier",
+    "rdplacsuroe",
+    "oepaniernid",
+    "markoegom",
+    "gometoublioe",
+    "recom2",
+    "gometoubligriv",
+    "deplacsurgriv",
+    "markgrivgom",
+    "pspaniernid",
     // Help window.
-    "coinenbas", "eclore", "numpag", "quatrvintreiz",
+    "coinenbas",
+    "eclore",
+    "numpag",
+    "quatrvintreiz",
 };
 
 // The number word of n, 0 to 46: counting up to 16 ("zero" ... "seize"), the
 // number buttons up to 19, the printed page numbers up to 46.
-std::string motNombre(int n)
-{
+std::string motNombre(int n) {
     static const char* const MOTS[] = {
-        "zero", "un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf", "dix",
-        "onze", "douze", "treize", "quatorze", "quinze", "seize", "dixsept", "dihuit", "dineuf",
+        "zero", "un",   "deux",  "trois",  "quatre",   "cinq",   "six",   "sept",    "huit",   "neuf",
+        "dix",  "onze", "douze", "treize", "quatorze", "quinze", "seize", "dixsept", "dihuit", "dineuf",
     };
-    if (n < 20)
-        return MOTS[n];
+    if (n < 20) return MOTS[n];
     static const char* const DIZAINES[] = {"vingt", "trent", "quarant"};
     std::string mot = DIZAINES[n / 10 - 2];
-    if (n % 10 != 0)
-        mot += std::to_string(n % 10);
+    if (n % 10 != 0) mot += std::to_string(n % 10);
     return mot;
 }
 
@@ -100,30 +123,25 @@ const std::vector<std::vector<int>> CHEMINS = {
 // double-page counter c is 2 on page 2 and one more at each page after it,
 // and the hint names the page 2c - 5 (the left page of the double page
 // before; -1 on the first egg page). Turning back gives the same values.
-std::set<int> nombresIndices()
-{
+std::set<int> nombresIndices() {
     std::set<int> n;
     for (const auto& chemin : CHEMINS) {
         const auto debut = std::find(chemin.begin(), chemin.end(), 2);
         for (auto p = debut; p != chemin.end(); ++p) {
             const int c = 2 + static_cast<int>(p - debut);
-            if (*p % 2 == 0 && *p <= 22)
-                n.insert(2 * c - 5);
+            if (*p % 2 == 0 && *p <= 22) n.insert(2 * c - 5);
         }
     }
     return n;
 }
 
 // Every cue that the table must hold, and nothing else.
-std::set<std::string> cuesAttendues()
-{
+std::set<std::string> cuesAttendues() {
     std::set<std::string> cues(CUES_FIXES.begin(), CUES_FIXES.end());
-    for (int n = 0; n <= 46; ++n)
-        cues.insert(motNombre(n));
+    for (int n = 0; n <= 46; ++n) cues.insert(motNombre(n));
     // The reachable hints, and the odd numbers between them.
     const std::set<int> indices = nombresIndices();
-    for (int n = *indices.begin(); n <= *indices.rbegin(); n += 2)
-        cues.insert("combni" + std::to_string(n));
+    for (int n = *indices.begin(); n <= *indices.rbegin(); n += 2) cues.insert("combni" + std::to_string(n));
     return cues;
 }
 
@@ -137,8 +155,7 @@ struct Ligne {
 
 // Lines of the table; empty lines and notes (#) left out. Fails the calling
 // test when the file cannot be read.
-std::vector<Ligne> lireTable()
-{
+std::vector<Ligne> lireTable() {
     QFile f(cheminTable());
     if (!f.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "cannot read " << cheminTable().toStdString();
@@ -149,10 +166,8 @@ std::vector<Ligne> lireTable()
     const QByteArray contenu = f.readAll();
     for (QByteArray brute : contenu.split('\n')) {
         ++numero;
-        if (brute.endsWith('\r'))
-            brute.chop(1);
-        if (brute.isEmpty() || brute.startsWith('#'))
-            continue;
+        if (brute.endsWith('\r')) brute.chop(1);
+        if (brute.isEmpty() || brute.startsWith('#')) continue;
         // A line without a tab gives a cue with no text.
         const qsizetype tab = brute.indexOf('\t');
         if (tab < 0)
@@ -165,16 +180,13 @@ std::vector<Ligne> lireTable()
 
 // Festival reads the texts in ISO-8859-15: Latin-1 less eight signs, plus the
 // euro sign and seven letters.
-bool enLatin9(const QString& texte)
-{
+bool enLatin9(const QString& texte) {
     static const std::u16string AJOUTS = u"\u20AC\u0160\u0161\u017D\u017E\u0152\u0153\u0178";
     static const std::u16string RETIRES = u"\u00A4\u00A6\u00A8\u00B4\u00B8\u00BC\u00BD\u00BE";
     for (const QChar c : texte) {
         const char16_t u = c.unicode();
-        if (AJOUTS.find(u) != std::u16string::npos)
-            continue;
-        if (u > 0xFF || RETIRES.find(u) != std::u16string::npos)
-            return false;
+        if (AJOUTS.find(u) != std::u16string::npos) continue;
+        if (u > 0xFF || RETIRES.find(u) != std::u16string::npos) return false;
     }
     return true;
 }
@@ -186,15 +198,12 @@ struct Son {
     double efficace = 0;  // RMS of every sample, 1 = full scale
 };
 
-std::uint32_t lu32(const QByteArray& d, qsizetype i)
-{
+std::uint32_t lu32(const QByteArray& d, qsizetype i) {
     const auto* o = reinterpret_cast<const unsigned char*>(d.constData() + i);
-    return std::uint32_t(o[0]) | std::uint32_t(o[1]) << 8 | std::uint32_t(o[2]) << 16
-        | std::uint32_t(o[3]) << 24;
+    return std::uint32_t(o[0]) | std::uint32_t(o[1]) << 8 | std::uint32_t(o[2]) << 16 | std::uint32_t(o[3]) << 24;
 }
 
-std::uint16_t lu16(const QByteArray& d, qsizetype i)
-{
+std::uint16_t lu16(const QByteArray& d, qsizetype i) {
     const auto* o = reinterpret_cast<const unsigned char*>(d.constData() + i);
     return static_cast<std::uint16_t>(o[0] | o[1] << 8);
 }
@@ -202,8 +211,7 @@ std::uint16_t lu16(const QByteArray& d, qsizetype i)
 // Reads a PCM WAV file (integer samples of 8 to 32 bits, plain or
 // extensible format), or says why it cannot. A data chunk that runs past the
 // end of the file is a truncated file.
-std::optional<Son> lireWav(const QString& chemin, std::string& pourquoi)
-{
+std::optional<Son> lireWav(const QString& chemin, std::string& pourquoi) {
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly)) {
         pourquoi = "missing";
@@ -258,8 +266,7 @@ std::optional<Son> lireWav(const QString& chemin, std::string& pourquoi)
             v = (e[0] - 128) / 128.0;  // 8-bit samples are unsigned
         } else {
             std::uint32_t brut = 0;
-            for (int b = 0; b < octets; ++b)
-                brut |= std::uint32_t(e[b]) << (8 * b);
+            for (int b = 0; b < octets; ++b) brut |= std::uint32_t(e[b]) << (8 * b);
             brut <<= 32 - 8 * octets;  // sign in the top bit
             v = static_cast<std::int32_t>(brut) / 2147483648.0;
         }
@@ -281,8 +288,7 @@ constexpr double EFFICACE_MIN = 0.01;
 
 // Each line is "cue<TAB>text"; names are lower case, unique and sorted; the
 // texts are not empty and fit in Festival's character set.
-TEST(Repliques, LaTableEstBienFormee)
-{
+TEST(Repliques, LaTableEstBienFormee) {
     const std::vector<Ligne> lignes = lireTable();
     ASSERT_FALSE(lignes.empty());
     std::string precedente;
@@ -303,28 +309,23 @@ TEST(Repliques, LaTableEstBienFormee)
 // The table holds every cue that a window can play: the fixed names, the
 // number words 0 to 46 and every page hint, and no other name. "chicks" is
 // not spoken but drawn by the generator, so it is not in the table.
-TEST(Repliques, LaTableNommeChaqueCue)
-{
+TEST(Repliques, LaTableNommeChaqueCue) {
     const std::set<int> indices = nombresIndices();
     EXPECT_EQ(indices, (std::set<int>{-1, 3, 7, 11, 15, 19, 23, 27, 31, 35, 39}));
 
     std::set<std::string> dansTable;
-    for (const Ligne& l : lireTable())
-        dansTable.insert(l.cue);
+    for (const Ligne& l : lireTable()) dansTable.insert(l.cue);
     const std::set<std::string> attendues = cuesAttendues();
-    for (const std::string& cue : attendues)
-        EXPECT_TRUE(dansTable.count(cue)) << "missing from the table: " << cue;
-    for (const std::string& cue : dansTable)
-        EXPECT_TRUE(attendues.count(cue)) << "no window plays this cue: " << cue;
+    for (const std::string& cue : attendues) EXPECT_TRUE(dansTable.count(cue)) << "missing from the table: " << cue;
+    for (const std::string& cue : dansTable) EXPECT_TRUE(attendues.count(cue)) << "no window plays this cue: " << cue;
     EXPECT_FALSE(dansTable.count("chicks")) << "the chirp is made by the picture generator";
-    EXPECT_TRUE(dansTable.count("combni-1") && dansTable.count("combni3")
-                && dansTable.count("combni39") && dansTable.count("quarant6"));
+    EXPECT_TRUE(dansTable.count("combni-1") && dansTable.count("combni3") && dansTable.count("combni39") &&
+                dansTable.count("quarant6"));
 }
 
 // Every cue of the table, and the chirp, has its sound beside the program: a
 // PCM WAV, whole, long enough and not silent.
-TEST(Repliques, ChaqueCueEstParlee)
-{
+TEST(Repliques, ChaqueCueEstParlee) {
 #ifdef SANS_SONS_PARLES
     GTEST_SKIP() << "the voice cues are not spoken in this build";
 #endif
@@ -343,8 +344,7 @@ TEST(Repliques, ChaqueCueEstParlee)
 }
 
 // The hatching chirp comes from the picture generator, not from the voice.
-TEST(Repliques, LePepiementDEclosionEstLa)
-{
+TEST(Repliques, LePepiementDEclosionEstLa) {
     std::string pourquoi;
     const std::optional<Son> son = lireWav(cheminSon("chicks"), pourquoi);
     ASSERT_TRUE(son.has_value()) << cheminSon("chicks").toStdString() << ": " << pourquoi;

@@ -6,9 +6,9 @@
 #include "platform/controles.h"
 #include "platform/formes.h"
 
+#include <gtest/gtest.h>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
@@ -274,14 +274,18 @@ protected:
         Fenetre::SetUp();
         source = Creer<TImage>(10, 10, 20, 20);
         source->DragMode = dmAutomatic;
-        source->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { clics << QStringLiteral("down"); };
+        source->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) {
+            clics << QStringLiteral("down");
+        };
         Noter(source, QStringLiteral("source"));
         cible = Creer<TImage>(100, 50, 80, 60);
         Accepter(cible);
     }
     void Accepter(TControl* c, bool accepte = true) {
         c->OnDragOver = [accepte](TObject*, TObject*, int, int, TDragState, bool& Accept) { Accept = accepte; };
-        c->OnDragDrop = [this](TObject* Sender, TObject* Source, int x, int y) { depots.push_back({Sender, Source, {x, y}}); };
+        c->OnDragDrop = [this](TObject* Sender, TObject* Source, int x, int y) {
+            depots.push_back({Sender, Source, {x, y}});
+        };
     }
     void GlisserVers(TForm* fenetreSource, QPoint depart, QPoint arrivee) {
         QTest::mousePress(fenetreSource->windowHandle(), Qt::LeftButton, {}, depart);
@@ -302,7 +306,7 @@ TEST_F(Glisser, UnDepotSurUneCibleQuiAccepteDonneSesCoordonnees) {
     EXPECT_EQ(depots[0].source, source);
     EXPECT_EQ(depots[0].point, QPoint(30, 20));
     EXPECT_EQ(source->geometry(), QRect(10, 10, 20, 20));  // only a handler moves it
-    EXPECT_TRUE(clics.isEmpty());  // the press started the drag: no mouse-down, no click
+    EXPECT_TRUE(clics.isEmpty());                          // the press started the drag: no mouse-down, no click
 }
 
 TEST_F(Glisser, UneCibleSansGestionnaireOuQuiRefuseNeRecoitRien) {

@@ -23,24 +23,20 @@ namespace {
 
 // ---- Helpers ------------------------------------------------------------------
 
-QByteArray lire(const QString& chemin)
-{
+QByteArray lire(const QString& chemin) {
     QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }
 
-void ecrire(const QString& chemin, const QByteArray& contenu)
-{
+void ecrire(const QString& chemin, const QByteArray& contenu) {
     QFile f(chemin);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << chemin.toStdString();
     f.write(contenu);
 }
 
 // A smooth picture: JPEG keeps it close.
-QImage degrade(int largeur, int hauteur)
-{
+QImage degrade(int largeur, int hauteur) {
     QImage image(largeur, hauteur, QImage::Format_RGB32);
     for (int y = 0; y < hauteur; ++y)
         for (int x = 0; x < largeur; ++x)
@@ -49,12 +45,10 @@ QImage degrade(int largeur, int hauteur)
 }
 
 // Every alpha level, with colours that differ from pixel to pixel.
-QImage transparente()
-{
+QImage transparente() {
     QImage image(16, 16, QImage::Format_ARGB32);
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            image.setPixel(x, y, qRgba(x * 17, y * 17, 255 - x * 8, y * 16 + x));
+        for (int x = 0; x < 16; ++x) image.setPixel(x, y, qRgba(x * 17, y * 17, 255 - x * 8, y * 16 + x));
     return image;
 }
 
@@ -63,8 +57,7 @@ struct Ecarts {
     int maximum = 0;
 };
 
-Ecarts comparer(const QImage& a, const QImage& b)
-{
+Ecarts comparer(const QImage& a, const QImage& b) {
     Ecarts e;
     long long somme = 0;
     for (int y = 0; y < a.height(); ++y)
@@ -85,8 +78,7 @@ struct Segment {
     QByteArray donnees;  // without the length bytes
 };
 
-std::vector<Segment> segmentsJpeg(const QByteArray& fichier)
-{
+std::vector<Segment> segmentsJpeg(const QByteArray& fichier) {
     std::vector<Segment> segments;
     const auto octet = [&](qsizetype i) { return int(static_cast<unsigned char>(fichier.at(i))); };
     qsizetype i = 2;
@@ -94,8 +86,7 @@ std::vector<Segment> segmentsJpeg(const QByteArray& fichier)
         const int marqueur = octet(i + 1);
         const int longueur = octet(i + 2) * 256 + octet(i + 3);
         segments.push_back({marqueur, fichier.mid(i + 4, longueur - 2)});
-        if (marqueur == 0xDA)
-            break;
+        if (marqueur == 0xDA) break;
         i += 2 + longueur;
     }
     return segments;
@@ -103,17 +94,15 @@ std::vector<Segment> segmentsJpeg(const QByteArray& fichier)
 
 // libjpeg's reference tables (natural order) scaled for a quality, in the
 // zigzag order in which a DQT segment lists them.
-std::vector<int> tableAttendue(bool luminance, int qualite)
-{
-    static const int luminanceBase[64] = {
-        16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
-        14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
-        18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
-        49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
-    static const int chrominanceBase[64] = {
-        17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99, 24, 26, 56, 99, 99, 99,
-        99, 99, 47, 66, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
-        99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
+std::vector<int> tableAttendue(bool luminance, int qualite) {
+    static const int luminanceBase[64] = {16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
+                                          14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
+                                          18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
+                                          49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+    static const int chrominanceBase[64] = {17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99,
+                                            24, 26, 56, 99, 99, 99, 99, 99, 47, 66, 99, 99, 99, 99, 99, 99,
+                                            99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
+                                            99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
     static const int zigzag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
                                    12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
                                    35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
@@ -128,11 +117,9 @@ std::vector<int> tableAttendue(bool luminance, int qualite)
 }
 
 // A PNG written by libpng: interlaced, grey with alpha, 16 bits a sample.
-bool ecrirePngEntrelace(const QString& chemin, int taille)
-{
+bool ecrirePngEntrelace(const QString& chemin, int taille) {
     FILE* f = std::fopen(QFile::encodeName(chemin).constData(), "wb");
-    if (!f)
-        return false;
+    if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png))) {
@@ -161,8 +148,7 @@ bool ecrirePngEntrelace(const QString& chemin, int taille)
     return std::fclose(f) == 0;
 }
 
-QRgb argb(const QImage& image, int x, int y)
-{
+QRgb argb(const QImage& image, int x, int y) {
     return image.convertToFormat(QImage::Format_ARGB32).pixel(x, y);
 }
 
@@ -170,8 +156,7 @@ QRgb argb(const QImage& image, int x, int y)
 
 class Medias : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(dossier.isValid());
         ancienneRacine = DataRoot();
         racine = dossier.path();
@@ -179,8 +164,7 @@ protected:
         ASSERT_TRUE(QDir(racine).mkpath(QStringLiteral("images")));
         ASSERT_TRUE(QDir(racine).mkpath(QStringLiteral("tmp")));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         SetDataRoot(ancienneRacine);
         SetSoundSink({});
     }
@@ -193,8 +177,7 @@ protected:
 
 // ---- Paths --------------------------------------------------------------------
 
-TEST_F(Medias, CheminsDeDonneesResolusContreLaRacine)
-{
+TEST_F(Medias, CheminsDeDonneesResolusContreLaRacine) {
     const struct {
         const char* donne;
         QString attendu;
@@ -207,12 +190,10 @@ TEST_F(Medias, CheminsDeDonneesResolusContreLaRacine)
         {"outils/vazivo.ttf", racine + "/outils/vazivo.ttf"},
         {"/usr/share/fonts/x.ttf", "/usr/share/fonts/x.ttf"},
     };
-    for (const auto& c : cas)
-        EXPECT_EQ(CheminDonnees(QString::fromUtf8(c.donne)), c.attendu) << c.donne;
+    for (const auto& c : cas) EXPECT_EQ(CheminDonnees(QString::fromUtf8(c.donne)), c.attendu) << c.donne;
 }
 
-TEST_F(Medias, RacineViderRevientAuDossierDuProgramme)
-{
+TEST_F(Medias, RacineViderRevientAuDossierDuProgramme) {
     SetDataRoot(QString());
     EXPECT_EQ(DataRoot(), QCoreApplication::applicationDirPath());
     EXPECT_EQ(CheminDonnees("sons\\a.wav"), QCoreApplication::applicationDirPath() + "/sons/a.wav");
@@ -220,31 +201,25 @@ TEST_F(Medias, RacineViderRevientAuDossierDuProgramme)
 
 // ---- File services --------------------------------------------------------------
 
-TEST_F(Medias, FindFilesNeTrouveQueLesJpgDuDossierEtDeleteFileNeTouchePasLeReste)
-{
+TEST_F(Medias, FindFilesNeTrouveQueLesJpgDuDossierEtDeleteFileNeTouchePasLeReste) {
     const QStringList jpg = {"oeufs120.jpg", "oeufs31.jpg", ".cachee.jpg"};
     const QStringList autres = {"oeufs40.JPG", "oeufs50.jpeg", "oeufs60.png", "notes.txt", "jpg"};
-    for (const QString& nom : jpg + autres)
-        ecrire(fichier("tmp/" + nom), "x");
+    for (const QString& nom : jpg + autres) ecrire(fichier("tmp/" + nom), "x");
     ASSERT_TRUE(QDir(racine).mkpath("tmp/dossier.jpg"));
     ecrire(fichier("images/ailleurs.jpg"), "x");
 
     const QStringList trouves = FindFiles("tmp\\*.jpg");
     EXPECT_EQ(QSet<QString>(trouves.begin(), trouves.end()), QSet<QString>(jpg.begin(), jpg.end()));
 
-    for (const QString& nom : trouves)
-        EXPECT_TRUE(DeleteFile("tmp\\" + nom)) << nom.toStdString();
+    for (const QString& nom : trouves) EXPECT_TRUE(DeleteFile("tmp\\" + nom)) << nom.toStdString();
     EXPECT_TRUE(FindFiles("tmp\\*.jpg").isEmpty());
-    for (const QString& nom : autres)
-        EXPECT_TRUE(FileExists("tmp\\" + nom)) << nom.toStdString();
+    for (const QString& nom : autres) EXPECT_TRUE(FileExists("tmp\\" + nom)) << nom.toStdString();
     EXPECT_TRUE(QFileInfo(fichier("tmp/dossier.jpg")).isDir());
     EXPECT_TRUE(FileExists("images\\ailleurs.jpg"));
 }
 
-TEST_F(Medias, FindFilesJokersEtDossiers)
-{
-    for (const char* nom : {"oeufs1.jpg", "oeufs12.jpg", "oeufs123.jpg"})
-        ecrire(fichier(QString("tmp/") + nom), "x");
+TEST_F(Medias, FindFilesJokersEtDossiers) {
+    for (const char* nom : {"oeufs1.jpg", "oeufs12.jpg", "oeufs123.jpg"}) ecrire(fichier(QString("tmp/") + nom), "x");
     EXPECT_EQ(FindFiles("tmp\\oeufs?.jpg"), QStringList{"oeufs1.jpg"});
     EXPECT_EQ(FindFiles("tmp\\*3.jpg"), QStringList{"oeufs123.jpg"});
     EXPECT_EQ(FindFiles("tmp\\*.*").size(), 3);
@@ -252,8 +227,7 @@ TEST_F(Medias, FindFilesJokersEtDossiers)
     EXPECT_TRUE(FindFiles("images\\*.jpg").isEmpty());
 }
 
-TEST_F(Medias, FileExistsCopyFileDeleteFile)
-{
+TEST_F(Medias, FileExistsCopyFileDeleteFile) {
     ecrire(fichier("images/a.bin"), "ancien");
     ecrire(fichier("images/b.bin"), "nouveau contenu");
     EXPECT_TRUE(FileExists("images\\a.bin"));
@@ -277,17 +251,14 @@ TEST_F(Medias, FileExistsCopyFileDeleteFile)
 
 // ---- PNG ----------------------------------------------------------------------
 
-TEST_F(Medias, PngGardeSaTransparenceQuelQueSoitSonType)
-{
+TEST_F(Medias, PngGardeSaTransparenceQuelQueSoitSonType) {
     QImage palette(8, 8, QImage::Format_Indexed8);
     palette.setColorTable({qRgba(255, 0, 0, 0), qRgba(0, 255, 0, 128), qRgba(0, 0, 255, 255)});
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            palette.setPixel(x, y, uint((x + y) % 3));
+        for (int x = 0; x < 8; ++x) palette.setPixel(x, y, uint((x + y) % 3));
     QImage gris(8, 8, QImage::Format_Grayscale8);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            gris.setPixel(x, y, qRgb(x * 30, x * 30, x * 30));
+        for (int x = 0; x < 8; ++x) gris.setPixel(x, y, qRgb(x * 30, x * 30, x * 30));
     QImage mono(8, 8, QImage::Format_Mono);
     mono.fill(0);
     mono.setPixel(3, 4, 1);
@@ -296,12 +267,9 @@ TEST_F(Medias, PngGardeSaTransparenceQuelQueSoitSonType)
         const char* nom;
         QImage image;
     } cas[] = {
-        {"argb", transparente()},
-        {"palette", palette},
-        {"gris", gris},
-        {"gris16", gris.convertToFormat(QImage::Format_Grayscale16)},
-        {"rgb", degrade(8, 8)},
-        {"mono", mono},
+        {"argb", transparente()}, {"palette", palette},
+        {"gris", gris},           {"gris16", gris.convertToFormat(QImage::Format_Grayscale16)},
+        {"rgb", degrade(8, 8)},   {"mono", mono},
     };
     for (const auto& c : cas) {
         const QString chemin = fichier(QString("images/%1.png").arg(c.nom));
@@ -317,8 +285,7 @@ TEST_F(Medias, PngGardeSaTransparenceQuelQueSoitSonType)
     }
 }
 
-TEST_F(Medias, PngEntrelaceSeizeBits)
-{
+TEST_F(Medias, PngEntrelaceSeizeBits) {
     const QString chemin = fichier("images/entrelace.png");
     ASSERT_TRUE(ecrirePngEntrelace(chemin, 16));
     const QImage lue = ChargerPng(chemin);
@@ -336,8 +303,7 @@ TEST_F(Medias, PngEntrelaceSeizeBits)
 
 // ---- JPEG ---------------------------------------------------------------------
 
-TEST_F(Medias, JpegEnregistreEstUnJfifDeBaseATroisComposantes)
-{
+TEST_F(Medias, JpegEnregistreEstUnJfifDeBaseATroisComposantes) {
     const QImage source = degrade(70, 50);
     const QString chemin = fichier("tmp/oeufs120.jpg");
     EnregistrerJpeg(source, "tmp\\oeufs120.jpg");
@@ -354,10 +320,10 @@ TEST_F(Medias, JpegEnregistreEstUnJfifDeBaseATroisComposantes)
     ASSERT_NE(sof, segments.end());
     EXPECT_EQ(sof->marqueur, 0xC0);  // baseline, not progressive (0xC2)
     ASSERT_GE(sof->donnees.size(), 6);
-    EXPECT_EQ(int(uchar(sof->donnees[0])), 8);                                      // bits a sample
-    EXPECT_EQ(uchar(sof->donnees[1]) * 256 + uchar(sof->donnees[2]), 50);           // height
-    EXPECT_EQ(uchar(sof->donnees[3]) * 256 + uchar(sof->donnees[4]), 70);           // width
-    EXPECT_EQ(int(uchar(sof->donnees[5])), 3);                                      // components
+    EXPECT_EQ(int(uchar(sof->donnees[0])), 8);                             // bits a sample
+    EXPECT_EQ(uchar(sof->donnees[1]) * 256 + uchar(sof->donnees[2]), 50);  // height
+    EXPECT_EQ(uchar(sof->donnees[3]) * 256 + uchar(sof->donnees[4]), 70);  // width
+    EXPECT_EQ(int(uchar(sof->donnees[5])), 3);                             // components
     EXPECT_EQ(std::count_if(segments.begin(), segments.end(), [](const Segment& s) { return s.marqueur == 0xC2; }), 0);
 
     const QImage lue = ChargerImage(chemin);
@@ -368,8 +334,7 @@ TEST_F(Medias, JpegEnregistreEstUnJfifDeBaseATroisComposantes)
     EXPECT_LE(e.maximum, 16);
 }
 
-TEST_F(Medias, JpegQualiteDonneLesTablesDeQuantificationDeLibjpeg)
-{
+TEST_F(Medias, JpegQualiteDonneLesTablesDeQuantificationDeLibjpeg) {
     for (const int qualite : {90, 75, 50, 20}) {
         const QString chemin = fichier(QString("tmp/q%1.jpg").arg(qualite));
         if (qualite == 90)
@@ -378,14 +343,12 @@ TEST_F(Medias, JpegQualiteDonneLesTablesDeQuantificationDeLibjpeg)
             EnregistrerJpeg(degrade(32, 32), chemin, qualite);
         std::vector<int> tables[2];
         for (const Segment& s : segmentsJpeg(lire(chemin))) {
-            if (s.marqueur != 0xDB)
-                continue;
+            if (s.marqueur != 0xDB) continue;
             for (qsizetype i = 0; i + 65 <= s.donnees.size(); i += 65) {
                 const int entete = uchar(s.donnees[i]);
                 ASSERT_EQ(entete >> 4, 0) << "8-bit tables in a baseline file";
                 ASSERT_LT(entete & 15, 2);
-                for (int k = 1; k <= 64; ++k)
-                    tables[entete & 15].push_back(uchar(s.donnees[i + k]));
+                for (int k = 1; k <= 64; ++k) tables[entete & 15].push_back(uchar(s.donnees[i + k]));
             }
         }
         EXPECT_EQ(tables[0], tableAttendue(true, qualite)) << "quality " << qualite;
@@ -394,8 +357,7 @@ TEST_F(Medias, JpegQualiteDonneLesTablesDeQuantificationDeLibjpeg)
     EXPECT_EQ(tableAttendue(true, 90).front(), 3);  // 16 at quality 50
 }
 
-TEST_F(Medias, JpegRemplaceLeFichierExistantEtNeLaisseRienDAutre)
-{
+TEST_F(Medias, JpegRemplaceLeFichierExistantEtNeLaisseRienDAutre) {
     ecrire(fichier("tmp/oeufs31.jpg"), "pas une image");
     QImage avecAlpha = transparente();
     EnregistrerJpeg(avecAlpha, "tmp\\oeufs31.jpg");
@@ -403,8 +365,7 @@ TEST_F(Medias, JpegRemplaceLeFichierExistantEtNeLaisseRienDAutre)
     EXPECT_EQ(QDir(fichier("tmp")).entryList(QDir::Files | QDir::Hidden), QStringList{"oeufs31.jpg"});
 }
 
-TEST_F(Medias, JpegGrisDevientRgb)
-{
+TEST_F(Medias, JpegGrisDevientRgb) {
     QImage gris(10, 6, QImage::Format_Grayscale8);
     gris.fill(qRgb(90, 90, 90));
     const QString chemin = fichier("images/gris.jpg");
@@ -417,8 +378,7 @@ TEST_F(Medias, JpegGrisDevientRgb)
     EXPECT_NEAR(qRed(p), 90, 2);
 }
 
-TEST_F(Medias, EnregistrerDansUnDossierAbsentEchoue)
-{
+TEST_F(Medias, EnregistrerDansUnDossierAbsentEchoue) {
     const QString chemin = fichier("absent/oeufs120.jpg");
     try {
         EnregistrerJpeg(degrade(8, 8), "absent\\oeufs120.jpg");
@@ -432,8 +392,7 @@ TEST_F(Medias, EnregistrerDansUnDossierAbsentEchoue)
 
 // ---- Failures -----------------------------------------------------------------
 
-TEST_F(Medias, FichierAbsentDonneEFOpenErrorAvecLeCheminComplet)
-{
+TEST_F(Medias, FichierAbsentDonneEFOpenErrorAvecLeCheminComplet) {
     for (const char* nom : {"images\\absent.png", "images\\absent.jpg", "images\\absent.bmp", "tmp\\oeufs12.jpg"}) {
         const QString complet = CheminDonnees(nom);
         try {
@@ -447,8 +406,7 @@ TEST_F(Medias, FichierAbsentDonneEFOpenErrorAvecLeCheminComplet)
     }
 }
 
-TEST_F(Medias, ExtensionInconnueDonneEInvalidGraphic)
-{
+TEST_F(Medias, ExtensionInconnueDonneEInvalidGraphic) {
     ecrire(fichier("images/dessin.gif"), "GIF89a");
     const struct {
         const char* nom;
@@ -468,8 +426,7 @@ TEST_F(Medias, ExtensionInconnueDonneEInvalidGraphic)
     }
 }
 
-TEST_F(Medias, ExtensionSansDistinctionDeCasse)
-{
+TEST_F(Medias, ExtensionSansDistinctionDeCasse) {
     ASSERT_TRUE(transparente().save(fichier("images/A.PNG"), "PNG"));
     ASSERT_TRUE(degrade(9, 9).save(fichier("images/B.Jpeg"), "JPEG"));
     ASSERT_TRUE(degrade(7, 5).save(fichier("images/C.BMP"), "BMP"));
@@ -480,8 +437,7 @@ TEST_F(Medias, ExtensionSansDistinctionDeCasse)
     EXPECT_EQ(bmp.pixel(6, 4), degrade(7, 5).pixel(6, 4));
 }
 
-TEST_F(Medias, ImagesAbimeesLevantUneExceptionPuisLesSuivantesSeChargent)
-{
+TEST_F(Medias, ImagesAbimeesLevantUneExceptionPuisLesSuivantesSeChargent) {
     const QString bonPng = fichier("images/bon.png");
     const QString bonJpg = fichier("images/bon.jpg");
     ASSERT_TRUE(transparente().save(bonPng, "PNG"));
@@ -531,17 +487,14 @@ TEST_F(Medias, ImagesAbimeesLevantUneExceptionPuisLesSuivantesSeChargent)
 
 // ---- Voice cues ---------------------------------------------------------------
 
-TEST_F(Medias, PlaySoundVaAuPuitsAvecLeNomTelQuel)
-{
+TEST_F(Medias, PlaySoundVaAuPuitsAvecLeNomTelQuel) {
     QStringList entendus;
     SetSoundSink([&](const QString& nom) { entendus << nom; });
-    for (const char* nom : {"sons\\chicks.wav", "sons\\combni12.wav", "sons\\ .wav"})
-        PlaySound(nom);
+    for (const char* nom : {"sons\\chicks.wav", "sons\\combni12.wav", "sons\\ .wav"}) PlaySound(nom);
     EXPECT_EQ(entendus, (QStringList{"sons\\chicks.wav", "sons\\combni12.wav", "sons\\ .wav"}));
 }
 
-TEST_F(Medias, PlaySoundSansFichierRevientSansException)
-{
+TEST_F(Medias, PlaySoundSansFichierRevientSansException) {
     SetSoundSink({});
     EXPECT_NO_THROW(PlaySound("sons\\absent.wav"));
     ecrire(fichier("images/abime.wav"), "RIFF pas un son");

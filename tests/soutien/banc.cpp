@@ -12,7 +12,9 @@
 
 namespace {
 
-QString programme() { return QStringLiteral(DOSSIER_PROGRAMME); }
+QString programme() {
+    return QStringLiteral(DOSSIER_PROGRAMME);
+}
 
 QString nomDeCue(const QString& fichier) {
     QString nom = fichier;
@@ -61,8 +63,10 @@ Banc::~Banc() {
     SetDataRoot(QString());
     Application->SetPompeRapide(false);
     Application->Reinitialiser();
-    if (ancienXdg_.isNull()) qunsetenv("XDG_DATA_HOME");
-    else qputenv("XDG_DATA_HOME", ancienXdg_);
+    if (ancienXdg_.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", ancienXdg_);
 }
 
 void Banc::ImagesPropres() {

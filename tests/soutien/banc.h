@@ -64,7 +64,9 @@ private:
 };
 
 // Readable strings in the messages of failed tests.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 // Resets every variable of the book state to its value when the program loads.
 void ReinitialiserEtatLivre();

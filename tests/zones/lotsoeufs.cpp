@@ -15,21 +15,38 @@ namespace {
 
 using Oeufs = std::vector<int>;
 
-std::vector<int> lot(int s, int p, int v)
-{
+std::vector<int> lot(int s, int p, int v) {
     const lotoeufs l = oeufspage(s, p, v);
     return {l.oeufs.begin(), l.oeufs.begin() + std::clamp(l.nombre, 0, 5)};
 }
 
 // ---- Chicks hatched before a page ------------------------------------------
-TEST(LotsOeufs, EclosAvantChaquePage)
-{
+TEST(LotsOeufs, EclosAvantChaquePage) {
     const std::pair<int, int> cas[] = {
-        {2, 0},   {4, 2},   {6, 3},   {8, 4},   {10, 5},  {12, 6},  {14, 7},  {16, 8},
-        {18, 9},  {20, 10}, {22, 11},
+        {2, 0},
+        {4, 2},
+        {6, 3},
+        {8, 4},
+        {10, 5},
+        {12, 6},
+        {14, 7},
+        {16, 8},
+        {18, 9},
+        {20, 10},
+        {22, 11},
         // no egg page
-        {-2, -1}, {-1, -1}, {0, -1},  {1, -1},  {3, -1},  {5, -1},  {21, -1}, {23, -1},
-        {24, -1}, {25, -1}, {26, -1}, {100, -1},
+        {-2, -1},
+        {-1, -1},
+        {0, -1},
+        {1, -1},
+        {3, -1},
+        {5, -1},
+        {21, -1},
+        {23, -1},
+        {24, -1},
+        {25, -1},
+        {26, -1},
+        {100, -1},
     };
     for (auto [p, attendu] : cas) {
         EXPECT_EQ(eclosavant(p), attendu) << "page " << p;
@@ -47,7 +64,9 @@ struct Rang {
 };
 
 const Rang RANGS[] = {
-    {0, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22}, {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+    {0,
+     {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22},
+     {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
      {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
     {1, {2, 4, 8, 10, 12, 16, 20, 22}, {2, 2, 1, 1, 2, 2, 1, 1}, {2, 4, 5, 6, 8, 10, 11, 12}},
     {2, {2, 4, 10, 12, 14, 18, 22}, {2, 3, 1, 1, 2, 2, 1}, {2, 5, 6, 7, 9, 11, 12}},
@@ -57,8 +76,7 @@ const Rang RANGS[] = {
     {6, {2, 10, 12, 14, 18}, {5, 1, 1, 2, 3}, {5, 6, 7, 9, 12}},
 };
 
-TEST(LotsOeufs, PlanDesPagesDeChaqueSelection)
-{
+TEST(LotsOeufs, PlanDesPagesDeChaqueSelection) {
     for (const Rang& r : RANGS) {
         SCOPED_TRACE(::testing::Message() << "selection " << r.s);
         const rangplan& plan = planpages[static_cast<std::size_t>(r.s)];
@@ -72,8 +90,7 @@ TEST(LotsOeufs, PlanDesPagesDeChaqueSelection)
     }
 }
 
-TEST(LotsOeufs, PagesSansCompteNiLot)
-{
+TEST(LotsOeufs, PagesSansCompteNiLot) {
     for (const Rang& r : RANGS) {
         for (int p = -3; p <= 30; ++p) {
             if (std::find(r.pages.begin(), r.pages.end(), p) != r.pages.end()) {
@@ -81,15 +98,13 @@ TEST(LotsOeufs, PagesSansCompteNiLot)
             }
             EXPECT_EQ(comptepage(r.s, p), 0) << "selection " << r.s << " page " << p;
             for (int v = 0; v < NB_VARIANTES; ++v) {
-                EXPECT_EQ(oeufspage(r.s, p, v).nombre, 0)
-                    << "selection " << r.s << " page " << p << " variant " << v;
+                EXPECT_EQ(oeufspage(r.s, p, v).nombre, 0) << "selection " << r.s << " page " << p << " variant " << v;
             }
         }
     }
 }
 
-TEST(LotsOeufs, SelectionOuVarianteHorsLimites)
-{
+TEST(LotsOeufs, SelectionOuVarianteHorsLimites) {
     for (int s : {-1, 7, 8, 100}) {
         for (int p = 0; p <= 25; ++p) {
             EXPECT_EQ(comptepage(s, p), 0) << s << " " << p;
@@ -120,15 +135,13 @@ const std::vector<int> TOUTES = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 const std::vector<int> SAUF5 = {0, 1, 2, 3, 4, 6, 7, 8, 9};
 
 // A page's batches given variant by variant, 0 to 9.
-void colonnes(std::vector<LotPage>& lots, int s, int p, const std::vector<Oeufs>& parvariante)
-{
+void colonnes(std::vector<LotPage>& lots, int s, int p, const std::vector<Oeufs>& parvariante) {
     for (std::size_t v = 0; v < parvariante.size(); ++v) {
         lots.push_back({s, p, parvariante[v], {static_cast<int>(v)}});
     }
 }
 
-std::vector<LotPage> tousleslots()
-{
+std::vector<LotPage> tousleslots() {
     std::vector<LotPage> l;
     // First selection: one egg a page after page 2.
     colonnes(l, 0, 2, {{9, 11}, {1, 11}, {9, 11}, {1, 4}, {4, 9}, {1, 11}, {4, 9}, {9, 11}, {4, 9}, {1, 4}});
@@ -154,15 +167,23 @@ std::vector<LotPage> tousleslots()
     colonnes(l, 1, 22, {{8}, {8}, {8}, {8}, {8}, {9}, {8}, {8}, {8}, {8}});
     // the same selection, variant 3 (order 1, 4, 9, 11, 2, 5, 12, 3, 7, 10, 6, 8)
     for (auto [p, oeufs] : std::vector<std::pair<int, Oeufs>>{
-             {2, {1, 4}}, {4, {9, 11}}, {8, {2}}, {10, {5}}, {12, {3, 12}}, {16, {7, 10}},
-             {20, {6}}, {22, {8}}}) {
+             {2, {1, 4}}, {4, {9, 11}}, {8, {2}}, {10, {5}}, {12, {3, 12}}, {16, {7, 10}}, {20, {6}}, {22, {8}}}) {
         l.push_back({1, p, oeufs, {3}});
     }
 
     // Third selection.
     colonnes(l, 2, 2, {{9, 11}, {1, 11}, {9, 11}, {1, 4}, {4, 9}, {1, 11}, {4, 9}, {9, 11}, {4, 9}, {1, 4}});
-    colonnes(l, 2, 4, {{1, 4, 12}, {2, 9, 12}, {1, 3, 12}, {2, 9, 11}, {1, 11, 12}, {2, 4, 12},
-                       {1, 11, 12}, {1, 4, 12}, {1, 11, 12}, {9, 11, 12}});
+    colonnes(l, 2, 4,
+             {{1, 4, 12},
+              {2, 9, 12},
+              {1, 3, 12},
+              {2, 9, 11},
+              {1, 11, 12},
+              {2, 4, 12},
+              {1, 11, 12},
+              {1, 4, 12},
+              {1, 11, 12},
+              {9, 11, 12}});
     colonnes(l, 2, 10, {{10}, {4}, {5}, {5}, {2}, {5}, {10}, {10}, {10}, {10}});
     colonnes(l, 2, 12, {{3}, {5}, {4}, {12}, {5}, {3}, {5}, {3}, {3}, {3}});
     l.push_back({2, 14, {2, 5}, {0, 7, 8, 9}});
@@ -228,8 +249,7 @@ std::vector<LotPage> tousleslots()
     // Sixth selection: variant 5 (order 1, 11, 2, 12, 4, 5, 3, 7, 10, 6, 8, 9)
     // page by page, and the single-egg pages of the other variants.
     for (auto [p, oeufs] : std::vector<std::pair<int, Oeufs>>{
-             {2, {1, 2, 11, 12}}, {8, {4}}, {10, {3, 5}}, {14, {7}}, {16, {10}}, {18, {6}},
-             {20, {8}}, {22, {9}}}) {
+             {2, {1, 2, 11, 12}}, {8, {4}}, {10, {3, 5}}, {14, {7}}, {16, {10}}, {18, {6}}, {20, {8}}, {22, {9}}}) {
         l.push_back({5, p, oeufs, {5}});
     }
     l.push_back({5, 8, {11}, {4, 6, 9}});
@@ -240,31 +260,45 @@ std::vector<LotPage> tousleslots()
     l.push_back({5, 22, {8}, SAUF5});
 
     // Seventh selection.
-    colonnes(l, 6, 2, {{1, 4, 9, 11, 12}, {1, 2, 9, 11, 12}, {1, 3, 9, 11, 12}, {1, 2, 4, 9, 11},
-                       {1, 4, 9, 11, 12}, {1, 2, 4, 11, 12}, {1, 4, 9, 11, 12}, {1, 4, 9, 11, 12},
-                       {1, 4, 9, 11, 12}, {1, 4, 9, 11, 12}});
+    colonnes(l, 6, 2,
+             {{1, 4, 9, 11, 12},
+              {1, 2, 9, 11, 12},
+              {1, 3, 9, 11, 12},
+              {1, 2, 4, 9, 11},
+              {1, 4, 9, 11, 12},
+              {1, 2, 4, 11, 12},
+              {1, 4, 9, 11, 12},
+              {1, 4, 9, 11, 12},
+              {1, 4, 9, 11, 12},
+              {1, 4, 9, 11, 12}});
     colonnes(l, 6, 10, {{10}, {4}, {5}, {5}, {2}, {5}, {10}, {10}, {10}, {10}});
     colonnes(l, 6, 12, {{3}, {5}, {4}, {12}, {5}, {3}, {5}, {3}, {3}, {3}});
     colonnes(l, 6, 14, {{2, 5}, {3, 7}, {2, 7}, {3, 7}, {3, 7}, {7, 10}, {2, 3}, {2, 5}, {2, 5}, {2, 5}});
-    colonnes(l, 6, 18, {{6, 7, 8}, {6, 8, 10}, {6, 8, 10}, {6, 8, 10}, {6, 8, 10}, {6, 8, 9},
-                        {6, 7, 8}, {6, 7, 8}, {6, 7, 8}, {6, 7, 8}});
+    colonnes(l, 6, 18,
+             {{6, 7, 8},
+              {6, 8, 10},
+              {6, 8, 10},
+              {6, 8, 10},
+              {6, 8, 10},
+              {6, 8, 9},
+              {6, 7, 8},
+              {6, 7, 8},
+              {6, 7, 8},
+              {6, 7, 8}});
     return l;
 }
 
-TEST(LotsOeufs, LotDeChaquePageEtVariante)
-{
+TEST(LotsOeufs, LotDeChaquePageEtVariante) {
     for (const LotPage& lp : tousleslots()) {
         for (int v : lp.variantes) {
-            SCOPED_TRACE(::testing::Message()
-                         << "selection " << lp.s << " page " << lp.p << " variant " << v);
+            SCOPED_TRACE(::testing::Message() << "selection " << lp.s << " page " << lp.p << " variant " << v);
             EXPECT_EQ(lot(lp.s, lp.p, v), lp.oeufs);
             EXPECT_EQ(comptepage(lp.s, lp.p), static_cast<int>(lp.oeufs.size()));
         }
     }
 }
 
-TEST(LotsOeufs, LesTablesDeLotsCouvrentChaquePage)
-{
+TEST(LotsOeufs, LesTablesDeLotsCouvrentChaquePage) {
     // The batch tables above give every page and variant of every selection
     // but the sixth, whose other variants are checked by the rules below.
     std::set<std::tuple<int, int, int>> vus;
@@ -286,8 +320,7 @@ TEST(LotsOeufs, LesTablesDeLotsCouvrentChaquePage)
 }
 
 // ---- Rules that hold on every row ---------------------------------------------
-TEST(LotsOeufs, UnRangEclotChaqueOeufUneFois)
-{
+TEST(LotsOeufs, UnRangEclotChaqueOeufUneFois) {
     for (const Rang& r : RANGS) {
         for (int v : TOUTES) {
             SCOPED_TRACE(::testing::Message() << "selection " << r.s << " variant " << v);
@@ -306,8 +339,7 @@ TEST(LotsOeufs, UnRangEclotChaqueOeufUneFois)
     }
 }
 
-TEST(LotsOeufs, LaPage2EclotLesDeuxPremiersOeufs)
-{
+TEST(LotsOeufs, LaPage2EclotLesDeuxPremiersOeufs) {
     for (const Rang& r : RANGS) {
         EXPECT_GE(comptepage(r.s, 2), 2) << r.s;
         for (int v : TOUTES) {
@@ -321,8 +353,7 @@ TEST(LotsOeufs, LaPage2EclotLesDeuxPremiersOeufs)
     }
 }
 
-TEST(LotsOeufs, Variantes0Et7Identiques)
-{
+TEST(LotsOeufs, Variantes0Et7Identiques) {
     for (int s = 0; s < NB_SELECTIONS; ++s) {
         for (int p = 0; p <= 25; ++p) {
             EXPECT_EQ(lot(s, p, 0), lot(s, p, 7)) << s << " " << p;
@@ -330,8 +361,7 @@ TEST(LotsOeufs, Variantes0Et7Identiques)
     }
 }
 
-TEST(LotsOeufs, MemePageMemeCompteMemeLot)
-{
+TEST(LotsOeufs, MemePageMemeCompteMemeLot) {
     // The batch depends on the page and its count alone.
     for (int p = 2; p <= 22; p += 2) {
         for (int s1 = 0; s1 < NB_SELECTIONS; ++s1) {
@@ -347,8 +377,7 @@ TEST(LotsOeufs, MemePageMemeCompteMemeLot)
     }
 }
 
-TEST(LotsOeufs, LeDernierLotVideLeNid)
-{
+TEST(LotsOeufs, LeDernierLotVideLeNid) {
     // Last page and count of each row, and the eggs always found on the
     // fourth selection's first and fifth pages.
     const std::pair<int, int> fins[] = {{22, 1}, {22, 1}, {22, 1}, {22, 1}, {20, 2}, {22, 1}, {18, 3}};

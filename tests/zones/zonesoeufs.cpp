@@ -26,8 +26,7 @@ constexpr int YMAX = 350;
 // it, as a bit mask (bit n for egg n).
 class Recensement : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         masques.assign(static_cast<std::size_t>((XMAX - XMIN + 1) * (YMAX - YMIN + 1)), 0);
         for (int X = XMIN; X <= XMAX; ++X) {
             for (int Y = YMIN; Y <= YMAX; ++Y) {
@@ -42,8 +41,7 @@ protected:
         }
     }
 
-    static std::size_t indice(int X, int Y)
-    {
+    static std::size_t indice(int X, int Y) {
         return static_cast<std::size_t>((X - XMIN) * (YMAX - YMIN + 1) + (Y - YMIN));
     }
 
@@ -64,22 +62,13 @@ struct Etendue {
 };
 
 constexpr Etendue ETENDUES[] = {
-    {1, 3, 15, 2136, 62, 133, 29, 81},
-    {2, 2, 13, 2678, 78, 145, 58, 129},
-    {3, 4, 17, 2696, 38, 134, 82, 152},
-    {4, 1, 14, 6370, 38, 123, 113, 208},
-    {5, 2, 12, 1999, 143, 210, 32, 93},
-    {6, 2, 7, 1334, 179, 227, 59, 129},
-    {7, 3, 16, 3723, 134, 224, 82, 172},
-    {8, 1, 19, 6051, 154, 231, 128, 224},
-    {9, 2, 11, 1819, 225, 292, 32, 80},
-    {10, 3, 15, 3528, 232, 305, 67, 145},
-    {11, 4, 22, 4167, 221, 288, 121, 241},
-    {12, 1, 15, 6110, 262, 346, 144, 233},
+    {1, 3, 15, 2136, 62, 133, 29, 81},    {2, 2, 13, 2678, 78, 145, 58, 129},    {3, 4, 17, 2696, 38, 134, 82, 152},
+    {4, 1, 14, 6370, 38, 123, 113, 208},  {5, 2, 12, 1999, 143, 210, 32, 93},    {6, 2, 7, 1334, 179, 227, 59, 129},
+    {7, 3, 16, 3723, 134, 224, 82, 172},  {8, 1, 19, 6051, 154, 231, 128, 224},  {9, 2, 11, 1819, 225, 292, 32, 80},
+    {10, 3, 15, 3528, 232, 305, 67, 145}, {11, 4, 22, 4167, 221, 288, 121, 241}, {12, 1, 15, 6110, 262, 346, 144, 233},
 };
 
-TEST_F(Recensement, LaRegionContientToutesLesZones)
-{
+TEST_F(Recensement, LaRegionContientToutesLesZones) {
     // Nothing on the region's border: every piece is a bounded convex
     // polygon well inside it.
     for (int X = XMIN; X <= XMAX; ++X) {
@@ -92,8 +81,7 @@ TEST_F(Recensement, LaRegionContientToutesLesZones)
     }
 }
 
-TEST_F(Recensement, PointsEtBoiteDeChaqueZone)
-{
+TEST_F(Recensement, PointsEtBoiteDeChaqueZone) {
     for (const Etendue& e : ETENDUES) {
         SCOPED_TRACE(e.oeuf);
         int points = 0;
@@ -117,8 +105,7 @@ TEST_F(Recensement, PointsEtBoiteDeChaqueZone)
     }
 }
 
-TEST_F(Recensement, PiecesEtTestsDeChaqueZone)
-{
+TEST_F(Recensement, PiecesEtTestsDeChaqueZone) {
     int pieces = 0;
     int tests = 0;
     for (const Etendue& e : ETENDUES) {
@@ -143,12 +130,11 @@ struct Paire {
 };
 
 constexpr Paire PAIRES[] = {
-    {1, 2, 59}, {2, 3, 96}, {2, 7, 4}, {3, 4, 3}, {7, 8, 71},
+    {1, 2, 59}, {2, 3, 96},  {2, 7, 4},  {3, 4, 3},   {7, 8, 71},
     {7, 11, 6}, {8, 11, 46}, {9, 10, 5}, {10, 12, 3}, {11, 12, 63},
 };
 
-TEST_F(Recensement, DixPairesDeZonesSeChevauchent)
-{
+TEST_F(Recensement, DixPairesDeZonesSeChevauchent) {
     for (int a = 1; a <= NB_OEUFS; ++a) {
         for (int b = a + 1; b <= NB_OEUFS; ++b) {
             int attendu = 0;
@@ -169,8 +155,7 @@ TEST_F(Recensement, DixPairesDeZonesSeChevauchent)
     }
 }
 
-TEST_F(Recensement, AucunPointDansTroisZones)
-{
+TEST_F(Recensement, AucunPointDansTroisZones) {
     for (std::uint16_t m : masques) {
         ASSERT_LE(std::popcount(m), 2);
     }
@@ -183,36 +168,62 @@ struct Point {
     std::set<std::uint32_t> oeufs;
 };
 
-void verifie(const Point& p)
-{
+void verifie(const Point& p) {
     for (std::uint32_t n = 0; n <= NB_OEUFS + 1; ++n) {
         EXPECT_EQ(danszoneoeuf(n, p.X, p.Y), p.oeufs.count(n) == 1)
             << "egg " << n << " at (" << p.X << ", " << p.Y << ")";
     }
 }
 
-TEST(ZonesOeufs, PointsAuMilieuDeChaqueOeuf)
-{
+TEST(ZonesOeufs, PointsAuMilieuDeChaqueOeuf) {
     const Point milieux[] = {
-        {89, 53, {1}},    {119, 86, {2}},   {79, 108, {3}},   {80, 162, {4}},
-        {170, 56, {5}},   {211, 87, {6}},   {173, 120, {7}},  {191, 178, {8}},
-        {257, 55, {9}},   {271, 100, {10}}, {250, 166, {11}}, {302, 188, {12}},
+        {89, 53, {1}},
+        {119, 86, {2}},
+        {79, 108, {3}},
+        {80, 162, {4}},
+        {170, 56, {5}},
+        {211, 87, {6}},
+        {173, 120, {7}},
+        {191, 178, {8}},
+        {257, 55, {9}},
+        {271, 100, {10}},
+        {250, 166, {11}},
+        {302, 188, {12}},
         // more points well inside a single egg
-        {89, 52, {1}},    {122, 46, {1}},   {100, 90, {2}},   {133, 85, {2}},
-        {63, 101, {3}},   {53, 106, {3}},   {81, 161, {4}},   {79, 162, {4}},
-        {154, 68, {5}},   {218, 109, {6}},  {204, 93, {6}},   {140, 151, {7}},
-        {173, 118, {7}},  {192, 174, {8}},  {192, 176, {8}},  {191, 179, {8}},
-        {192, 182, {8}},  {257, 51, {9}},   {256, 55, {9}},   {256, 54, {9}},
-        {258, 56, {9}},   {248, 54, {9}},   {285, 64, {9}},   {263, 91, {10}},
-        {251, 96, {10}},  {270, 97, {10}},  {251, 166, {11}},
+        {89, 52, {1}},
+        {122, 46, {1}},
+        {100, 90, {2}},
+        {133, 85, {2}},
+        {63, 101, {3}},
+        {53, 106, {3}},
+        {81, 161, {4}},
+        {79, 162, {4}},
+        {154, 68, {5}},
+        {218, 109, {6}},
+        {204, 93, {6}},
+        {140, 151, {7}},
+        {173, 118, {7}},
+        {192, 174, {8}},
+        {192, 176, {8}},
+        {191, 179, {8}},
+        {192, 182, {8}},
+        {257, 51, {9}},
+        {256, 55, {9}},
+        {256, 54, {9}},
+        {258, 56, {9}},
+        {248, 54, {9}},
+        {285, 64, {9}},
+        {263, 91, {10}},
+        {251, 96, {10}},
+        {270, 97, {10}},
+        {251, 166, {11}},
     };
     for (const Point& p : milieux) {
         verifie(p);
     }
 }
 
-TEST(ZonesOeufs, PointsSurLesTroisLignesLarges)
-{
+TEST(ZonesOeufs, PointsSurLesTroisLignesLarges) {
     std::vector<Point> points = {
         // egg 1's line Y - 0.2X = 35.2; the last four are in egg 2 as well
         {109, 57, {1}},
@@ -230,24 +241,22 @@ TEST(ZonesOeufs, PointsSurLesTroisLignesLarges)
     // egg 7's line Y - 0.8X = -33.4, every fifth X from 163 to 223
     for (int k = 0; k <= 12; ++k) {
         const std::int32_t X = 163 + 5 * k;
-        points.push_back({X, 97 + 4 * k, X == 223 ? std::set<std::uint32_t>{7, 11}
-                                                  : std::set<std::uint32_t>{7}});
+        points.push_back({X, 97 + 4 * k, X == 223 ? std::set<std::uint32_t>{7, 11} : std::set<std::uint32_t>{7}});
     }
     for (const Point& p : points) {
         verifie(p);
     }
 }
 
-TEST(ZonesOeufs, PointsEntreDeuxPiecesDuMemeOeuf)
-{
+TEST(ZonesOeufs, PointsEntreDeuxPiecesDuMemeOeuf) {
     std::vector<Point> points = {
-        {100, 52, {}},  // egg 1, Y + 1.29X = 181
-        {100, 118, {}}, // egg 3, Y - 0.67X = 51
-        {158, 93, {}},  // egg 7, Y - 0.8X = -33.4
-        {261, 201, {}}, // egg 11, Y - 0.2X = 148.8
-        {204, 131, {8}}, // egg 7, Y - 0.04X = 122.84
-        {231, 195, {8}}, // egg 11, Y - 0.2X = 148.8
-        {283, 131, {}},  // bounds both egg 10 and egg 11
+        {100, 52, {}},    // egg 1, Y + 1.29X = 181
+        {100, 118, {}},   // egg 3, Y - 0.67X = 51
+        {158, 93, {}},    // egg 7, Y - 0.8X = -33.4
+        {261, 201, {}},   // egg 11, Y - 0.2X = 148.8
+        {204, 131, {8}},  // egg 7, Y - 0.04X = 122.84
+        {231, 195, {8}},  // egg 11, Y - 0.2X = 148.8
+        {283, 131, {}},   // bounds both egg 10 and egg 11
     };
     // egg 6's line Y - 0.2X = 46, every fifth X from 180 to 225
     for (std::int32_t X = 180; X <= 225; X += 5) {
@@ -258,41 +267,51 @@ TEST(ZonesOeufs, PointsEntreDeuxPiecesDuMemeOeuf)
     }
 }
 
-TEST(ZonesOeufs, PointsCommunsADeuxOeufs)
-{
+TEST(ZonesOeufs, PointsCommunsADeuxOeufs) {
     const Point points[] = {
-        {101, 62, {1, 2}},   {96, 64, {1, 2}},    {87, 71, {1, 2}},    {89, 69, {1, 2}},
-        {125, 126, {2, 3}},  {124, 124, {2, 3}},  {118, 113, {2, 3}},  {126, 122, {2, 3}},
-        {141, 116, {2, 7}},  {142, 114, {2, 7}},  {142, 115, {2, 7}},  {143, 114, {2, 7}},
-        {108, 124, {3, 4}},  {109, 126, {3, 4}},  {113, 133, {3, 4}},
-        {187, 130, {7, 8}},  {162, 148, {7, 8}},  {193, 129, {7, 8}},
-        {222, 144, {7, 11}}, {223, 142, {7, 11}}, {223, 143, {7, 11}}, {223, 144, {7, 11}},
-        {223, 145, {7, 11}}, {224, 145, {7, 11}},
-        {230, 179, {8, 11}}, {231, 194, {8, 11}}, {231, 196, {8, 11}},
-        {285, 69, {9, 10}},  {286, 69, {9, 10}},  {287, 70, {9, 10}},  {289, 71, {9, 10}},
-        {291, 72, {9, 10}},
-        {292, 144, {10, 12}}, {293, 144, {10, 12}}, {293, 145, {10, 12}},
-        {278, 153, {11, 12}}, {264, 172, {11, 12}}, {264, 173, {11, 12}}, {264, 174, {11, 12}},
-        {283, 148, {11, 12}},
+        {101, 62, {1, 2}},    {96, 64, {1, 2}},     {87, 71, {1, 2}},     {89, 69, {1, 2}},     {125, 126, {2, 3}},
+        {124, 124, {2, 3}},   {118, 113, {2, 3}},   {126, 122, {2, 3}},   {141, 116, {2, 7}},   {142, 114, {2, 7}},
+        {142, 115, {2, 7}},   {143, 114, {2, 7}},   {108, 124, {3, 4}},   {109, 126, {3, 4}},   {113, 133, {3, 4}},
+        {187, 130, {7, 8}},   {162, 148, {7, 8}},   {193, 129, {7, 8}},   {222, 144, {7, 11}},  {223, 142, {7, 11}},
+        {223, 143, {7, 11}},  {223, 144, {7, 11}},  {223, 145, {7, 11}},  {224, 145, {7, 11}},  {230, 179, {8, 11}},
+        {231, 194, {8, 11}},  {231, 196, {8, 11}},  {285, 69, {9, 10}},   {286, 69, {9, 10}},   {287, 70, {9, 10}},
+        {289, 71, {9, 10}},   {291, 72, {9, 10}},   {292, 144, {10, 12}}, {293, 144, {10, 12}}, {293, 145, {10, 12}},
+        {278, 153, {11, 12}}, {264, 172, {11, 12}}, {264, 173, {11, 12}}, {264, 174, {11, 12}}, {283, 148, {11, 12}},
     };
     for (const Point& p : points) {
         verifie(p);
     }
 }
 
-TEST(ZonesOeufs, HorsDeLImage)
-{
+TEST(ZonesOeufs, HorsDeLImage) {
     const Point points[] = {
         // below the picture's last row, 229
-        {243, 235, {11}}, {243, 236, {11}}, {242, 234, {11}}, {243, 238, {11}},
-        {243, 240, {11}}, {243, 241, {11}},
-        {300, 232, {12}}, {300, 233, {12}}, {300, 234, {}},
-        {276, 232, {12}}, {276, 233, {12}}, {276, 234, {}},
-        {280, 233, {12}}, {280, 234, {}},   {290, 231, {12}}, {290, 233, {12}},
+        {243, 235, {11}},
+        {243, 236, {11}},
+        {242, 234, {11}},
+        {243, 238, {11}},
+        {243, 240, {11}},
+        {243, 241, {11}},
+        {300, 232, {12}},
+        {300, 233, {12}},
+        {300, 234, {}},
+        {276, 232, {12}},
+        {276, 233, {12}},
+        {276, 234, {}},
+        {280, 233, {12}},
+        {280, 234, {}},
+        {290, 231, {12}},
+        {290, 233, {12}},
         {290, 234, {}},
         // corners and far points
-        {0, 0, {}},       {349, 229, {}},   {349, 0, {}},     {0, 229, {}},
-        {5, 5, {}},       {10, 10, {}},     {20, 20, {}},     {400, 100, {}},
+        {0, 0, {}},
+        {349, 229, {}},
+        {349, 0, {}},
+        {0, 229, {}},
+        {5, 5, {}},
+        {10, 10, {}},
+        {20, 20, {}},
+        {400, 100, {}},
         {-5, 50, {}},
     };
     for (const Point& p : points) {
@@ -300,8 +319,7 @@ TEST(ZonesOeufs, HorsDeLImage)
     }
 }
 
-TEST(ZonesOeufs, ValeursExtremesSansDebordement)
-{
+TEST(ZonesOeufs, ValeursExtremesSansDebordement) {
     constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
     constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
     const std::pair<std::int32_t, std::int32_t> points[] = {
@@ -314,11 +332,9 @@ TEST(ZonesOeufs, ValeursExtremesSansDebordement)
     }
 }
 
-TEST(ZonesOeufs, NumeroDOeufHorsDe1A12)
-{
+TEST(ZonesOeufs, NumeroDOeufHorsDe1A12) {
     // Middle points of eggs 1 and 12 with egg numbers outside 1..12.
-    const std::uint32_t numeros[] = {0, 13, 14, 100, 0x80000000u,
-                                     std::numeric_limits<std::uint32_t>::max()};
+    const std::uint32_t numeros[] = {0, 13, 14, 100, 0x80000000u, std::numeric_limits<std::uint32_t>::max()};
     for (std::uint32_t n : numeros) {
         EXPECT_FALSE(danszoneoeuf(n, 89, 53)) << n;
         EXPECT_FALSE(danszoneoeuf(n, 302, 188)) << n;
@@ -333,69 +349,80 @@ struct Essai {
     bool dedans;
 };
 
-TEST(ZonesOeufs, LesLignesStrictesExcluentLeursPoints)
-{
+TEST(ZonesOeufs, LesLignesStrictesExcluentLeursPoints) {
     const Essai essais[] = {
         // egg 2: Y + 3X = 536 and the pieces on either side of a line
-        {143, 107, 2, false}, {143, 106, 2, true}, {140, 116, 2, true},
+        {143, 107, 2, false},
+        {143, 106, 2, true},
+        {140, 116, 2, true},
         // egg 3: Y + 12X = 566
-        {38, 110, 3, false},  {38, 111, 3, true},
+        {38, 110, 3, false},
+        {38, 111, 3, true},
         // egg 4: Y + 0.75X = 168.75
-        {69, 117, 4, false},  {69, 118, 4, true},
+        {69, 117, 4, false},
+        {69, 118, 4, true},
         // egg 6: Y - 0.2X = 46 between its two pieces, and Y - 3X = -593
-        {205, 87, 6, false},  {204, 87, 6, true},  {206, 87, 6, true},
-        {205, 86, 6, true},   {205, 88, 6, true},  {200, 86, 6, false},
-        {200, 85, 6, true},   {210, 88, 6, false}, {210, 87, 6, true},
-        {210, 89, 6, true},   {180, 81, 6, true},  {220, 67, 6, false},
+        {205, 87, 6, false},
+        {204, 87, 6, true},
+        {206, 87, 6, true},
+        {205, 86, 6, true},
+        {205, 88, 6, true},
+        {200, 86, 6, false},
+        {200, 85, 6, true},
+        {210, 88, 6, false},
+        {210, 87, 6, true},
+        {210, 89, 6, true},
+        {180, 81, 6, true},
+        {220, 67, 6, false},
         {220, 68, 6, true},
         // egg 7 next to its line Y - 0.8X = -33.4, and egg 6's line beside it
-        {163, 96, 7, true},   {163, 98, 7, true},  {180, 83, 7, true},
+        {163, 96, 7, true},
+        {163, 98, 7, true},
+        {180, 83, 7, true},
         // egg 9: Y + X = 283
-        {244, 39, 9, false},  {244, 40, 9, true},
+        {244, 39, 9, false},
+        {244, 40, 9, true},
         // egg 10: Y - 19X = -5678
-        {304, 98, 10, false}, {304, 99, 10, true},
+        {304, 98, 10, false},
+        {304, 99, 10, true},
         // egg 11: Y - 0.2X = 148.8 between two pieces
-        {231, 195, 11, false}, {231, 194, 11, true}, {231, 196, 11, true},
+        {231, 195, 11, false},
+        {231, 194, 11, true},
+        {231, 196, 11, true},
         // egg 12: Y + 1.1X = 456.9
-        {279, 150, 12, false}, {279, 151, 12, true},
+        {279, 150, 12, false},
+        {279, 151, 12, true},
         // a point of egg 3 outside egg 5
-        {39, 105, 3, true},   {39, 105, 5, false},
+        {39, 105, 3, true},
+        {39, 105, 5, false},
     };
     for (const Essai& e : essais) {
-        EXPECT_EQ(danszoneoeuf(e.oeuf, e.X, e.Y), e.dedans)
-            << "egg " << e.oeuf << " at (" << e.X << ", " << e.Y << ")";
+        EXPECT_EQ(danszoneoeuf(e.oeuf, e.X, e.Y), e.dedans) << "egg " << e.oeuf << " at (" << e.X << ", " << e.Y << ")";
     }
 }
 
-TEST(ZonesOeufs, PointsQueLaVirguleFlottanteDeciderait)
-{
+TEST(ZonesOeufs, PointsQueLaVirguleFlottanteDeciderait) {
     // On a line, strict: out. A double-precision evaluation of the same
     // decimals puts each of these inside; the integer test must not.
     const Essai essais[] = {
-        {84, 73, 2, false},   {84, 74, 2, true},
-        {94, 64, 2, false},   {94, 65, 2, true},
-        {198, 56, 5, false},  {198, 55, 5, true},
-        {158, 212, 8, false}, {158, 211, 8, true},
-        {279, 150, 12, false}, {279, 151, 12, true},
-        {341, 165, 12, false}, {341, 166, 12, true},
+        {84, 73, 2, false},    {84, 74, 2, true},    {94, 64, 2, false},    {94, 65, 2, true},
+        {198, 56, 5, false},   {198, 55, 5, true},   {158, 212, 8, false},  {158, 211, 8, true},
+        {279, 150, 12, false}, {279, 151, 12, true}, {341, 165, 12, false}, {341, 166, 12, true},
     };
     for (const Essai& e : essais) {
-        EXPECT_EQ(danszoneoeuf(e.oeuf, e.X, e.Y), e.dedans)
-            << "egg " << e.oeuf << " at (" << e.X << ", " << e.Y << ")";
+        EXPECT_EQ(danszoneoeuf(e.oeuf, e.X, e.Y), e.dedans) << "egg " << e.oeuf << " at (" << e.X << ", " << e.Y << ")";
     }
 }
 
 // ---- Encoding of the tests --------------------------------------------------
 // Test k of piece j of egg n, as stored.
-const demiplan& test(int n, int j, int k)
-{
+const demiplan& test(int n, int j, int k) {
     const zoneoeuf& z = zonesoeufs[static_cast<std::size_t>(n - 1)];
     const piecezone& p = piecesoeufs[static_cast<std::size_t>(z.premiere + j - 1)];
     return demiplansoeufs[static_cast<std::size_t>(p.premier + k - 1)];
 }
 
-TEST(ZonesOeufs, PentesEtBornesEnCentiemesExacts)
-{
+TEST(ZonesOeufs, PentesEtBornesEnCentiemesExacts) {
     struct Codage {
         int n, j, k;
         std::int32_t A;
@@ -403,15 +430,15 @@ TEST(ZonesOeufs, PentesEtBornesEnCentiemesExacts)
         Relation rel;
     };
     const Codage codages[] = {
-        {1, 1, 1, -20, 3520, Relation::InferieurOuEgal},     // Y - 0.2X <= 35.2
-        {1, 2, 7, -333, -13567, Relation::Inferieur},        // Y - 3.33X < -135.67
-        {1, 3, 2, 64, 12676, Relation::InferieurOuEgal},     // Y + 0.64X <= 126.76
-        {3, 2, 2, -67, 5100, Relation::Inferieur},           // Y - 0.67X < 51
-        {7, 1, 1, -80, -3340, Relation::InferieurOuEgal},    // Y - 0.8X <= -33.4
-        {9, 1, 3, 100, 28300, Relation::Superieur},          // Y + X > 283
-        {10, 1, 2, -1900, -567800, Relation::Superieur},     // Y - 19X > -5678
-        {12, 1, 7, 0, 23400, Relation::Inferieur},           // Y < 234
-        {12, 1, 5, -2500, -846800, Relation::Superieur},     // Y - 25X > -8468
+        {1, 1, 1, -20, 3520, Relation::InferieurOuEgal},   // Y - 0.2X <= 35.2
+        {1, 2, 7, -333, -13567, Relation::Inferieur},      // Y - 3.33X < -135.67
+        {1, 3, 2, 64, 12676, Relation::InferieurOuEgal},   // Y + 0.64X <= 126.76
+        {3, 2, 2, -67, 5100, Relation::Inferieur},         // Y - 0.67X < 51
+        {7, 1, 1, -80, -3340, Relation::InferieurOuEgal},  // Y - 0.8X <= -33.4
+        {9, 1, 3, 100, 28300, Relation::Superieur},        // Y + X > 283
+        {10, 1, 2, -1900, -567800, Relation::Superieur},   // Y - 19X > -5678
+        {12, 1, 7, 0, 23400, Relation::Inferieur},         // Y < 234
+        {12, 1, 5, -2500, -846800, Relation::Superieur},   // Y - 25X > -8468
     };
     for (const Codage& c : codages) {
         SCOPED_TRACE(::testing::Message() << "egg " << c.n << " piece " << c.j << " test " << c.k);
