@@ -17,7 +17,7 @@ void fondPage(TForm1* fenetre, Ref<TImage>& fond, const QString& image) {
 }  // namespace
 
 void TForm1::couvertur() {
-    numpage = 0;
+    etatlivre.numpage = 0;
 
     fondPage(this, couverture, QStringLiteral("images\\couvertursanstitre.png"));
     couverture->OnMouseDown = GESTIONNAIRE(couvertureMouseDown);
@@ -55,7 +55,7 @@ void TForm1::affichepagetitre() {
 }
 
 void TForm1::fondtitr() {
-    numpage = 1;
+    etatlivre.numpage = 1;
     fondPage(this, fondtitre, QStringLiteral("images\\blivr3.png"));
     fondtitre->OnMouseDown = GESTIONNAIRE(fondtitreMouseDown);
     fondtitre->OnClick = GESTIONNAIRE(evenementcouv);
@@ -103,25 +103,26 @@ void TForm1::direcuic(TObject*) {
 
 void TForm1::evenementcouv(TObject*) {
     // The greeting region around the cover chick.
-    if (sourisx > 490 && sourisx < 695 && sourisy > 215 && sourisy < 405) dit(QStringLiteral("bonjour"));
+    if (etatlivre.sourisx > 490 && etatlivre.sourisx < 695 && etatlivre.sourisy > 215 && etatlivre.sourisy < 405)
+        dit(QStringLiteral("bonjour"));
 }
 
 void TForm1::couvertureMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    sourisx = X;
-    sourisy = Y;
+    etatlivre.sourisx = X;
+    etatlivre.sourisy = Y;
 }
 
 void TForm1::fondtitreMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    sourisx = X;
-    sourisy = Y;
+    etatlivre.sourisx = X;
+    etatlivre.sourisy = Y;
 }
 
 void TForm1::titretxtMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    sourisx = X;
-    sourisy = Y;
+    etatlivre.sourisx = X;
+    etatlivre.sourisy = Y;
 }
 
 void TForm1::fondlivre1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    sourisx = X;
-    sourisy = Y;
+    etatlivre.sourisx = X;
+    etatlivre.sourisy = Y;
 }

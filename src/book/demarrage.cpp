@@ -53,22 +53,22 @@ void TForm1::FormCreate(TObject*) {
     }
 
     // 2.
-    nbrtrouves = 0;
-    nbratrouver = 0;
-    consignesdites = 0;
+    etatlivre.nbrtrouves = 0;
+    etatlivre.nbratrouver = 0;
+    etatreponse.consignesdites = 0;
 
     // 3. The page selection and the two layout variants.
     Randomize();
-    variantecouvee = 1 + Random(3);
-    livrechoisi = Random(7);
-    varianteoeufs = Random(10);
+    etatlivre.variantecouvee = 1 + Random(3);
+    etatlivre.livrechoisi = Random(7);
+    etatlivre.varianteoeufs = Random(10);
 
     // 4.
-    pasavant = 1;
-    numpage = 0;
-    for (int n = 1; n <= 12; ++n) oeufeclos[n] = 0;
-    pagequestion = 0;
-    etatquestion = 0;
+    etatlivre.pasavant = 1;
+    etatlivre.numpage = 0;
+    for (int n = 1; n <= 12; ++n) etatlivre.oeufeclos[n] = 0;
+    etatlivre.pagequestion = 0;
+    etatlivre.etatquestion = 0;
 
     // 5. - 6.
     DoubleBuffered = true;

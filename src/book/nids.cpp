@@ -23,20 +23,20 @@ QString nidSauve(std::int32_t n) {
 void TForm1::affichenid(std::int32_t n) {
     nidoeufs = Nouveau<TImage>(this, GAUCHE_NID, HAUT_NID, LARGEUR_NID, HAUTEUR_NID);
     const QString png = QStringLiteral("images\\oeufs%1.png").arg(n);
-    const int P = pagequestion;
-    if (numpage < P - 1 || numpage > P + 1 || numpage == 23) {
+    const int P = etatlivre.pagequestion;
+    if (etatlivre.numpage < P - 1 || etatlivre.numpage > P + 1 || etatlivre.numpage == 23) {
         if (FileExists(nidSauve(n))) {
             nidoeufs->Picture()->LoadFromFile(nidSauve(n));
         } else {
             nidoeufs->Picture()->LoadFromFile(png);
-            etatquestion = 0;
+            etatlivre.etatquestion = 0;
         }
     } else {
         // The page of the last question, shown again. Its saved nest is gone
         // when the teacher deleted the saved pictures meanwhile: the untouched
         // nest picture stands in.
         nidoeufs->Picture()->LoadFromFile(FileExists(nidSauve(n)) ? nidSauve(n) : png);
-        etatquestion = 2;
+        etatlivre.etatquestion = 2;
     }
     nidoeufs->SetVisible(true);
     nidoeufs->OnMouseUp = GESTIONNAIRE(nidoeufsMouseUp);
@@ -46,7 +46,7 @@ void TForm1::gestionzone(std::uint32_t n) {
     if (n < 1 || n > 12) return;
     const trouoeuf& trou = tabletrous[n];
     // The hole goes into the nest of the page on which the egg hatched.
-    const std::int32_t nid = numnidoeufs;
+    const std::int32_t nid = etatlivre.numnidoeufs;
     affichetrou(trou.x, trou.y, QStringLiteral("trou%1").arg(trou.k));
     dit(QStringLiteral("chicks"));
     sauvetrous(nid, trou.dx, trou.dy, trou.k);

@@ -14,15 +14,13 @@ void TForm1::affichenidgrivs(std::int32_t) {}
 void TForm1::afficherep() {}
 
 void TForm1::combiengrivpgsuiv() {
-    repbouton = 0;
-    reppanier = 0;
-    repclavier = 0;
-    reptotale = 0;
-    nberreurs = 0;
-    pagequestion = numpage;
-    for (int i = 1; i <= 14; ++i) comptereponse[i] = 0;
-    for (int i = 1; i <= 12; ++i) comptebarre[i] = 0;
-    nbcomptes = 0;
-    if (etatquestion != 0 && etatquestion != 2) return;
-    etatquestion = 1;
+    etatreponse.repbouton = 0;
+    etatreponse.reppanier = 0;
+    etatreponse.repclavier = 0;
+    etatreponse.reptotale = 0;
+    etatreponse.nberreurs = 0;
+    etatlivre.pagequestion = etatlivre.numpage;
+    etatcomptine = {};
+    if (etatlivre.etatquestion != 0 && etatlivre.etatquestion != 2) return;
+    etatlivre.etatquestion = 1;
 }

@@ -9,15 +9,15 @@
 void TForm1::affichepagoeufs(std::int32_t n) {
     for (int i = 1; i <= 14; ++i) grivonsreponse[i].Hide();
     for (int i = 1; i <= 12; ++i) grivonsbarre[i].Hide();
-    nbreponse = 0;
-    reptotale = 0;
+    etatreponse.nbreponse = 0;
+    etatreponse.reptotale = 0;
     // The counts of the question start from this page's own batch: eggs of it
     // that hatched earlier in the run count as found, the others are still to
     // find. (Left as they were, the counts of the page before could open the
     // question of a page whose eggs nobody has looked for.)
-    const lotoeufs lot = oeufspage(livrechoisi, numpage, varianteoeufs);
-    nbratrouver = comptepage(livrechoisi, numpage);
-    nbrtrouves = nombreeclos(lot);
+    const lotoeufs lot = oeufspage(etatlivre.livrechoisi, etatlivre.numpage, etatlivre.varianteoeufs);
+    etatlivre.nbratrouver = comptepage(etatlivre.livrechoisi, etatlivre.numpage);
+    etatlivre.nbrtrouves = nombreeclos(lot);
     affichecachecombien();
     affichetxtcachecombien();
     boutonoeuf();
@@ -44,7 +44,7 @@ void TForm1::affichetxtcachecombien() {
     label->SetCursor(crHandPoint);
     label->SetCaption(QStringLiteral("A la pàgina següent, quants bitxols hi sortiran ?"));
     // On the first egg page the labels speak as soon as the mouse is over them.
-    if (numpage == 2)
+    if (etatlivre.numpage == 2)
         label->OnMouseEnter = GESTIONNAIRE(direcombienps);
     else
         label->OnClick = GESTIONNAIRE(direcombienps);
@@ -69,7 +69,7 @@ void TForm1::cherchesi() {
     label->Font().SetSize(16);
     label->SetCursor(crHandPoint);
     label->SetCaption(QStringLiteral("Busca si hi ha ous que s'obriran !"));
-    if (numpage == 2)
+    if (etatlivre.numpage == 2)
         label->OnMouseEnter = GESTIONNAIRE(direcherchesi);
     else
         label->OnClick = GESTIONNAIRE(direcherchesi);
@@ -78,12 +78,12 @@ void TForm1::cherchesi() {
 }
 
 void TForm1::direpastrouv(TObject*) {
-    const bool trouves = nbrtrouves != 0 && nbrtrouves >= nbratrouver;
+    const bool trouves = etatlivre.nbrtrouves != 0 && etatlivre.nbrtrouves >= etatlivre.nbratrouver;
     if (trouves)
         combiengrivpgsuiv();
-    else if (etatquestion != 2)
+    else if (etatlivre.etatquestion != 2)
         dit(QStringLiteral("patrouv"));
-    if (etatquestion == 2) combiengrivpgsuiv();
+    if (etatlivre.etatquestion == 2) combiengrivpgsuiv();
 }
 
 void TForm1::direcombienps(TObject*) {

@@ -21,7 +21,7 @@ bool pageGrivons(int p) {
 }
 
 std::int32_t nidDePage(int p) {
-    return p == 2 ? varianteoeufs + 120 : varianteoeufs + 120 - 5 * p;
+    return p == 2 ? etatlivre.varianteoeufs + 120 : etatlivre.varianteoeufs + 120 - 5 * p;
 }
 
 }  // namespace
@@ -42,55 +42,55 @@ void TForm1::affichecoingauche() {
 }
 
 void TForm1::Evenementcoindroit(TObject*) {
-    const int quittee = numpage;
-    const int nouvelle = pagsuiv(numpage);
+    const int quittee = etatlivre.numpage;
+    const int nouvelle = pagsuiv(etatlivre.numpage);
     // A step of 0 (possible only after a change of page selection off the
     // path): the book stays on the page it shows.
     if (nouvelle == quittee) return;
-    numpage = nouvelle;
-    etatquestion = 0;
+    etatlivre.numpage = nouvelle;
+    etatlivre.etatquestion = 0;
 
-    if (numpage == 1) {
+    if (etatlivre.numpage == 1) {
         affichepagetitre();
         affichecoindroit();
         affichecoingauche();
         coindroitcouv.Hide();
-        numdouble = 1;
-    } else if (numpage == 2) {
-        numnidoeufs = nidDePage(2);
-        affichepagoeufs(numnidoeufs);
+        etatlivre.numdouble = 1;
+    } else if (etatlivre.numpage == 2) {
+        etatlivre.numnidoeufs = nidDePage(2);
+        affichepagoeufs(etatlivre.numnidoeufs);
         affichenumpagegauche();
         affichenumpagedroite();
-        numdouble = 2;
-        affichepagenum(numdouble);
+        etatlivre.numdouble = 2;
+        affichepagenum(etatlivre.numdouble);
         dedicace.Free();
         titretxt.Free();
-    } else if (pageGrivons(numpage)) {
-        numnidgrivons = variantecouvee + 5 * (numpage + 1);
-        affichepaggrivons(numnidgrivons);
+    } else if (pageGrivons(etatlivre.numpage)) {
+        etatlivre.numnidgrivons = etatlivre.variantecouvee + 5 * (etatlivre.numpage + 1);
+        affichepaggrivons(etatlivre.numnidgrivons);
         videpageoeufs();
-        numdouble = numdouble + 1;
-        affichepagenum(numdouble);
-        if (nbreponse > 0) afficherep();
-    } else if (pageOeufs(numpage)) {
-        numnidoeufs = nidDePage(numpage);
-        affichepagoeufs(numnidoeufs);
+        etatlivre.numdouble = etatlivre.numdouble + 1;
+        affichepagenum(etatlivre.numdouble);
+        if (etatreponse.nbreponse > 0) afficherep();
+    } else if (pageOeufs(etatlivre.numpage)) {
+        etatlivre.numnidoeufs = nidDePage(etatlivre.numpage);
+        affichepagoeufs(etatlivre.numnidoeufs);
         videpagegrivons();
-        numdouble = numdouble + 1;
-        affichepagenum(numdouble);
+        etatlivre.numdouble = etatlivre.numdouble + 1;
+        affichepagenum(etatlivre.numdouble);
         numpagedroite.BringToFront();
-    } else if (numpage == 23) {
+    } else if (etatlivre.numpage == 23) {
         videpageoeufs();
-        numnidoeufs = 0;
+        etatlivre.numnidoeufs = 0;
         affichenid(0);
         nidoeufs->SetLeft(428);
         nidoeufs->SetTop(218);
         effacecherchesi();
-        numnidgrivons = variantecouvee + 120;
-        affichenidgrivs(numnidgrivons);
-        numdouble = numdouble + 1;
-        affichepagenum(numdouble);
-    } else if (numpage == 24) {
+        etatlivre.numnidgrivons = etatlivre.variantecouvee + 120;
+        affichenidgrivs(etatlivre.numnidgrivons);
+        etatlivre.numdouble = etatlivre.numdouble + 1;
+        affichepagenum(etatlivre.numdouble);
+    } else if (etatlivre.numpage == 24) {
         nidoeufs.Hide();
         affichemaison();
         if (maison) {
@@ -98,9 +98,9 @@ void TForm1::Evenementcoindroit(TObject*) {
             maison->SetTop(125);
         }
         affichaurevoir();
-        numdouble = numdouble + 1;
-        affichepagenum(numdouble);
-    } else if (numpage == 25) {
+        etatlivre.numdouble = etatlivre.numdouble + 1;
+        affichepagenum(etatlivre.numdouble);
+    } else if (etatlivre.numpage == 25) {
         couverturdos();
         Application->ProcessMessages(1000000);
         Application->Terminate();
@@ -108,15 +108,15 @@ void TForm1::Evenementcoindroit(TObject*) {
 }
 
 void TForm1::Evenementcoingauche(TObject*) {
-    const int quittee = numpage;
-    const int nouvelle = pagpreced(numpage);
+    const int quittee = etatlivre.numpage;
+    const int nouvelle = pagpreced(etatlivre.numpage);
     if (nouvelle == quittee) return;
-    numpage = nouvelle;
-    etatquestion = 0;
+    etatlivre.numpage = nouvelle;
+    etatlivre.etatquestion = 0;
 
-    if (numpage == 0) {
+    if (etatlivre.numpage == 0) {
         couvertur();
-    } else if (numpage == 1) {
+    } else if (etatlivre.numpage == 1) {
         videpageoeufs();
         numpagegauche.Free();
         numpagedroite.Free();
@@ -126,34 +126,34 @@ void TForm1::Evenementcoingauche(TObject*) {
         titre();
         coindroit.BringToFront();
         coingauche.BringToFront();
-    } else if (pageOeufs(numpage)) {
+    } else if (pageOeufs(etatlivre.numpage)) {
         if (quittee == 23) {
             nidoeufs.Free();
             nidgrivons.Free();
         } else {
             videpagegrivons();
         }
-        numnidoeufs = nidDePage(numpage);
-        affichepagoeufs(numnidoeufs);
-        numdouble = numdouble - 1;
-        affichepagenum(numdouble);
+        etatlivre.numnidoeufs = nidDePage(etatlivre.numpage);
+        affichepagoeufs(etatlivre.numnidoeufs);
+        etatlivre.numdouble = etatlivre.numdouble - 1;
+        affichepagenum(etatlivre.numdouble);
         numpagedroite.BringToFront();
-    } else if (pageGrivons(numpage)) {
+    } else if (pageGrivons(etatlivre.numpage)) {
         videpageoeufs();
-        numnidgrivons = variantecouvee + 5 * (numpage + 1);
-        affichepaggrivons(numnidgrivons);
-        numdouble = numdouble - 1;
-        affichepagenum(numdouble);
-    } else if (numpage == 23) {
+        etatlivre.numnidgrivons = etatlivre.variantecouvee + 5 * (etatlivre.numpage + 1);
+        affichepaggrivons(etatlivre.numnidgrivons);
+        etatlivre.numdouble = etatlivre.numdouble - 1;
+        affichepagenum(etatlivre.numdouble);
+    } else if (etatlivre.numpage == 23) {
         maison.Free();
         aurevoirtxt.Free();
-        numnidoeufs = 0;
+        etatlivre.numnidoeufs = 0;
         affichenid(0);
         nidoeufs->SetLeft(428);
         nidoeufs->SetTop(218);
-        affichenidgrivs(variantecouvee + 120);
-        numdouble = numdouble - 1;
-        affichepagenum(numdouble);
+        affichenidgrivs(etatlivre.variantecouvee + 120);
+        etatlivre.numdouble = etatlivre.numdouble - 1;
+        affichepagenum(etatlivre.numdouble);
     }
 }
 

@@ -8,7 +8,7 @@
 
 int nombreeclos(const lotoeufs& lot) {
     int eclos = 0;
-    for (int i = 0; i < lot.nombre; ++i) eclos += oeufeclos[lot.oeufs[static_cast<std::size_t>(i)]];
+    for (int i = 0; i < lot.nombre; ++i) eclos += etatlivre.oeufeclos[lot.oeufs[static_cast<std::size_t>(i)]];
     return eclos;
 }
 
@@ -16,27 +16,27 @@ namespace {
 
 // The egg cases of page selection s for a release at (X, Y).
 void casoeufs(TForm1& livre, int s, std::int32_t X, std::int32_t Y) {
-    const int K = comptepage(s, numpage);
+    const int K = comptepage(s, etatlivre.numpage);
     if (K == 0) return;  // not an egg page of this selection
-    if (varianteoeufs < 0 || varianteoeufs > 9) {
-        nbratrouver = K;
+    if (etatlivre.varianteoeufs < 0 || etatlivre.varianteoeufs > 9) {
+        etatlivre.nbratrouver = K;
         return;
     }
-    const lotoeufs lot = oeufspage(s, numpage, varianteoeufs);
+    const lotoeufs lot = oeufspage(s, etatlivre.numpage, etatlivre.varianteoeufs);
     for (int i = 0; i < lot.nombre; ++i) {
         const int n = lot.oeufs[static_cast<std::size_t>(i)];
-        if (oeufeclos[n] == 0 && danszoneoeuf(static_cast<std::uint32_t>(n), X, Y)) {
+        if (etatlivre.oeufeclos[n] == 0 && danszoneoeuf(static_cast<std::uint32_t>(n), X, Y)) {
             livre.gestionzone(static_cast<std::uint32_t>(n));
-            oeufeclos[n] = 1;
+            etatlivre.oeufeclos[n] = 1;
         }
     }
-    nbrtrouves = nombreeclos(lot);
-    nbratrouver = K;
+    etatlivre.nbrtrouves = nombreeclos(lot);
+    etatlivre.nbratrouver = K;
 }
 
 }  // namespace
 
 void TForm1::nidoeufsMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    if (livrechoisi < 0 || livrechoisi > 6) return;
-    casoeufs(*this, livrechoisi, X, Y);
+    if (etatlivre.livrechoisi < 0 || etatlivre.livrechoisi > 6) return;
+    casoeufs(*this, etatlivre.livrechoisi, X, Y);
 }

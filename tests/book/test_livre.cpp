@@ -18,7 +18,7 @@ protected:
     void Demarrer(int selection) {
         banc.DemarrerLivre();
         ASSERT_TRUE(Form1);
-        livrechoisi = selection;
+        etatlivre.livrechoisi = selection;
         banc.Vider();
     }
     Banc banc;
@@ -29,15 +29,15 @@ TEST_F(Livre, LeDemarrageOuvreLaCouvertureAvecSonPropreCoin) {
     EXPECT_EQ(Form1->ClientWidth(), 800);
     EXPECT_EQ(Form1->ClientHeight(), 581);
     EXPECT_EQ(Form1->Caption(), QStringLiteral(" Rero, bitxols !"));
-    EXPECT_EQ(numpage, 0);
-    EXPECT_EQ(pasavant, 1);
+    EXPECT_EQ(etatlivre.numpage, 0);
+    EXPECT_EQ(etatlivre.pasavant, 1);
     EXPECT_TRUE(coindroitcouv && coindroitcouv->Visible());
     EXPECT_FALSE(coindroit);
     EXPECT_FALSE(coingauche);
     EXPECT_TRUE(couverture && grivoncouverture && titretxt);
     EXPECT_TRUE(bandeau && boutonaide && boutonenseignant && boutonapropos);
     EXPECT_TRUE(transitoires != nullptr);
-    for (int n = 1; n <= 12; ++n) EXPECT_EQ(oeufeclos[n], 0);
+    for (int n = 1; n <= 12; ++n) EXPECT_EQ(etatlivre.oeufeclos[n], 0);
     EXPECT_TRUE(banc.erreurs.isEmpty());
 }
 
@@ -61,9 +61,9 @@ TEST_F(Livre, LesTiragesRestentDansLeursBornesEtLesCouvrentToutes) {
     std::set<int> selections, variantes, couvees;
     for (int i = 0; i < 100; ++i) {
         banc.DemarrerLivre();
-        selections.insert(livrechoisi);
-        variantes.insert(varianteoeufs);
-        couvees.insert(variantecouvee);
+        selections.insert(etatlivre.livrechoisi);
+        variantes.insert(etatlivre.varianteoeufs);
+        couvees.insert(etatlivre.variantecouvee);
         banc.ArreterLivre();
     }
     EXPECT_EQ(selections, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
@@ -90,10 +90,10 @@ class Tourner : public Livre, public ::testing::WithParamInterface<Parcours> {};
 
 TEST_P(Tourner, LesCoinsParcourentLeCheminJusquALaQuatriemeDeCouverture) {
     Demarrer(GetParam().selection);
-    std::vector<int> vues{numpage};
-    for (int i = 0; i < 30 && numpage < 24; ++i) {
+    std::vector<int> vues{etatlivre.numpage};
+    for (int i = 0; i < 30 && etatlivre.numpage < 24; ++i) {
         TournerAvant();
-        vues.push_back(numpage);
+        vues.push_back(etatlivre.numpage);
     }
     std::vector<int> attendu = GetParam().pages;
     attendu.pop_back();  // the back cover ends the program
@@ -102,10 +102,10 @@ TEST_P(Tourner, LesCoinsParcourentLeCheminJusquALaQuatriemeDeCouverture) {
     EXPECT_EQ(numpagedroite->Caption(), QString::number(2 * static_cast<int>(attendu.size()) - 4));
 
     // Back again to the cover: the exact reverse.
-    std::vector<int> retour{numpage};
-    for (int i = 0; i < 30 && numpage > 0; ++i) {
+    std::vector<int> retour{etatlivre.numpage};
+    for (int i = 0; i < 30 && etatlivre.numpage > 0; ++i) {
         TournerArriere();
-        retour.push_back(numpage);
+        retour.push_back(etatlivre.numpage);
     }
     EXPECT_EQ(retour, std::vector<int>(attendu.rbegin(), attendu.rend()));
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
@@ -183,7 +183,7 @@ TEST_F(Livre, LaRegionDeSalutationDeLaCouverture) {
 TEST_F(Livre, LaPageDeTitreSalueParSonTitre) {
     Demarrer(0);
     TournerAvant();
-    ASSERT_EQ(numpage, 1);
+    ASSERT_EQ(etatlivre.numpage, 1);
     EXPECT_TRUE(coindroit && coindroit->Visible() && coingauche && coingauche->Visible());
     EXPECT_FALSE(coindroitcouv->Visible());
     EXPECT_FALSE(couverture);  // freed
@@ -196,13 +196,13 @@ TEST_F(Livre, RetourALaCouvertureDepuisLaPageDeTitre) {
     TournerAvant();
     TImage* ancienCoin = coindroitcouv.get();
     TournerArriere();
-    EXPECT_EQ(numpage, 0);
+    EXPECT_EQ(etatlivre.numpage, 0);
     EXPECT_FALSE(coindroit->Visible());
     EXPECT_FALSE(coingauche->Visible());
     EXPECT_TRUE(coindroitcouv && coindroitcouv->Visible());
     EXPECT_NE(coindroitcouv.get(), ancienCoin);  // a new cover, new corner
     TournerAvant();
-    EXPECT_EQ(numpage, 1);
+    EXPECT_EQ(etatlivre.numpage, 1);
     EXPECT_TRUE(coindroit->Visible());
 }
 
@@ -210,7 +210,7 @@ TEST_F(Livre, RetourALaPageDeTitreDepuisLaPremierePageDOeufs) {
     Demarrer(0);
     ASSERT_TRUE(AllerA(2));
     TournerArriere();
-    EXPECT_EQ(numpage, 1);
+    EXPECT_EQ(etatlivre.numpage, 1);
     EXPECT_FALSE(numpagegauche);
     EXPECT_FALSE(numpagedroite);
     EXPECT_TRUE(fondlivre1 && dedicace && titretxt);
@@ -219,7 +219,7 @@ TEST_F(Livre, RetourALaPageDeTitreDepuisLaPremierePageDOeufs) {
     Banc::Cliquer(Form1.get(), {600, 300});
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("bonjour")}));
     TournerAvant();
-    EXPECT_EQ(numpage, 2);
+    EXPECT_EQ(etatlivre.numpage, 2);
     EXPECT_EQ(numpagegauche->Caption(), QStringLiteral("1"));
 }
 
@@ -230,7 +230,7 @@ TEST_F(Livre, LAdieuPuisLaFinDuProgramme) {
     EXPECT_FALSE(Application->Terminated());
     Banc::Cliquer(Form1.get(), Centre(aurevoirtxt.get()));
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("aurevoir")}));
-    EXPECT_EQ(numpage, 25);
+    EXPECT_EQ(etatlivre.numpage, 25);
     EXPECT_TRUE(couverturedos && couverturedos->Visible());
     EXPECT_GE(Application->RondesDemandees(), 1000000);
     EXPECT_TRUE(Application->Terminated());
@@ -252,8 +252,8 @@ TEST_F(Livre, UneImageManquanteDonneUneErreurEtLaSuiteNeSeFaitPas) {
     ASSERT_EQ(banc.erreurs.size(), 1);
     EXPECT_TRUE(banc.erreurs.first().startsWith(QStringLiteral("Impossible d'ouvrir le fichier")));
     EXPECT_TRUE(banc.erreurs.first().contains(banc.Dossier() + QStringLiteral("/images/blivr3.png")));
-    EXPECT_EQ(numpage, 1);    // set before the picture failed
-    EXPECT_FALSE(coindroit);  // the turn stopped there
+    EXPECT_EQ(etatlivre.numpage, 1);  // set before the picture failed
+    EXPECT_FALSE(coindroit);          // the turn stopped there
     EXPECT_FALSE(dedicace);
     // The empty background stays over the page, without events; the book
     // goes on answering clicks above it.
