@@ -91,7 +91,7 @@ void BM_UneEclosion(benchmark::State& etat) {
         etat.ResumeTiming();
         Form1->nidoeufsMouseUp(nullptr, mbLeft, 0, 257, 55);  // egg 9
         etat.PauseTiming();
-        transitoires->Remove(transitoires->Items(transitoires->Count() - 1));
+        Form1->transitoires->Remove(Form1->transitoires->Items(Form1->transitoires->Count() - 1));
         Banc::Pomper();
         etat.ResumeTiming();
     }

@@ -7,27 +7,6 @@
 #include <QDir>
 
 Ref<TForm1> Form1;
-TComponentList* transitoires = nullptr;
-
-Ref<TImage> coindroitcouv, coindroit, coingauche;
-Ref<TImage> couverture, grivoncouverture, fondtitre, fondlivre1, couverturedos;
-Ref<TLabel> titretxt, dedicace;
-Ref<TLabel> aurevoirtxt, numpagegauche, numpagedroite;
-Ref<TImage> bandeau;
-Ref<TSpeedButton> boutonaide, boutonenseignant, boutonapropos;
-Ref<TFrame> cadreapropos;
-Ref<TImage> fondapropos;
-Ref<TLabel> aproposversion, aproposauteur, aproposcontact, aproposvoix;
-Ref<TSpeedButton> boutonretour;
-Ref<TSpeedButton> boutonjaune, boutonbleu, boutonrouge, boutonblanc;
-Ref<TImage> nidoeufs, cachecombien;
-Ref<TLabel> txtcachecombien, cherchesitxt;
-Ref<TSpeedButton> boutoncboeufs;
-Ref<TImage> maison, nidgrivons;
-Ref<TPanel> panneaureponse;
-Ref<TBitBtn> boutonok;
-Ref<TImage> grivonsreponse[15];
-Ref<TImage> grivonsbarre[13];
 
 TForm1::TForm1() {
     // What the window's form resource holds: no controls, a fixed dialog
@@ -72,8 +51,7 @@ void TForm1::FormCreate(TObject*) {
 
     // 5. - 6.
     DoubleBuffered = true;
-    delete transitoires;
-    transitoires = new TComponentList(true);
+    transitoires = std::make_unique<TComponentList>(true);
 
     // 7. The top strip and the cover.
     fondfich();

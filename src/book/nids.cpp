@@ -21,25 +21,25 @@ QString nidSauve(std::int32_t n) {
 }  // namespace
 
 void TForm1::affichenid(std::int32_t n) {
-    nidoeufs = Nouveau<TImage>(this, GAUCHE_NID, HAUT_NID, LARGEUR_NID, HAUTEUR_NID);
+    oeufs.nidoeufs = Nouveau<TImage>(this, GAUCHE_NID, HAUT_NID, LARGEUR_NID, HAUTEUR_NID);
     const QString png = QStringLiteral("images\\oeufs%1.png").arg(n);
     const int P = etatlivre.pagequestion;
     if (etatlivre.numpage < P - 1 || etatlivre.numpage > P + 1 || etatlivre.numpage == 23) {
         if (FileExists(nidSauve(n))) {
-            nidoeufs->Picture()->LoadFromFile(nidSauve(n));
+            oeufs.nidoeufs->Picture()->LoadFromFile(nidSauve(n));
         } else {
-            nidoeufs->Picture()->LoadFromFile(png);
+            oeufs.nidoeufs->Picture()->LoadFromFile(png);
             etatlivre.etatquestion = 0;
         }
     } else {
         // The page of the last question, shown again. Its saved nest is gone
         // when the teacher deleted the saved pictures meanwhile: the untouched
         // nest picture stands in.
-        nidoeufs->Picture()->LoadFromFile(FileExists(nidSauve(n)) ? nidSauve(n) : png);
+        oeufs.nidoeufs->Picture()->LoadFromFile(FileExists(nidSauve(n)) ? nidSauve(n) : png);
         etatlivre.etatquestion = 2;
     }
-    nidoeufs->SetVisible(true);
-    nidoeufs->OnMouseUp = GESTIONNAIRE(nidoeufsMouseUp);
+    oeufs.nidoeufs->SetVisible(true);
+    oeufs.nidoeufs->OnMouseUp = GESTIONNAIRE(nidoeufsMouseUp);
 }
 
 void TForm1::gestionzone(std::uint32_t n) {

@@ -32,18 +32,18 @@ QString motNombre(int n) {
 }  // namespace
 
 void TForm1::affichenumpagegauche() {
-    numpagegauche = labelNumero(this, 190);
-    numpagegauche->OnClick = GESTIONNAIRE(direnumpageg);
+    numeros.numpagegauche = labelNumero(this, 190);
+    numeros.numpagegauche->OnClick = GESTIONNAIRE(direnumpageg);
 }
 
 void TForm1::affichenumpagedroite() {
-    numpagedroite = labelNumero(this, 600);
-    numpagedroite->OnClick = GESTIONNAIRE(direnumpaged);
+    numeros.numpagedroite = labelNumero(this, 600);
+    numeros.numpagedroite->OnClick = GESTIONNAIRE(direnumpaged);
 }
 
 void TForm1::affichepagenum(std::int32_t c) {
-    numpagedroite->SetCaption(QString::number(2 * c - 2));
-    numpagegauche->SetCaption(QString::number(2 * c - 3));
+    numeros.numpagedroite->SetCaption(QString::number(2 * c - 2));
+    numeros.numpagegauche->SetCaption(QString::number(2 * c - 3));
 }
 
 namespace {
@@ -56,11 +56,11 @@ int nombreAffiche(TObject* Sender, const Ref<TLabel>& parDefaut) {
 }  // namespace
 
 void TForm1::direnumpageg(TObject* Sender) {
-    direpage(nombreAffiche(Sender, numpagegauche));
+    direpage(nombreAffiche(Sender, numeros.numpagegauche));
 }
 
 void TForm1::direnumpaged(TObject* Sender) {
-    direpage(nombreAffiche(Sender, numpagedroite));
+    direpage(nombreAffiche(Sender, numeros.numpagedroite));
 }
 
 void TForm1::direpage(std::int32_t n) {

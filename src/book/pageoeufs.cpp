@@ -7,8 +7,8 @@
 #include "zones/casoeufs.h"
 
 void TForm1::affichepagoeufs(std::int32_t n) {
-    for (int i = 1; i <= 14; ++i) grivonsreponse[i].Hide();
-    for (int i = 1; i <= 12; ++i) grivonsbarre[i].Hide();
+    for (int i = 1; i <= 14; ++i) reponse.grivonsreponse[i].Hide();
+    for (int i = 1; i <= 12; ++i) reponse.grivonsbarre[i].Hide();
     etatreponse.nbreponse = 0;
     etatreponse.reptotale = 0;
     // The counts of the question start from this page's own batch: eggs of it
@@ -26,11 +26,11 @@ void TForm1::affichepagoeufs(std::int32_t n) {
 }
 
 void TForm1::affichecachecombien() {
-    cachecombien = Nouveau<TImage>(this, 435, 128, 340, 425);
-    cachecombien->SetTransparent(true);
-    cachecombien->SetStretch(true);
-    cachecombien->Picture()->LoadFromFile(QStringLiteral("images\\combiengriv.png"));
-    cachecombien->OnClick = GESTIONNAIRE(direpastrouv);
+    oeufs.cachecombien = Nouveau<TImage>(this, 435, 128, 340, 425);
+    oeufs.cachecombien->SetTransparent(true);
+    oeufs.cachecombien->SetStretch(true);
+    oeufs.cachecombien->Picture()->LoadFromFile(QStringLiteral("images\\combiengriv.png"));
+    oeufs.cachecombien->OnClick = GESTIONNAIRE(direpastrouv);
 }
 
 void TForm1::affichetxtcachecombien() {
@@ -49,16 +49,16 @@ void TForm1::affichetxtcachecombien() {
     else
         label->OnClick = GESTIONNAIRE(direcombienps);
     label->OnMouseLeave = GESTIONNAIRE(chgtcurseur);
-    txtcachecombien = label;
+    oeufs.txtcachecombien = label;
 }
 
 void TForm1::boutonoeuf() {
-    boutoncboeufs = Nouveau<TSpeedButton>(this, 330, 34, 30, 30);
-    boutoncboeufs->SetEnabled(true);
-    boutoncboeufs->SetTransparent(true);
-    boutoncboeufs->SetCursor(crHandPoint);
-    boutoncboeufs->Glyph()->LoadFromFile(QStringLiteral(".\\images\\oeuficon.bmp"));
-    boutoncboeufs->OnClick = GESTIONNAIRE(cboeufs);
+    oeufs.boutoncboeufs = Nouveau<TSpeedButton>(this, 330, 34, 30, 30);
+    oeufs.boutoncboeufs->SetEnabled(true);
+    oeufs.boutoncboeufs->SetTransparent(true);
+    oeufs.boutoncboeufs->SetCursor(crHandPoint);
+    oeufs.boutoncboeufs->Glyph()->LoadFromFile(QStringLiteral(".\\images\\oeuficon.bmp"));
+    oeufs.boutoncboeufs->OnClick = GESTIONNAIRE(cboeufs);
 }
 
 void TForm1::cherchesi() {
@@ -74,7 +74,7 @@ void TForm1::cherchesi() {
     else
         label->OnClick = GESTIONNAIRE(direcherchesi);
     label->OnMouseLeave = GESTIONNAIRE(chgtcurseur);
-    cherchesitxt = label;
+    oeufs.cherchesitxt = label;
 }
 
 void TForm1::direpastrouv(TObject*) {
@@ -99,7 +99,7 @@ void TForm1::chgtcurseur(TObject*) {
 }
 
 void TForm1::effacecherchesi() {
-    cherchesitxt.Free();
+    oeufs.cherchesitxt.Free();
 }
 
 void TForm1::cboeufs(TObject*) {

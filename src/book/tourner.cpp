@@ -27,18 +27,18 @@ std::int32_t nidDePage(int p) {
 }  // namespace
 
 void TForm1::affichecoindroitcouv() {
-    coin(this, coindroitcouv, QStringLiteral("images\\coindroitcouv.png"), 749, 527);
-    coindroitcouv->OnClick = GESTIONNAIRE(Evenementcoindroit);
+    coin(this, coins.coindroitcouv, QStringLiteral("images\\coindroitcouv.png"), 749, 527);
+    coins.coindroitcouv->OnClick = GESTIONNAIRE(Evenementcoindroit);
 }
 
 void TForm1::affichecoindroit() {
-    coin(this, coindroit, QStringLiteral("images\\coindroit.png"), 750, 530);
-    coindroit->OnClick = GESTIONNAIRE(Evenementcoindroit);
+    coin(this, coins.coindroit, QStringLiteral("images\\coindroit.png"), 750, 530);
+    coins.coindroit->OnClick = GESTIONNAIRE(Evenementcoindroit);
 }
 
 void TForm1::affichecoingauche() {
-    coin(this, coingauche, QStringLiteral("images\\coingauche.png"), -1, 530);
-    coingauche->OnClick = GESTIONNAIRE(Evenementcoingauche);
+    coin(this, coins.coingauche, QStringLiteral("images\\coingauche.png"), -1, 530);
+    coins.coingauche->OnClick = GESTIONNAIRE(Evenementcoingauche);
 }
 
 void TForm1::Evenementcoindroit(TObject*) {
@@ -54,7 +54,7 @@ void TForm1::Evenementcoindroit(TObject*) {
         affichepagetitre();
         affichecoindroit();
         affichecoingauche();
-        coindroitcouv.Hide();
+        coins.coindroitcouv.Hide();
         etatlivre.numdouble = 1;
     } else if (etatlivre.numpage == 2) {
         etatlivre.numnidoeufs = nidDePage(2);
@@ -63,8 +63,8 @@ void TForm1::Evenementcoindroit(TObject*) {
         affichenumpagedroite();
         etatlivre.numdouble = 2;
         affichepagenum(etatlivre.numdouble);
-        dedicace.Free();
-        titretxt.Free();
+        garde.dedicace.Free();
+        garde.titretxt.Free();
     } else if (pageGrivons(etatlivre.numpage)) {
         etatlivre.numnidgrivons = etatlivre.variantecouvee + 5 * (etatlivre.numpage + 1);
         affichepaggrivons(etatlivre.numnidgrivons);
@@ -78,24 +78,24 @@ void TForm1::Evenementcoindroit(TObject*) {
         videpagegrivons();
         etatlivre.numdouble = etatlivre.numdouble + 1;
         affichepagenum(etatlivre.numdouble);
-        numpagedroite.BringToFront();
+        numeros.numpagedroite.BringToFront();
     } else if (etatlivre.numpage == 23) {
         videpageoeufs();
         etatlivre.numnidoeufs = 0;
         affichenid(0);
-        nidoeufs->SetLeft(428);
-        nidoeufs->SetTop(218);
+        oeufs.nidoeufs->SetLeft(428);
+        oeufs.nidoeufs->SetTop(218);
         effacecherchesi();
         etatlivre.numnidgrivons = etatlivre.variantecouvee + 120;
         affichenidgrivs(etatlivre.numnidgrivons);
         etatlivre.numdouble = etatlivre.numdouble + 1;
         affichepagenum(etatlivre.numdouble);
     } else if (etatlivre.numpage == 24) {
-        nidoeufs.Hide();
+        oeufs.nidoeufs.Hide();
         affichemaison();
-        if (maison) {
-            maison->SetLeft(18);
-            maison->SetTop(125);
+        if (grivons.maison) {
+            grivons.maison->SetLeft(18);
+            grivons.maison->SetTop(125);
         }
         affichaurevoir();
         etatlivre.numdouble = etatlivre.numdouble + 1;
@@ -118,18 +118,18 @@ void TForm1::Evenementcoingauche(TObject*) {
         couvertur();
     } else if (etatlivre.numpage == 1) {
         videpageoeufs();
-        numpagegauche.Free();
-        numpagedroite.Free();
-        fondlivre1.Free();
+        numeros.numpagegauche.Free();
+        numeros.numpagedroite.Free();
+        garde.fondlivre1.Free();
         fondlivr1();
         hms();
         titre();
-        coindroit.BringToFront();
-        coingauche.BringToFront();
+        coins.coindroit.BringToFront();
+        coins.coingauche.BringToFront();
     } else if (pageOeufs(etatlivre.numpage)) {
         if (quittee == 23) {
-            nidoeufs.Free();
-            nidgrivons.Free();
+            oeufs.nidoeufs.Free();
+            grivons.nidgrivons.Free();
         } else {
             videpagegrivons();
         }
@@ -137,7 +137,7 @@ void TForm1::Evenementcoingauche(TObject*) {
         affichepagoeufs(etatlivre.numnidoeufs);
         etatlivre.numdouble = etatlivre.numdouble - 1;
         affichepagenum(etatlivre.numdouble);
-        numpagedroite.BringToFront();
+        numeros.numpagedroite.BringToFront();
     } else if (pageGrivons(etatlivre.numpage)) {
         videpageoeufs();
         etatlivre.numnidgrivons = etatlivre.variantecouvee + 5 * (etatlivre.numpage + 1);
@@ -145,12 +145,12 @@ void TForm1::Evenementcoingauche(TObject*) {
         etatlivre.numdouble = etatlivre.numdouble - 1;
         affichepagenum(etatlivre.numdouble);
     } else if (etatlivre.numpage == 23) {
-        maison.Free();
-        aurevoirtxt.Free();
+        grivons.maison.Free();
+        garde.aurevoirtxt.Free();
         etatlivre.numnidoeufs = 0;
         affichenid(0);
-        nidoeufs->SetLeft(428);
-        nidoeufs->SetTop(218);
+        oeufs.nidoeufs->SetLeft(428);
+        oeufs.nidoeufs->SetTop(218);
         affichenidgrivs(etatlivre.variantecouvee + 120);
         etatlivre.numdouble = etatlivre.numdouble - 1;
         affichepagenum(etatlivre.numdouble);
@@ -158,21 +158,21 @@ void TForm1::Evenementcoingauche(TObject*) {
 }
 
 void TForm1::videpageoeufs() {
-    nidoeufs.Free();
-    cachecombien.Free();
-    boutoncboeufs.Free();
-    txtcachecombien.Free();
-    if (panneaureponse) transitoires->Remove(panneaureponse.get());
-    boutonok.Hide();
+    oeufs.nidoeufs.Free();
+    oeufs.cachecombien.Free();
+    oeufs.boutoncboeufs.Free();
+    oeufs.txtcachecombien.Free();
+    if (reponse.panneaureponse) transitoires->Remove(reponse.panneaureponse.get());
+    reponse.boutonok.Hide();
 }
 
 void TForm1::videpagegrivons() {
-    nidgrivons.Free();
-    maison.Free();
-    boutonjaune.Free();
-    boutonbleu.Free();
-    boutonrouge.Free();
-    boutonblanc.Free();
+    grivons.nidgrivons.Free();
+    grivons.maison.Free();
+    grivons.boutonjaune.Free();
+    grivons.boutonbleu.Free();
+    grivons.boutonrouge.Free();
+    grivons.boutonblanc.Free();
 }
 
 void TForm1::affichaurevoir() {
@@ -184,7 +184,7 @@ void TForm1::affichaurevoir() {
     label->SetCursor(crHandPoint);
     label->SetCaption(QStringLiteral("Adéu"));
     label->OnClick = GESTIONNAIRE(OnclickAurevoir);
-    aurevoirtxt = label;
+    garde.aurevoirtxt = label;
 }
 
 void TForm1::OnclickAurevoir(TObject*) {

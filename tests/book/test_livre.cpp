@@ -31,12 +31,13 @@ TEST_F(Livre, LeDemarrageOuvreLaCouvertureAvecSonPropreCoin) {
     EXPECT_EQ(Form1->Caption(), QStringLiteral(" Rero, bitxols !"));
     EXPECT_EQ(etatlivre.numpage, 0);
     EXPECT_EQ(etatlivre.pasavant, 1);
-    EXPECT_TRUE(coindroitcouv && coindroitcouv->Visible());
-    EXPECT_FALSE(coindroit);
-    EXPECT_FALSE(coingauche);
-    EXPECT_TRUE(couverture && grivoncouverture && titretxt);
-    EXPECT_TRUE(bandeau && boutonaide && boutonenseignant && boutonapropos);
-    EXPECT_TRUE(transitoires != nullptr);
+    EXPECT_TRUE(Form1->coins.coindroitcouv && Form1->coins.coindroitcouv->Visible());
+    EXPECT_FALSE(Form1->coins.coindroit);
+    EXPECT_FALSE(Form1->coins.coingauche);
+    EXPECT_TRUE(Form1->garde.couverture && Form1->garde.grivoncouverture && Form1->garde.titretxt);
+    EXPECT_TRUE(Form1->entete.bandeau && Form1->entete.boutonaide && Form1->entete.boutonenseignant &&
+                Form1->entete.boutonapropos);
+    EXPECT_TRUE(Form1->transitoires != nullptr);
     for (int n = 1; n <= 12; ++n) EXPECT_EQ(etatlivre.oeufeclos[n], 0);
     EXPECT_TRUE(banc.erreurs.isEmpty());
 }
@@ -99,7 +100,7 @@ TEST_P(Tourner, LesCoinsParcourentLeCheminJusquALaQuatriemeDeCouverture) {
     attendu.pop_back();  // the back cover ends the program
     EXPECT_EQ(vues, attendu);
     // The printed numbers run 1, 2 ... without gaps along the path.
-    EXPECT_EQ(numpagedroite->Caption(), QString::number(2 * static_cast<int>(attendu.size()) - 4));
+    EXPECT_EQ(Form1->numeros.numpagedroite->Caption(), QString::number(2 * static_cast<int>(attendu.size()) - 4));
 
     // Back again to the cover: the exact reverse.
     std::vector<int> retour{etatlivre.numpage};
@@ -132,8 +133,8 @@ TEST_F(Livre, NumerosDePageLeLongDuChemin) {
                          Cas{4, 10, "5", "6"}}) {
         Demarrer(c.selection);
         ASSERT_TRUE(AllerA(c.page));
-        EXPECT_EQ(numpagegauche->Caption(), QLatin1String(c.gauche)) << c.selection << "/" << c.page;
-        EXPECT_EQ(numpagedroite->Caption(), QLatin1String(c.droite)) << c.selection << "/" << c.page;
+        EXPECT_EQ(Form1->numeros.numpagegauche->Caption(), QLatin1String(c.gauche)) << c.selection << "/" << c.page;
+        EXPECT_EQ(Form1->numeros.numpagedroite->Caption(), QLatin1String(c.droite)) << c.selection << "/" << c.page;
         banc.ArreterLivre();
     }
 }
@@ -142,12 +143,12 @@ TEST_F(Livre, UnClicSurUnNumeroLeDit) {
     Demarrer(0);
     ASSERT_TRUE(AllerA(24));
     banc.Vider();
-    Banc::Cliquer(Form1.get(), Centre(numpagegauche.get()));
-    Banc::Cliquer(Form1.get(), Centre(numpagedroite.get()));
+    Banc::Cliquer(Form1.get(), Centre(Form1->numeros.numpagegauche.get()));
+    Banc::Cliquer(Form1.get(), Centre(Form1->numeros.numpagedroite.get()));
     ASSERT_TRUE(AllerA(3));
     TournerArriere();  // back to page 2: "1" and "2" again
-    Banc::Cliquer(Form1.get(), Centre(numpagegauche.get()));
-    Banc::Cliquer(Form1.get(), Centre(numpagedroite.get()));
+    Banc::Cliquer(Form1.get(), Centre(Form1->numeros.numpagegauche.get()));
+    Banc::Cliquer(Form1.get(), Centre(Form1->numeros.numpagedroite.get()));
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("quarant5"), QStringLiteral("quarant6"), QStringLiteral("un"),
                                       QStringLiteral("deux")}));
 }
@@ -175,7 +176,7 @@ TEST_F(Livre, LaRegionDeSalutationDeLaCouverture) {
             << c.image.x() << "," << c.image.y();
     }
     banc.Vider();
-    Banc::Cliquer(Form1.get(), Centre(grivoncouverture.get()));
+    Banc::Cliquer(Form1.get(), Centre(Form1->garde.grivoncouverture.get()));
     Banc::Cliquer(Form1.get(), {560, 430});  // the cover's title label
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("chicks"), QStringLiteral("bonjour")}));
 }
@@ -184,9 +185,10 @@ TEST_F(Livre, LaPageDeTitreSalueParSonTitre) {
     Demarrer(0);
     TournerAvant();
     ASSERT_EQ(etatlivre.numpage, 1);
-    EXPECT_TRUE(coindroit && coindroit->Visible() && coingauche && coingauche->Visible());
-    EXPECT_FALSE(coindroitcouv->Visible());
-    EXPECT_FALSE(couverture);  // freed
+    EXPECT_TRUE(Form1->coins.coindroit && Form1->coins.coindroit->Visible() && Form1->coins.coingauche &&
+                Form1->coins.coingauche->Visible());
+    EXPECT_FALSE(Form1->coins.coindroitcouv->Visible());
+    EXPECT_FALSE(Form1->garde.couverture);  // freed
     Banc::Cliquer(Form1.get(), {600, 300});
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("bonjour")}));
 }
@@ -194,16 +196,16 @@ TEST_F(Livre, LaPageDeTitreSalueParSonTitre) {
 TEST_F(Livre, RetourALaCouvertureDepuisLaPageDeTitre) {
     Demarrer(0);
     TournerAvant();
-    TImage* ancienCoin = coindroitcouv.get();
+    TImage* ancienCoin = Form1->coins.coindroitcouv.get();
     TournerArriere();
     EXPECT_EQ(etatlivre.numpage, 0);
-    EXPECT_FALSE(coindroit->Visible());
-    EXPECT_FALSE(coingauche->Visible());
-    EXPECT_TRUE(coindroitcouv && coindroitcouv->Visible());
-    EXPECT_NE(coindroitcouv.get(), ancienCoin);  // a new cover, new corner
+    EXPECT_FALSE(Form1->coins.coindroit->Visible());
+    EXPECT_FALSE(Form1->coins.coingauche->Visible());
+    EXPECT_TRUE(Form1->coins.coindroitcouv && Form1->coins.coindroitcouv->Visible());
+    EXPECT_NE(Form1->coins.coindroitcouv.get(), ancienCoin);  // a new cover, new corner
     TournerAvant();
     EXPECT_EQ(etatlivre.numpage, 1);
-    EXPECT_TRUE(coindroit->Visible());
+    EXPECT_TRUE(Form1->coins.coindroit->Visible());
 }
 
 TEST_F(Livre, RetourALaPageDeTitreDepuisLaPremierePageDOeufs) {
@@ -211,27 +213,27 @@ TEST_F(Livre, RetourALaPageDeTitreDepuisLaPremierePageDOeufs) {
     ASSERT_TRUE(AllerA(2));
     TournerArriere();
     EXPECT_EQ(etatlivre.numpage, 1);
-    EXPECT_FALSE(numpagegauche);
-    EXPECT_FALSE(numpagedroite);
-    EXPECT_TRUE(fondlivre1 && dedicace && titretxt);
+    EXPECT_FALSE(Form1->numeros.numpagegauche);
+    EXPECT_FALSE(Form1->numeros.numpagedroite);
+    EXPECT_TRUE(Form1->garde.fondlivre1 && Form1->garde.dedicace && Form1->garde.titretxt);
     // The background has no click action; the title still greets.
     Banc::Cliquer(Form1.get(), {300, 100});
     Banc::Cliquer(Form1.get(), {600, 300});
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("bonjour")}));
     TournerAvant();
     EXPECT_EQ(etatlivre.numpage, 2);
-    EXPECT_EQ(numpagegauche->Caption(), QStringLiteral("1"));
+    EXPECT_EQ(Form1->numeros.numpagegauche->Caption(), QStringLiteral("1"));
 }
 
 TEST_F(Livre, LAdieuPuisLaFinDuProgramme) {
     Demarrer(0);
     ASSERT_TRUE(AllerA(24));
-    ASSERT_TRUE(aurevoirtxt);
+    ASSERT_TRUE(Form1->garde.aurevoirtxt);
     EXPECT_FALSE(Application->Terminated());
-    Banc::Cliquer(Form1.get(), Centre(aurevoirtxt.get()));
+    Banc::Cliquer(Form1.get(), Centre(Form1->garde.aurevoirtxt.get()));
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("aurevoir")}));
     EXPECT_EQ(etatlivre.numpage, 25);
-    EXPECT_TRUE(couverturedos && couverturedos->Visible());
+    EXPECT_TRUE(Form1->garde.couverturedos && Form1->garde.couverturedos->Visible());
     EXPECT_GE(Application->RondesDemandees(), 1000000);
     EXPECT_TRUE(Application->Terminated());
 }
@@ -252,14 +254,14 @@ TEST_F(Livre, UneImageManquanteDonneUneErreurEtLaSuiteNeSeFaitPas) {
     ASSERT_EQ(banc.erreurs.size(), 1);
     EXPECT_TRUE(banc.erreurs.first().startsWith(QStringLiteral("Impossible d'ouvrir le fichier")));
     EXPECT_TRUE(banc.erreurs.first().contains(banc.Dossier() + QStringLiteral("/images/blivr3.png")));
-    EXPECT_EQ(etatlivre.numpage, 1);  // set before the picture failed
-    EXPECT_FALSE(coindroit);          // the turn stopped there
-    EXPECT_FALSE(dedicace);
+    EXPECT_EQ(etatlivre.numpage, 1);       // set before the picture failed
+    EXPECT_FALSE(Form1->coins.coindroit);  // the turn stopped there
+    EXPECT_FALSE(Form1->garde.dedicace);
     // The empty background stays over the page, without events; the book
     // goes on answering clicks above it.
-    EXPECT_TRUE(fondtitre && fondtitre->Picture()->Empty());
-    Banc::Cliquer(Form1.get(), Centre(boutonapropos.get()));
-    EXPECT_TRUE(cadreapropos);
+    EXPECT_TRUE(Form1->garde.fondtitre && Form1->garde.fondtitre->Picture()->Empty());
+    Banc::Cliquer(Form1.get(), Centre(Form1->entete.boutonapropos.get()));
+    EXPECT_TRUE(Form1->apropos.cadreapropos);
     EXPECT_EQ(banc.erreurs.size(), 1);
 }
 
@@ -268,20 +270,21 @@ TEST_F(Livre, UneImageManquanteAuDemarrageLaisseLaFenetreOuverte) {
     banc.DemarrerLivre();
     ASSERT_EQ(banc.erreurs.size(), 1);
     EXPECT_TRUE(banc.erreurs.first().contains(QStringLiteral("fond.png")));
-    EXPECT_TRUE(bandeau);  // placed, empty
-    EXPECT_FALSE(boutonaide);
-    EXPECT_FALSE(couverture);
+    EXPECT_TRUE(Form1->entete.bandeau);  // placed, empty
+    EXPECT_FALSE(Form1->entete.boutonaide);
+    EXPECT_FALSE(Form1->garde.couverture);
 }
 
 TEST_F(Livre, LePanneauAProposSOuvreEtSeFermeParDessus) {
     Demarrer(0);
-    Banc::Cliquer(Form1.get(), Centre(boutonapropos.get()));
-    ASSERT_TRUE(cadreapropos);
-    TFrame* premier = cadreapropos.get();
-    Banc::Cliquer(Form1.get(), Centre(boutonapropos.get()));
-    TFrame* second = cadreapropos.get();
+    Banc::Cliquer(Form1.get(), Centre(Form1->entete.boutonapropos.get()));
+    ASSERT_TRUE(Form1->apropos.cadreapropos);
+    TFrame* premier = Form1->apropos.cadreapropos.get();
+    Banc::Cliquer(Form1.get(), Centre(Form1->entete.boutonapropos.get()));
+    TFrame* second = Form1->apropos.cadreapropos.get();
     ASSERT_NE(premier, second);
-    EXPECT_TRUE(aproposvoix->Caption().startsWith(QStringLiteral("i les veus dels nens de les classes de la")));
+    EXPECT_TRUE(
+        Form1->apropos.aproposvoix->Caption().startsWith(QStringLiteral("i les veus dels nens de les classes de la")));
     QPointer<TFrame> gardePremier(premier), gardeSecond(second);
     Banc::Cliquer(Form1.get(), {160, 185});  // "Retorn al llibre" of the upper panel
     EXPECT_TRUE(gardeSecond.isNull());
@@ -293,11 +296,11 @@ TEST_F(Livre, LePanneauAProposSOuvreEtSeFermeParDessus) {
 
 TEST_F(Livre, LePanneauAProposResteAuDessusDesPagesSuivantes) {
     Demarrer(0);
-    Banc::Cliquer(Form1.get(), Centre(boutonapropos.get()));
+    Banc::Cliquer(Form1.get(), Centre(Form1->entete.boutonapropos.get()));
     ASSERT_TRUE(AllerA(2));
     // The panel still lies over the pages built after it.
     for (QPoint p : {QPoint(30, 60), QPoint(300, 200), QPoint(20, 195)}) {
-        EXPECT_TRUE(cadreapropos->isAncestorOf(Form1->childAt(p))) << p.x() << "," << p.y();
+        EXPECT_TRUE(Form1->apropos.cadreapropos->isAncestorOf(Form1->childAt(p))) << p.x() << "," << p.y();
     }
 }
 

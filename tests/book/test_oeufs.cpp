@@ -101,13 +101,15 @@ TEST_F(Oeufs, LaPageDOeufsEtSesControles) {
     Demarrer(0, 4);
     ASSERT_TRUE(AllerA(2));
     EXPECT_EQ(etatlivre.numnidoeufs, 124);
-    ASSERT_TRUE(nidoeufs && cachecombien && txtcachecombien && boutoncboeufs && cherchesitxt);
-    EXPECT_EQ(nidoeufs->geometry(), QRect(18, 218, 350, 230));
-    EXPECT_EQ(cachecombien->geometry(), QRect(435, 128, 340, 425));
-    EXPECT_EQ(boutoncboeufs->geometry(), QRect(330, 34, 30, 30));
-    EXPECT_EQ(txtcachecombien->Caption(), QStringLiteral("A la pàgina següent, quants bitxols hi sortiran ?"));
-    EXPECT_EQ(cherchesitxt->Caption(), QStringLiteral("Busca si hi ha ous que s'obriran !"));
-    EXPECT_EQ(nidoeufs->Picture()->Graphic().size(), QSize(350, 230));
+    ASSERT_TRUE(Form1->oeufs.nidoeufs && Form1->oeufs.cachecombien && Form1->oeufs.txtcachecombien &&
+                Form1->oeufs.boutoncboeufs && Form1->oeufs.cherchesitxt);
+    EXPECT_EQ(Form1->oeufs.nidoeufs->geometry(), QRect(18, 218, 350, 230));
+    EXPECT_EQ(Form1->oeufs.cachecombien->geometry(), QRect(435, 128, 340, 425));
+    EXPECT_EQ(Form1->oeufs.boutoncboeufs->geometry(), QRect(330, 34, 30, 30));
+    EXPECT_EQ(Form1->oeufs.txtcachecombien->Caption(),
+              QStringLiteral("A la pàgina següent, quants bitxols hi sortiran ?"));
+    EXPECT_EQ(Form1->oeufs.cherchesitxt->Caption(), QStringLiteral("Busca si hi ha ous que s'obriran !"));
+    EXPECT_EQ(Form1->oeufs.nidoeufs->Picture()->Graphic().size(), QSize(350, 230));
     EXPECT_EQ(etatlivre.etatquestion, 0);
     TournerAvant();
     TournerAvant();
@@ -142,9 +144,9 @@ TEST_F(Oeufs, LesLabelsParlentAuSurvolEnPage2EtAuClicEnsuite) {
 TEST_F(Oeufs, GestionzoneHorsDesOeufsNeFaitRien) {
     Demarrer(0, 0);
     ASSERT_TRUE(AllerA(2));
-    const int avant = transitoires->Count();
+    const int avant = Form1->transitoires->Count();
     for (std::uint32_t n : {0u, 13u, static_cast<std::uint32_t>(-1)}) Form1->gestionzone(n);
-    EXPECT_EQ(transitoires->Count(), avant);
+    EXPECT_EQ(Form1->transitoires->Count(), avant);
     EXPECT_TRUE(banc.cues.isEmpty());
     EXPECT_TRUE(FindFiles(QStringLiteral("tmp\\*.jpg")).isEmpty());
 }
@@ -153,7 +155,7 @@ TEST_F(Oeufs, GestionzoneMontreLeTrouJoueLaCueEtSauveLeNid) {
     Demarrer(0, 0);
     ASSERT_TRUE(AllerA(2));
     Form1->gestionzone(1);
-    auto* trou = dynamic_cast<TImage*>(transitoires->Items(transitoires->Count() - 1));
+    auto* trou = dynamic_cast<TImage*>(Form1->transitoires->Items(Form1->transitoires->Count() - 1));
     ASSERT_NE(trou, nullptr);
     EXPECT_EQ(trou->geometry(), QRect(87, 255, 50, 70));
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("chicks")}));
@@ -202,12 +204,12 @@ TEST_P(Eclosion, ChaquePageDOeufsSeJoueEnCliquantSurLesOeufs) {
             const auto point = PointSur(n, trous);
             ASSERT_TRUE(point) << "egg " << n << " page " << page;
             banc.Vider();
-            const int avant = transitoires->Count();
+            const int avant = Form1->transitoires->Count();
             Relacher(*point);
             EXPECT_EQ(etatlivre.oeufeclos[n], 1) << "egg " << n << " page " << page;
             EXPECT_EQ(banc.cues, QStringList({QStringLiteral("chicks")}));
-            ASSERT_EQ(transitoires->Count(), avant + 1);
-            auto* trou = dynamic_cast<TImage*>(transitoires->Items(avant));
+            ASSERT_EQ(Form1->transitoires->Count(), avant + 1);
+            auto* trou = dynamic_cast<TImage*>(Form1->transitoires->Items(avant));
             ASSERT_NE(trou, nullptr);
             EXPECT_EQ(trou->geometry(), QRect(tabletrous[n].x, tabletrous[n].y - 20, 50, 70));
             EXPECT_TRUE(trou->Visible());
@@ -360,7 +362,7 @@ TEST_F(Oeufs, UnePageRevueMontreSesTrous) {
     TournerArriere();
     ASSERT_EQ(etatlivre.numpage, 2);
     EXPECT_EQ(etatlivre.etatquestion, 0);
-    EXPECT_LT(EcartMoyen(nidoeufs->Picture()->Graphic(), NidSauve(120), QRect(0, 0, 350, 230)), 0.5);
+    EXPECT_LT(EcartMoyen(Form1->oeufs.nidoeufs->Picture()->Graphic(), NidSauve(120), QRect(0, 0, 350, 230)), 0.5);
     // The counts of the page come from its batch: one egg of two found.
     EXPECT_EQ(etatlivre.nbrtrouves, 1);
     EXPECT_EQ(etatlivre.nbratrouver, 2);
@@ -385,7 +387,7 @@ TEST_F(Oeufs, LaPageDeLaDerniereQuestion) {
     ASSERT_TRUE(AllerA(23));
     EXPECT_EQ(etatlivre.etatquestion, 0);
     EXPECT_EQ(etatlivre.numnidoeufs, 0);
-    EXPECT_EQ(nidoeufs->geometry(), QRect(428, 218, 350, 230));
+    EXPECT_EQ(Form1->oeufs.nidoeufs->geometry(), QRect(428, 218, 350, 230));
 }
 
 TEST_F(Oeufs, LeNidSauveEfaceApresLaQuestionRetombeSurLeNidIntact) {
@@ -400,9 +402,10 @@ TEST_F(Oeufs, LeNidSauveEfaceApresLaQuestionRetombeSurLeNidIntact) {
     TournerArriere();
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(etatlivre.etatquestion, 2);
-    EXPECT_LT(EcartMoyen(nidoeufs->Picture()->Graphic(), Image(QStringLiteral("oeufs120.png")), QRect(0, 0, 350, 230)),
+    EXPECT_LT(EcartMoyen(Form1->oeufs.nidoeufs->Picture()->Graphic(), Image(QStringLiteral("oeufs120.png")),
+                         QRect(0, 0, 350, 230)),
               0.5);
-    ASSERT_TRUE(cherchesitxt);  // the rest of the page was built
+    ASSERT_TRUE(Form1->oeufs.cherchesitxt);  // the rest of the page was built
 }
 
 TEST_F(Oeufs, LesComptesDUnePageNeuveNOuvrentPasSaQuestion) {
@@ -441,7 +444,7 @@ TEST_P(ImagesManquantes, UneErreurLOeufResteFermePuisEclotPlusTard) {
     Demarrer(0, 0);  // page 2: eggs 9 (hole 4) and 11 (hole 11)
     ASSERT_TRUE(AllerA(2));
     banc.RetirerImage(QString::fromLatin1(m.image));
-    const int avant = transitoires->Count();
+    const int avant = Form1->transitoires->Count();
     Relacher(*PointSur(9, {}));
     ASSERT_EQ(banc.erreurs.size(), 1);
     EXPECT_TRUE(banc.erreurs.first().contains(QString::fromLatin1(m.image)));
@@ -449,7 +452,7 @@ TEST_P(ImagesManquantes, UneErreurLOeufResteFermePuisEclotPlusTard) {
     EXPECT_EQ(banc.cues.contains(QStringLiteral("chicks")), m.cue);
     EXPECT_FALSE(QFile::exists(banc.Tmp() + QStringLiteral("/oeufs120.jpg")));
     EXPECT_EQ(etatlivre.nbrtrouves, 0);
-    EXPECT_EQ(transitoires->Count(), avant + 1);  // the hole picture, placed, maybe empty
+    EXPECT_EQ(Form1->transitoires->Count(), avant + 1);  // the hole picture, placed, maybe empty
     banc.RestaurerImage(QString::fromLatin1(m.image));
     banc.Vider();
     // The first hole picture lies where the child pressed: press beside it.

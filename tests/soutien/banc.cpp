@@ -97,8 +97,6 @@ void Banc::DemarrerLivre() {
 
 void Banc::ArreterLivre() {
     if (TForm1* livre = Form1.get()) delete livre;
-    delete transitoires;
-    transitoires = nullptr;
     Pomper();
 }
 
