@@ -1,6 +1,7 @@
 // Page numbers: two printed numbers under the halves of each double page,
 // counting the double pages actually turned through; a click says them.
 #include "construction.h"
+#include "parole.h"
 #include "tform1.h"
 
 namespace {
@@ -16,17 +17,6 @@ TLabel* labelNumero(TForm1* fenetre, int gauche) {
     label->SetCursor(crHandPoint);
     label->SetVisible(true);
     return label;
-}
-
-// The number words of 1..46.
-QString motNombre(int n) {
-    static const char* const unites[] = {"",         "un",     "deux",  "trois",   "quatre", "cinq",  "six",
-                                         "sept",     "huit",   "neuf",  "dix",     "onze",   "douze", "treize",
-                                         "quatorze", "quinze", "seize", "dixsept", "dihuit", "dineuf"};
-    if (n >= 1 && n <= 19) return QString::fromLatin1(unites[n]);
-    const char* dizaine = n < 30 ? "vingt" : (n < 40 ? "trent" : "quarant");
-    const int u = n % 10;
-    return QString::fromLatin1(dizaine) + (u == 0 ? QString() : QString::number(u));
 }
 
 }  // namespace
@@ -64,5 +54,5 @@ void TForm1::direnumpaged(TObject* Sender) {
 }
 
 void TForm1::direpage(std::int32_t n) {
-    if (n >= 1 && n <= 46) dit(motNombre(n));
+    if (n >= 1 && n <= 46) dit(motnombre(n));
 }

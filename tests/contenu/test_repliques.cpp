@@ -3,6 +3,8 @@
 // has spoken each into sons/<cue>.wav beside the program, as a PCM WAV that
 // is long enough and not silent; and the hatching chirp sons/chicks.wav,
 // which the picture generator makes, is there too.
+#include "book/parole.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -93,20 +95,6 @@ const std::vector<std::string> CUES_FIXES = {
     "quatrvintreiz",
 };
 
-// The number word of n, 0 to 46: counting up to 16 ("zero" ... "seize"), the
-// number buttons up to 19, the printed page numbers up to 46.
-std::string motNombre(int n) {
-    static const char* const MOTS[] = {
-        "zero", "un",   "deux",  "trois",  "quatre",   "cinq",   "six",   "sept",    "huit",   "neuf",
-        "dix",  "onze", "douze", "treize", "quatorze", "quinze", "seize", "dixsept", "dihuit", "dineuf",
-    };
-    if (n < 20) return MOTS[n];
-    static const char* const DIZAINES[] = {"vingt", "trent", "quarant"};
-    std::string mot = DIZAINES[n / 10 - 2];
-    if (n % 10 != 0) mot += std::to_string(n % 10);
-    return mot;
-}
-
 // The seven page selections, as the pages that a reading from the cover to
 // the back cover visits.
 const std::vector<std::vector<int>> CHEMINS = {
@@ -138,7 +126,7 @@ std::set<int> nombresIndices() {
 // Every cue that the table must hold, and nothing else.
 std::set<std::string> cuesAttendues() {
     std::set<std::string> cues(CUES_FIXES.begin(), CUES_FIXES.end());
-    for (int n = 0; n <= 46; ++n) cues.insert(motNombre(n));
+    for (int n = 0; n <= 46; ++n) cues.insert(motnombre(n).toStdString());
     // The reachable hints, and the odd numbers between them.
     const std::set<int> indices = nombresIndices();
     for (int n = *indices.begin(); n <= *indices.rbegin(); n += 2) cues.insert("combni" + std::to_string(n));
