@@ -1,5 +1,6 @@
 // The top strip with its three buttons, and the about panel.
 #include "construction.h"
+#include "lanceurs.h"
 #include "tform1.h"
 
 namespace {
@@ -51,11 +52,11 @@ void TForm1::enseignant() {
 }
 
 void TForm1::afficheaide(TObject*) {
-    // The children's help window comes with the help and teacher windows.
+    lance(lanceurs().fenetreaide);
 }
 
 void TForm1::evenementenseignant(TObject*) {
-    // The teacher window comes with the help and teacher windows.
+    lance(lanceurs().fenetreenseignant);
 }
 
 void TForm1::affichapropos(TObject*) {

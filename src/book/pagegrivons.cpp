@@ -1,6 +1,7 @@
 // Builders of the chick page and of the answer that page turning calls.
 // The chick page, the answer panel and the answer chicks are built in
 // their own steps; until then a chick page is the book's background.
+#include "lanceurs.h"
 #include "tform1.h"
 
 void TForm1::affichepaggrivons(std::int32_t) {
@@ -23,4 +24,21 @@ void TForm1::combiengrivpgsuiv() {
     etatcomptine = {};
     if (etatlivre.etatquestion != 0 && etatlivre.etatquestion != 2) return;
     etatlivre.etatquestion = 1;
+}
+
+// The chick-colour buttons open the counting window of their colour.
+void TForm1::envenementboutonpj(TObject*) {
+    lance(lanceurs().fenetrejaune);
+}
+
+void TForm1::envenementboutonpb(TObject*) {
+    lance(lanceurs().fenetrebleue);
+}
+
+void TForm1::envenementboutonpr(TObject*) {
+    lance(lanceurs().fenetrerouge);
+}
+
+void TForm1::envenementboutonp(TObject*) {
+    lance(lanceurs().fenetretous);
 }

@@ -2,6 +2,7 @@
 // search label and the egg button. A click on the question picture opens the
 // answer panel once the eggs of the page are found.
 #include "construction.h"
+#include "lanceurs.h"
 #include "tform1.h"
 
 #include "zones/casoeufs.h"
@@ -103,5 +104,7 @@ void TForm1::effacecherchesi() {
 }
 
 void TForm1::cboeufs(TObject*) {
-    // Opens the egg counting window, which comes with the counting windows.
+    oeufs.txtcachecombien.Hide();
+    oeufs.cherchesitxt.Hide();
+    lance(lanceurs().fenetreoeufs);
 }

@@ -107,6 +107,12 @@ public:
     void afficherep();
     void combiengrivpgsuiv();
 
+    // The chick-colour buttons: yellow, blue, red, all chicks.
+    void envenementboutonpj(TObject* Sender);
+    void envenementboutonpb(TObject* Sender);
+    void envenementboutonpr(TObject* Sender);
+    void envenementboutonp(TObject* Sender);
+
     // ---- Controls, by the page or panel they belong to ----
 
     // The page corners: the cover's own, and the pair of the inner pages.
