@@ -1,14 +1,15 @@
 // Nest pictures and holes. A hatching egg shows its hole picture over the
 // nest, plays the hatching cue and has its hole drawn into the saved copy of
 // the nest picture ("tmp\oeufs<n>.jpg"), so that a page visited again shows
-// the holes of the eggs hatched there.
+// the holes of the eggs hatched there. A release on the nest hatches the eggs
+// of the page's batch under it.
 #include "construction.h"
-#include "tabletrous.h"
 #include "tform1.h"
 
 #include "platform/chemins.h"
 #include "platform/images.h"
-#include "zones/tablesoeufs.h"
+#include "zones/casoeufs.h"
+#include "zones/tabletrous.h"
 
 #include <QPainter>
 
@@ -76,6 +77,22 @@ void TForm1::sauvetrous(std::int32_t n, int x, int y, int k) {
         p.drawImage(x, y, trou);
     }
     EnregistrerJpeg(nid, CheminDonnees(sauve), 90);
+}
+
+void TForm1::nidoeufsMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
+    EtatLivre& e = etatlivre;
+    if (e.livrechoisi < 0 || e.livrechoisi > 6) return;
+    const eclosion cas = casoeufs(e.livrechoisi, e.numpage, e.varianteoeufs, e.oeufeclos, X, Y);
+    if (cas.K == 0) return;  // not an egg page of this selection
+    // An egg counts as hatched only once its hole is shown and saved: when
+    // that fails, the egg stays closed and can hatch at a later click.
+    for (int i = 0; i < cas.eclosent.nombre; ++i) {
+        const int n = cas.eclosent.oeufs[static_cast<std::size_t>(i)];
+        gestionzone(static_cast<std::uint32_t>(n));
+        e.oeufeclos[n] = 1;
+    }
+    if (cas.lot.nombre > 0) e.nbrtrouves = nombreeclos(cas.lot, e.oeufeclos);
+    e.nbratrouver = cas.K;
 }
 
 void TForm1::videfichierstmp() {

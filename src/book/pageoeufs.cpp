@@ -18,7 +18,7 @@ void TForm1::affichepagoeufs(std::int32_t n) {
     // question of a page whose eggs nobody has looked for.)
     const lotoeufs lot = oeufspage(etatlivre.livrechoisi, etatlivre.numpage, etatlivre.varianteoeufs);
     etatlivre.nbratrouver = comptepage(etatlivre.livrechoisi, etatlivre.numpage);
-    etatlivre.nbrtrouves = nombreeclos(lot);
+    etatlivre.nbrtrouves = nombreeclos(lot, etatlivre.oeufeclos);
     affichecachecombien();
     affichetxtcachecombien();
     boutonoeuf();

@@ -4,6 +4,8 @@
 #include "construction.h"
 #include "tform1.h"
 
+#include "zones/tablesoeufs.h"
+
 namespace {
 
 void coin(TForm1* fenetre, Ref<TImage>& ref, const QString& image, int gauche, int haut) {
@@ -21,7 +23,7 @@ bool pageGrivons(int p) {
 }
 
 std::int32_t nidDePage(int p) {
-    return p == 2 ? etatlivre.varianteoeufs + 120 : etatlivre.varianteoeufs + 120 - 5 * p;
+    return nidpage(p, etatlivre.varianteoeufs);
 }
 
 }  // namespace

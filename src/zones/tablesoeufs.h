@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // ---- Egg zones ------------------------------------------------------------
 // One straight-line test "Y + a.X REL c", decided exactly as
@@ -82,3 +83,18 @@ struct lotoeufs {
     std::array<int, 5> oeufs{};  // ascending egg numbers, first `nombre` used
 };
 lotoeufs oeufspage(int s, int p, int v);
+
+// ---- Nest pictures -----------------------------------------------------------
+// Nest picture 10 e + v shows the e eggs still in the nest under layout
+// variant v: the last e eggs of ordreeclosion[v]. Picture 0 is the empty nest.
+inline constexpr int numeronid(int e, int v) {
+    return 10 * e + v;
+}
+
+// The nest picture of egg page p (2..22) under variant v: the eggs hatched
+// before the page are gone from it.
+int nidpage(int p, int v);
+
+// The eggs of nest picture `numero`, in hatching order; none for the empty
+// nest or a number that is no nest picture.
+std::vector<int> oeufsdunid(int numero);

@@ -2,11 +2,11 @@
 // and the question gate.
 #include "aides.h"
 
-#include "book/tabletrous.h"
 #include "platform/chemins.h"
 #include "platform/images.h"
 #include "platform/sons.h"
 #include "zones/tablesoeufs.h"
+#include "zones/tabletrous.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
