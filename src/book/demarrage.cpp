@@ -38,9 +38,7 @@ void TForm1::FormCreate(TObject*) {
 
     // 3. The page selection and the two layout variants.
     Randomize();
-    etatlivre.variantecouvee = 1 + Random(3);
-    etatlivre.livrechoisi = Random(7);
-    etatlivre.varianteoeufs = Random(10);
+    tirelivre();
 
     // 4.
     etatlivre.pasavant = 1;
@@ -62,4 +60,10 @@ void TForm1::FormCreate(TObject*) {
 
     // 8. Nest pictures saved by an earlier run.
     videfichierstmp();
+}
+
+void tirelivre() {
+    etatlivre.variantecouvee = 1 + Random(3);
+    etatlivre.livrechoisi = Random(7);
+    etatlivre.varianteoeufs = Random(10);
 }

@@ -172,3 +172,7 @@ public:
 };
 
 extern Ref<TForm1> Form1;
+
+// Draws the page selection and the two layout variants of a run from the
+// platform's random numbers; FormCreate seeds them from the clock first.
+void tirelivre();

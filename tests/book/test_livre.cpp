@@ -1,6 +1,7 @@
 // The book window: start-up, page turning, page numbers, the cover, the cues
 // and the end of the program.
 #include "aides.h"
+#include "soutien/chemins.h"
 
 #include "platform/application.h"
 
@@ -31,6 +32,8 @@ TEST_F(Livre, LeDemarrageOuvreLaCouvertureAvecSonPropreCoin) {
     EXPECT_EQ(Form1->Caption(), QStringLiteral(" Rero, bitxols !"));
     EXPECT_EQ(etatlivre.numpage, 0);
     EXPECT_EQ(etatlivre.pasavant, 1);
+    EXPECT_TRUE(etatlivre.variantecouvee >= 1 && etatlivre.variantecouvee <= 3);
+    EXPECT_TRUE(etatlivre.varianteoeufs >= 0 && etatlivre.varianteoeufs <= 9);
     EXPECT_TRUE(Form1->coins.coindroitcouv && Form1->coins.coindroitcouv->Visible());
     EXPECT_FALSE(Form1->coins.coindroit);
     EXPECT_FALSE(Form1->coins.coingauche);
@@ -59,13 +62,13 @@ TEST_F(Livre, LaPoliceManuscriteEstCopieeUneSeuleFois) {
 }
 
 TEST_F(Livre, LesTiragesRestentDansLeursBornesEtLesCouvrentToutes) {
+    SetRandSeed(20261214);
     std::set<int> selections, variantes, couvees;
-    for (int i = 0; i < 100; ++i) {
-        banc.DemarrerLivre();
+    for (int i = 0; i < 200; ++i) {
+        tirelivre();
         selections.insert(etatlivre.livrechoisi);
         variantes.insert(etatlivre.varianteoeufs);
         couvees.insert(etatlivre.variantecouvee);
-        banc.ArreterLivre();
     }
     EXPECT_EQ(selections, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(variantes, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -82,12 +85,7 @@ TEST_F(Livre, LesNidsSauvesDUnePrecedenteExecutionSontEffaces) {
     EXPECT_EQ(QDir(banc.Tmp()).entryList(QDir::Files), QStringList({QStringLiteral("note.txt")}));
 }
 
-struct Parcours {
-    int selection;
-    std::vector<int> pages;
-};
-
-class Tourner : public Livre, public ::testing::WithParamInterface<Parcours> {};
+class Tourner : public Livre, public ::testing::WithParamInterface<Chemin> {};
 
 TEST_P(Tourner, LesCoinsParcourentLeCheminJusquALaQuatriemeDeCouverture) {
     Demarrer(GetParam().selection);
@@ -113,16 +111,8 @@ TEST_P(Tourner, LesCoinsParcourentLeCheminJusquALaQuatriemeDeCouverture) {
     EXPECT_FALSE(Application->Terminated());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Selections, Tourner,
-    ::testing::Values(Parcours{0, {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
-                                   13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
-                      Parcours{1, {0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 15, 16, 19, 20, 21, 22, 23, 24, 25}},
-                      Parcours{2, {0, 1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 17, 18, 21, 22, 23, 24, 25}},
-                      Parcours{3, {0, 1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 23, 24, 25}},
-                      Parcours{4, {0, 1, 2, 9, 10, 13, 14, 17, 18, 19, 20, 23, 24, 25}},
-                      Parcours{5, {0, 1, 2, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
-                      Parcours{6, {0, 1, 2, 9, 10, 11, 12, 13, 14, 17, 18, 23, 24, 25}}));
+INSTANTIATE_TEST_SUITE_P(Selections, Tourner, ::testing::ValuesIn(CHEMINS),
+                         [](const auto& info) { return NomChemin(info.param); });
 
 TEST_F(Livre, NumerosDePageLeLongDuChemin) {
     struct Cas {

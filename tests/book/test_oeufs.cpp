@@ -12,8 +12,11 @@
 #include <QFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -177,6 +180,12 @@ struct Parcours {
     int selection;
     int variante;
 };
+std::string NomParcours(const Parcours& p) {
+    return "selection" + std::to_string(p.selection) + "_variante" + std::to_string(p.variante);
+}
+void PrintTo(const Parcours& p, std::ostream* os) {
+    *os << NomParcours(p);
+}
 
 class Eclosion : public Oeufs, public ::testing::WithParamInterface<Parcours> {};
 
@@ -270,10 +279,7 @@ std::vector<Parcours> TousLesParcours() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, Eclosion, ::testing::ValuesIn(TousLesParcours()),
-                         [](const ::testing::TestParamInfo<Parcours>& info) {
-                             return "selection" + std::to_string(info.param.selection) + "_variante" +
-                                    std::to_string(info.param.variante);
-                         });
+                         [](const auto& info) { return NomParcours(info.param); });
 
 TEST_F(Oeufs, UnRelachementPendantUneEclosionAttendQuElleSoitFinie) {
     Demarrer(3, 0);  // page 2: eggs 1, 9 and 11
@@ -436,6 +442,15 @@ struct Manque {
     const char* image;
     bool cue;  // the hatching cue still played
 };
+// "trou4_png" in test names and messages.
+std::string NomManque(const Manque& m) {
+    std::string nom = m.image;
+    std::replace(nom.begin(), nom.end(), '.', '_');
+    return nom;
+}
+void PrintTo(const Manque& m, std::ostream* os) {
+    *os << NomManque(m);
+}
 
 class ImagesManquantes : public Oeufs, public ::testing::WithParamInterface<Manque> {};
 
@@ -464,6 +479,7 @@ TEST_P(ImagesManquantes, UneErreurLOeufResteFermePuisEclotPlusTard) {
 
 INSTANTIATE_TEST_SUITE_P(Oeufs, ImagesManquantes,
                          ::testing::Values(Manque{"trou4.png", false}, Manque{"trou4.bmp", true},
-                                           Manque{"oeufs120.jpg", true}));
+                                           Manque{"oeufs120.jpg", true}),
+                         [](const auto& info) { return NomManque(info.param); });
 
 }  // namespace

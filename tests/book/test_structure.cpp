@@ -1,5 +1,6 @@
 // The book structure of the seven page selections.
 #include "soutien/banc.h"
+#include "soutien/chemins.h"
 
 #include "book/tform1.h"
 
@@ -8,21 +9,6 @@
 #include <vector>
 
 namespace {
-
-struct Chemin {
-    int selection;
-    std::vector<int> pages;  // forward from the cover to the back cover
-};
-
-const std::vector<Chemin> chemins = {
-    {0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
-    {1, {0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 15, 16, 19, 20, 21, 22, 23, 24, 25}},
-    {2, {0, 1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 17, 18, 21, 22, 23, 24, 25}},
-    {3, {0, 1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 23, 24, 25}},
-    {4, {0, 1, 2, 9, 10, 13, 14, 17, 18, 19, 20, 23, 24, 25}},
-    {5, {0, 1, 2, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
-    {6, {0, 1, 2, 9, 10, 11, 12, 13, 14, 17, 18, 23, 24, 25}},
-};
 
 class Structure : public ::testing::TestWithParam<Chemin> {
 protected:
@@ -60,7 +46,8 @@ TEST_P(Structure, LaReponseAttendueEstLeNombreDeBitxolsDeLaPageSuivante) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Selections, Structure, ::testing::ValuesIn(chemins));
+INSTANTIATE_TEST_SUITE_P(Selections, Structure, ::testing::ValuesIn(CHEMINS),
+                         [](const auto& info) { return NomChemin(info.param); });
 
 TEST(StructureLivre, LaSelection4SauteDeLaPage20ALa23) {
     Banc banc;

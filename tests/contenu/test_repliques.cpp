@@ -4,6 +4,7 @@
 // is long enough and not silent; and the hatching chirp sons/chicks.wav,
 // which the picture generator makes, is there too.
 #include "book/parole.h"
+#include "soutien/chemins.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -95,25 +96,14 @@ const std::vector<std::string> CUES_FIXES = {
     "quatrvintreiz",
 };
 
-// The seven page selections, as the pages that a reading from the cover to
-// the back cover visits.
-const std::vector<std::vector<int>> CHEMINS = {
-    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25},
-    {0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 15, 16, 19, 20, 21, 22, 23, 24, 25},
-    {0, 1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 17, 18, 21, 22, 23, 24, 25},
-    {0, 1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 23, 24, 25},
-    {0, 1, 2, 9, 10, 13, 14, 17, 18, 19, 20, 23, 24, 25},
-    {0, 1, 2, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25},
-    {0, 1, 2, 9, 10, 11, 12, 13, 14, 17, 18, 23, 24, 25},
-};
-
 // The numbers of the hint "combni" + n that an egg page can ask for: the
 // double-page counter c is 2 on page 2 and one more at each page after it,
 // and the hint names the page 2c - 5 (the left page of the double page
 // before; -1 on the first egg page). Turning back gives the same values.
 std::set<int> nombresIndices() {
     std::set<int> n;
-    for (const auto& chemin : CHEMINS) {
+    for (const Chemin& c : CHEMINS) {
+        const std::vector<int>& chemin = c.pages;
         const auto debut = std::find(chemin.begin(), chemin.end(), 2);
         for (auto p = debut; p != chemin.end(); ++p) {
             const int c = 2 + static_cast<int>(p - debut);
