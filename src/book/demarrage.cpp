@@ -1,4 +1,4 @@
-// Start-up: the book window and the state of the book.
+// Start-up: the book window, its creation handler and the draw of a run.
 #include "tform1.h"
 
 #include "platform/chemins.h"

@@ -1,6 +1,7 @@
-// Builders of the chick page and of the answer that page turning calls.
-// The chick page, the answer panel and the answer chicks are built in
-// their own steps; until then a chick page is the book's background.
+// The chick page: its builders that page turning calls, the question gate and
+// the chick-colour buttons. The chick page, the answer panel and the answer
+// chicks are built in their own steps; until then a chick page is the book's
+// background.
 #include "lanceurs.h"
 #include "tform1.h"
 

@@ -1,6 +1,7 @@
 // The egg tables: the twelve egg zones of the nest picture, the hatching
-// orders of the ten egg layout variants and the page plans of the seven page
-// selections. All constant; nothing here touches the book state.
+// orders of the ten egg layout variants, the page plans of the seven page
+// selections and the eggs each nest picture shows. All constant; standard
+// C++ only, so the book, the picture generator and the tests share them.
 #pragma once
 
 #include <array>
