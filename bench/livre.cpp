@@ -23,15 +23,15 @@ void Peindre(QWidget* fenetre) {
 void BM_TournerLesPages(benchmark::State& etat) {
     Banc banc;
     banc.DemarrerLivre();
-    livrechoisi = 0;
+    etatlivre.livrechoisi = 0;
     int tours = 0;
     for (auto _ : etat) {
-        while (numpage < 24) {
+        while (etatlivre.numpage < 24) {
             Form1->Evenementcoindroit(nullptr);
             Peindre(Form1.get());
             ++tours;
         }
-        while (numpage > 0) {
+        while (etatlivre.numpage > 0) {
             Form1->Evenementcoingauche(nullptr);
             Peindre(Form1.get());
             ++tours;
@@ -82,16 +82,16 @@ BENCHMARK(BM_FenetreQtNueAvecUneImage)->Unit(benchmark::kMillisecond);
 void BM_UneEclosion(benchmark::State& etat) {
     Banc banc;
     banc.DemarrerLivre();
-    livrechoisi = 0;
-    varianteoeufs = 0;
-    while (numpage < 2) Form1->Evenementcoindroit(nullptr);
+    etatlivre.livrechoisi = 0;
+    etatlivre.varianteoeufs = 0;
+    while (etatlivre.numpage < 2) Form1->Evenementcoindroit(nullptr);
     for (auto _ : etat) {
         etat.PauseTiming();
-        oeufeclos[9] = 0;
+        etatlivre.oeufeclos[9] = 0;
         etat.ResumeTiming();
         Form1->nidoeufsMouseUp(nullptr, mbLeft, 0, 257, 55);  // egg 9
         etat.PauseTiming();
-        transitoires->Remove(transitoires->Items(transitoires->Count() - 1));
+        Form1->transitoires->Remove(Form1->transitoires->Items(Form1->transitoires->Count() - 1));
         Banc::Pomper();
         etat.ResumeTiming();
     }
