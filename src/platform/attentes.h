@@ -1,0 +1,28 @@
+// Waits and held input.
+//
+// Waits ("process the pending window messages N times") repaint the windows
+// but hold input back: mouse and key input that reaches a control while a wait
+// is under way is kept and delivered, in order, once the running handler has
+// returned. So no handler ever runs inside another handler's wait.
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+
+// A control calls RetenirEntree first thing in each of its input handlers:
+// when it returns true the event has been kept for later and the control must
+// do nothing more with it.
+bool RetenirEntree(QObject* cible, QEvent* evenement);
+bool EnAttente();  // a wait is under way
+void LivrerEntreesRetenues();
+
+// The event dispatch counts the handlers running, the waits count themselves.
+void EntrerGestion();
+void SortirGestion();
+void EntrerAttente();
+void SortirAttente();
+
+// Modal loops (windows shown modally, message boxes) take input although a
+// wait may be on the stack: they suspend the hold on input while they run.
+int SuspendreAttentes();
+void ReprendreAttentes(int jeton);
