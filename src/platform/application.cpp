@@ -39,10 +39,9 @@ void ShowException(const QString& message) {
         return;
     }
     // The message box runs a loop of its own: input goes to it.
-    const int jeton = SuspendreAttentes();
+    NiveauModal niveau;
     QMessageBox boite(QMessageBox::Critical, Application->Title(), message, QMessageBox::Ok);
     boite.exec();
-    ReprendreAttentes(jeton);
 }
 
 void Dispatch(const std::function<void()>& gestionnaire) {
@@ -52,7 +51,7 @@ void Dispatch(const std::function<void()>& gestionnaire) {
     } catch (const Exception& e) {
         ShowException(e.Message());
     } catch (const std::exception& e) {
-        ShowException(QString::fromUtf8(e.what()));
+        ShowException(MessageErreurInterne(e));
     } catch (...) {
         ShowException(QStringLiteral("Erreur inconnue."));
     }

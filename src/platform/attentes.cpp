@@ -1,27 +1,43 @@
 // Waits and held input.
 #include "attentes.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QPointer>
+#include <QWidget>
 
 #include <deque>
 #include <memory>
 
 namespace {
 
-int profondeurGestion = 0;  // handlers running
-int profondeurAttente = 0;  // waits running
-
 struct EntreeRetenue {
     QPointer<QObject> cible;
     std::unique_ptr<QEvent> evenement;
 };
-std::deque<EntreeRetenue> entreesRetenues;
+
+// A level of input: the program's main loop, or a modal loop over it. Each
+// level counts its own handlers and waits and holds its own input.
+struct Niveau {
+    int gestion = 0;  // handlers running
+    int attente = 0;  // waits running
+    std::deque<EntreeRetenue> retenues;
+    bool livraisonEnCours = false;
+};
+
+// A deque: a level pushed while an outer one delivers leaves it in place.
+std::deque<Niveau>& niveaux() {
+    static std::deque<Niveau> pile(1);
+    return pile;
+}
+
+Niveau& courant() {
+    return niveaux().back();
+}
+
 bool livraisonPrevue = false;
-bool livraisonEnCours = false;
 
 void PrevoirLivraison() {
-    if (livraisonPrevue || entreesRetenues.empty()) return;
+    if (livraisonPrevue || courant().retenues.empty()) return;
     livraisonPrevue = true;
     QMetaObject::invokeMethod(
         qApp,
@@ -30,6 +46,21 @@ void PrevoirLivraison() {
             LivrerEntreesRetenues();
         },
         Qt::QueuedConnection);
+}
+
+void PrevoirSiLibre() {
+    const Niveau& n = courant();
+    if (n.gestion == 0 && n.attente == 0) PrevoirLivraison();
+}
+
+// Input that a modal window keeps from the window it reached; Qt already
+// drops most of it, this covers what is sent to a control directly.
+bool BloqueeParModale(QObject* cible) {
+    auto* widget = qobject_cast<QWidget*>(cible);
+    QWidget* modale = QApplication::activeModalWidget();
+    if (!widget || !modale) return false;
+    QWidget* fenetre = widget->window();
+    return fenetre != modale && !(fenetre->windowType() == Qt::Popup);
 }
 
 bool EstEntree(QEvent::Type type) {
@@ -52,60 +83,65 @@ bool EstEntree(QEvent::Type type) {
 }  // namespace
 
 void EntrerGestion() {
-    ++profondeurGestion;
+    ++courant().gestion;
 }
 
 void SortirGestion() {
-    --profondeurGestion;
-    if (profondeurGestion == 0 && profondeurAttente == 0) PrevoirLivraison();
+    --courant().gestion;
+    PrevoirSiLibre();
 }
 
 void EntrerAttente() {
-    ++profondeurAttente;
+    ++courant().attente;
 }
 
 void SortirAttente() {
-    --profondeurAttente;
-    if (profondeurAttente == 0 && profondeurGestion == 0) PrevoirLivraison();
+    --courant().attente;
+    PrevoirSiLibre();
 }
 
-int SuspendreAttentes() {
-    const int attente = profondeurAttente;
-    profondeurAttente = 0;
-    return attente;
+NiveauModal::NiveauModal() {
+    niveaux().emplace_back();
 }
 
-void ReprendreAttentes(int jeton) {
-    profondeurAttente = jeton;
+NiveauModal::~NiveauModal() {
+    // Input still held for the modal window goes with it.
+    niveaux().pop_back();
+    PrevoirSiLibre();
 }
 
 bool EnAttente() {
-    return profondeurAttente > 0;
+    return courant().attente > 0;
 }
 
 bool RetenirEntree(QObject* cible, QEvent* evenement) {
+    if (!EstEntree(evenement->type())) return false;
+    if (BloqueeParModale(cible)) {
+        evenement->accept();
+        return true;
+    }
     // While a wait runs, and while earlier held input is still to be
     // delivered, new input queues up behind it.
-    const bool retenir = profondeurAttente > 0 || (!entreesRetenues.empty() && !livraisonEnCours);
-    if (!retenir || !EstEntree(evenement->type())) return false;
-    entreesRetenues.push_back({QPointer<QObject>(cible), std::unique_ptr<QEvent>(evenement->clone())});
+    Niveau& n = courant();
+    const bool retenir = n.attente > 0 || (!n.retenues.empty() && !n.livraisonEnCours);
+    if (!retenir) return false;
+    n.retenues.push_back({QPointer<QObject>(cible), std::unique_ptr<QEvent>(evenement->clone())});
     evenement->accept();
-    if (profondeurAttente == 0) PrevoirLivraison();
+    if (n.attente == 0) PrevoirLivraison();
     return true;
 }
 
 void LivrerEntreesRetenues() {
-    if (livraisonEnCours) return;
-    if (profondeurAttente > 0 || profondeurGestion > 0) {
-        // Still inside a handler: try again once it has returned.
-        return;
-    }
-    livraisonEnCours = true;
-    while (!entreesRetenues.empty() && profondeurAttente == 0) {
-        EntreeRetenue entree = std::move(entreesRetenues.front());
-        entreesRetenues.pop_front();
+    Niveau& n = courant();
+    if (n.livraisonEnCours) return;
+    // Still inside a handler: delivery comes again once it has returned.
+    if (n.attente > 0 || n.gestion > 0) return;
+    n.livraisonEnCours = true;
+    while (!n.retenues.empty() && n.attente == 0) {
+        EntreeRetenue entree = std::move(n.retenues.front());
+        n.retenues.pop_front();
         if (!entree.cible) continue;
         QCoreApplication::sendEvent(entree.cible, entree.evenement.get());
     }
-    livraisonEnCours = false;
+    n.livraisonEnCours = false;
 }

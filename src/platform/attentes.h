@@ -22,7 +22,15 @@ void SortirGestion();
 void EntrerAttente();
 void SortirAttente();
 
-// Modal loops (windows shown modally, message boxes) take input although a
-// wait may be on the stack: they suspend the hold on input while they run.
-int SuspendreAttentes();
-void ReprendreAttentes(int jeton);
+// A modal loop (a window shown modally, a message box) is a fresh level of
+// input while it lives: input to the modal window is delivered inside the
+// loop, held only during that window's own waits, whatever handlers and waits
+// lie below it; input to the windows it blocks is dropped. The input held for
+// the level below waits until the loop has ended.
+class NiveauModal {
+public:
+    NiveauModal();
+    ~NiveauModal();
+    NiveauModal(const NiveauModal&) = delete;
+    NiveauModal& operator=(const NiveauModal&) = delete;
+};

@@ -142,7 +142,10 @@ TControl::TControl(QWidget* AOwner) : QWidget(AOwner) {
     }
 }
 
-TControl::~TControl() = default;
+TControl::~TControl() {
+    // Deleted by any path (its parent's deletion included), it drags no more.
+    AbandonnerGlissement(this);
+}
 
 void TControl::SetParent(QWidget* parent) {
     if (libere_) return;
@@ -218,17 +221,21 @@ void TControl::BringToFront() {
 
 void TControl::Free() {
     if (libere_) return;
+    MarquerLibere();
+    QWidget::hide();
+    // The handlers stay until the deletion: one of them may be running now,
+    // and the freed flag already keeps every later event from them.
+    deleteLater();
+}
+
+void TControl::MarquerLibere() {
     libere_ = true;
     AbandonnerGlissement(this);
-    QWidget::hide();
-    OnClick = nullptr;
-    OnMouseDown = nullptr;
-    OnMouseUp = nullptr;
-    OnMouseEnter = nullptr;
-    OnMouseLeave = nullptr;
-    OnDragOver = nullptr;
-    OnDragDrop = nullptr;
-    deleteLater();
+    // Its controls go with it: their references read empty from now on.
+    for (TControl* enfant : findChildren<TControl*>()) {
+        enfant->libere_ = true;
+        AbandonnerGlissement(enfant);
+    }
 }
 
 void TControl::Click() {
@@ -270,8 +277,11 @@ void TControl::mouseReleaseEvent(QMouseEvent* e) {
     const TMouseButton bouton = VersBouton(e->button());
     const TShiftState etat = VersEtat(e);
     const QPoint p = e->position().toPoint();
-    const bool clic = bouton == mbLeft && presse_ && rect().contains(p) && actif_;
-    if (bouton == mbLeft) presse_ = false;
+    const bool clic = bouton == mbLeft && presse_ && !pressionDouble_ && rect().contains(p) && actif_;
+    if (bouton == mbLeft) {
+        presse_ = false;
+        pressionDouble_ = false;
+    }
     update();
     if (!actif_ && !clic) return;
     Dispatch([&] {
@@ -290,8 +300,10 @@ void TControl::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TControl::mouseDoubleClickEvent(QMouseEvent* e) {
-    // A second press in quick succession is a press like any other.
+    // The second press of a double-click: a press whose release clicks not.
+    if (RetenirEntree(this, e)) return;
     mousePressEvent(e);
+    if (e->button() == Qt::LeftButton) pressionDouble_ = true;
 }
 
 void TControl::enterEvent(QEnterEvent* e) {

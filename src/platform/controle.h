@@ -97,6 +97,9 @@ public:
 
     void BringToFront();
     void Free();
+    // Reads as freed from now on, with every control inside it; the deletion
+    // is someone else's (Free, or the window that is freed).
+    void MarquerLibere();
     bool Freed() const { return libere_; }
 
     TFont& Font() { return police_; }
@@ -131,7 +134,8 @@ protected:
 
     TFont police_;
     TColor couleur_ = clBtnFace;
-    bool presse_ = false;  // left button went down on this control
+    bool presse_ = false;          // left button went down on this control
+    bool pressionDouble_ = false;  // ... as the second press of a double-click
     bool survole_ = false;
 
 private:

@@ -108,9 +108,10 @@ int TForm::ShowModal() {
     Show();
     QEventLoop boucle;
     boucleModale_ = &boucle;
-    const int jeton = SuspendreAttentes();
-    if (isVisible() && !libere_) boucle.exec();
-    ReprendreAttentes(jeton);
+    {
+        NiveauModal niveau;
+        if (isVisible() && !libere_) boucle.exec();
+    }
     boucleModale_ = nullptr;
     setWindowModality(Qt::NonModal);
     const int resultat = ModalResult == mrNone ? mrCancel : ModalResult;
@@ -148,6 +149,9 @@ void TForm::SetFocus() {
 void TForm::Free() {
     if (libere_) return;
     libere_ = true;
+    // Its controls read as freed at once: a handler that goes on after its
+    // window was closed touches none of them.
+    for (TControl* controle : findChildren<TControl*>(Qt::FindDirectChildrenOnly)) controle->MarquerLibere();
     hide();
     if (boucleModale_) {
         // ShowModal deletes it once its loop has ended.

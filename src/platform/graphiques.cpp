@@ -135,7 +135,8 @@ void TSpeedButton::SetTransparent(bool v) {
 void TSpeedButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const bool enfonce = presse_ && rect().contains(mapFromGlobal(QCursor::pos()));
-    if (!transparent_) p.fillRect(rect(), VersQColor(clBtnFace));
+    // Only a flat button may let its parent show through.
+    if (!transparent_ || !plat_) p.fillRect(rect(), VersQColor(clBtnFace));
     const QRect cadre = rect().adjusted(0, 0, -1, -1);
     if (!plat_) {
         Relief(p, cadre, enfonce);

@@ -2,6 +2,7 @@
 #include "listes.h"
 
 #include "controle.h"
+#include "erreurs.h"
 
 TComponentList::~TComponentList() {
     if (!possede_) return;
@@ -29,4 +30,9 @@ int TComponentList::Remove(QObject* objet) {
     objets_.erase(objets_.begin() + i);
     if (possede_) Liberer(objet);
     return i;
+}
+
+QObject* TComponentList::Items(int i) const {
+    if (i < 0 || i >= Count()) throw EListError(MessageIndiceHorsLimites(i));
+    return objets_[static_cast<std::size_t>(i)].data();
 }

@@ -23,7 +23,7 @@ public:
     int Remove(QObject* objet);
     int IndexOf(QObject* objet) const;
     int Count() const { return static_cast<int>(objets_.size()); }
-    QObject* Items(int i) const { return objets_.at(static_cast<std::size_t>(i)).data(); }
+    QObject* Items(int i) const;  // throws EListError out of 0 .. Count - 1
 
 private:
     bool possede_;

@@ -1,6 +1,6 @@
 // The window toolkit: stacking and hit testing, freeing inside a handler,
 // input held back during waits, errors raised inside handlers.
-#include "soutien/banc.h"
+#include "fenetre.h"
 
 #include "platform/application.h"
 #include "platform/controles.h"
@@ -14,39 +14,6 @@
 #include <vector>
 
 namespace {
-
-class Fenetre : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fenetre = new TForm();
-        fenetre->SetClientSize(300, 200);
-        fenetre->Show();
-        Banc::Pomper();
-    }
-    void TearDown() override {
-        delete fenetre;
-        Banc::Pomper();
-    }
-
-    template <class T>
-    T* Creer(int gauche, int haut, int largeur, int hauteur, QWidget* parent = nullptr) {
-        auto* c = new T(fenetre);
-        c->SetParent(parent ? parent : fenetre);
-        c->SetBounds(gauche, haut, largeur, hauteur);
-        return c;
-    }
-
-    // A control that notes its clicks under a name.
-    template <class T>
-    T* Noter(T* c, const QString& nom) {
-        c->OnClick = [this, nom](TObject*) { clics << nom; };
-        return c;
-    }
-
-    Banc banc;
-    TForm* fenetre = nullptr;
-    QStringList clics;
-};
 
 TEST_F(Fenetre, UnClicVaAuControleLePlusHautDansLOrdreDeCreation) {
     Noter(Creer<TImage>(10, 10, 100, 100), QStringLiteral("image1"));
