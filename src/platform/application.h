@@ -61,7 +61,7 @@ public:
     // Tests: forget the main window and the end of the run.
     void Reinitialiser() {
         termine_ = false;
-        principale_ = nullptr;
+        principale_.clear();
         rondesDemandees_ = 0;
     }
 

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -154,9 +155,9 @@ void TControl::SetParent(QWidget* parent) {
         QWidget::hide();
         return;
     }
-    const QRect g = geometry();
+    const QRect g(Left(), Top(), width(), height());
     QWidget::setParent(parent);
-    setGeometry(g);
+    SetBounds(g.x(), g.y(), g.width(), g.height());
     if (policeParent_) {
         const TFont* source = nullptr;
         if (auto* forme = dynamic_cast<TForm*>(parent))
@@ -176,7 +177,12 @@ void TControl::SetParent(QWidget* parent) {
 }
 
 void TControl::SetBounds(int gauche, int haut, int largeur, int hauteur) {
-    setGeometry(gauche, haut, std::max(0, largeur), std::max(0, hauteur));
+    setGeometry(gauche, haut + DecalageClient(), std::max(0, largeur), std::max(0, hauteur));
+}
+
+int TControl::DecalageClient() const {
+    auto* forme = dynamic_cast<const TForm*>(parentWidget());
+    return forme ? forme->HauteurMenu() : 0;
 }
 
 void TControl::SetVisible(bool visible) {
@@ -334,4 +340,18 @@ void Liberer(QObject* objet) {
         forme->Free();
     else
         objet->deleteLater();
+}
+
+QChar CaractereDeTouche(const QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Backspace:
+            return QChar(8);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return QChar(13);
+        case Qt::Key_Escape:
+            return QChar(27);
+        default:
+            return e->text().isEmpty() ? QChar() : e->text().at(0);
+    }
 }

@@ -76,14 +76,15 @@ public:
     void SetParent(QWidget* parent);
     QWidget* Parent() const { return parent_; }
 
+    // Places in the client area of the parent (below a window's menu bar).
     int Left() const { return x(); }
-    int Top() const { return y(); }
+    int Top() const { return y() - DecalageClient(); }
     int Width() const { return width(); }
     int Height() const { return height(); }
-    void SetLeft(int v) { SetBounds(v, y(), width(), height()); }
+    void SetLeft(int v) { SetBounds(v, Top(), width(), height()); }
     void SetTop(int v) { SetBounds(x(), v, width(), height()); }
-    void SetWidth(int v) { SetBounds(x(), y(), v, height()); }
-    void SetHeight(int v) { SetBounds(x(), y(), width(), v); }
+    void SetWidth(int v) { SetBounds(x(), Top(), v, height()); }
+    void SetHeight(int v) { SetBounds(x(), Top(), width(), v); }
     virtual void SetBounds(int gauche, int haut, int largeur, int hauteur);
 
     bool Visible() const { return visible_; }
@@ -130,7 +131,8 @@ protected:
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     virtual void PoliceChangee() { update(); }
-    void Empiler();  // place in the stacking order of its kind
+    void Empiler();              // place in the stacking order of its kind
+    int DecalageClient() const;  // the menu bar of a parent window
 
     TFont police_;
     TColor couleur_ = clBtnFace;
@@ -147,6 +149,10 @@ private:
     TCursor curseur_ = crDefault;
     friend class TFont;
 };
+
+// The character of a key press as a key-press event gives it (Backspace 8,
+// Enter 13, Escape 27, else the typed text); null when the key types none.
+QChar CaractereDeTouche(const QKeyEvent* e);
 
 // Frees a control or a window the safe way (hide now, delete later).
 void Liberer(QObject* objet);
