@@ -71,8 +71,7 @@ QFont TFont::VersQFont() const {
 
 void TPicture::LoadFromFile(const QString& chemin) {
     const QString complet = CheminDonnees(chemin);
-    QImage image = ChargerImage(complet);  // throws, leaving the picture as it was
-    if (image.format() == QImage::Format_ARGB32) image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    QImage image = ChargerImageAffichable(complet);  // throws, leaving the picture as it was
     bitmap_ = complet.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
     image_ = std::move(image);
     if (OnChange) OnChange();
