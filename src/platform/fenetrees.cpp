@@ -16,6 +16,8 @@
 
 TWinControl::TWinControl(QWidget* AOwner) : TControl(AOwner) {
     setAutoFillBackground(false);
+    // Every windowed control paints its whole face.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 TFrame::TFrame(QWidget* AOwner) : TWinControl(AOwner) {

@@ -16,18 +16,36 @@ TImage::TImage(QWidget* AOwner) : TControl(AOwner) {
     setGeometry(0, 0, 105, 105);
     image_.OnChange = [this] {
         masque_ = transparent_ && image_.EstBitmap() ? SansCouleurTransparente(image_.Graphic()) : QImage();
+        Opacite();
         update();
     };
 }
 
 void TImage::SetStretch(bool v) {
     etire_ = v;
+    Opacite();
     update();
 }
 
 void TImage::SetProportional(bool v) {
     proportionnel_ = v;
+    Opacite();
     update();
+}
+
+// An opaque picture that covers the whole control hides what lies under it:
+// the window system then paints nothing there, which makes a page of stacked
+// full-page pictures cost one picture.
+void TImage::Opacite() {
+    const QImage& image = masque_.isNull() ? image_.Graphic() : masque_;
+    const bool couvre =
+        (etire_ && !proportionnel_) || (!proportionnel_ && image.width() >= width() && image.height() >= height());
+    setAttribute(Qt::WA_OpaquePaintEvent, !image.isNull() && !image.hasAlphaChannel() && couvre);
+}
+
+void TImage::resizeEvent(QResizeEvent* e) {
+    TControl::resizeEvent(e);
+    Opacite();
 }
 
 void TImage::SetTransparent(bool v) {
@@ -54,6 +72,7 @@ void TImage::paintEvent(QPaintEvent*) {
 
 TLabel::TLabel(QWidget* AOwner) : TControl(AOwner) {
     setGeometry(0, 0, 65, 13);
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent_);
     if (auto* forme = dynamic_cast<TForm*>(AOwner)) couleur_ = forme->Color();
 }
 
@@ -76,6 +95,7 @@ void TLabel::SetWordWrap(bool v) {
 
 void TLabel::SetTransparent(bool v) {
     transparent_ = v;
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent_);
     update();
 }
 
@@ -111,6 +131,7 @@ void TLabel::paintEvent(QPaintEvent*) {
 
 TSpeedButton::TSpeedButton(QWidget* AOwner) : TControl(AOwner) {
     setGeometry(0, 0, 23, 22);
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent_ || !plat_);
     glyphe_.OnChange = [this] {
         glyphe_transparent_ = SansCouleurTransparente(glyphe_.Graphic());
         update();
@@ -124,11 +145,13 @@ void TSpeedButton::SetCaption(const QString& titre) {
 
 void TSpeedButton::SetFlat(bool v) {
     plat_ = v;
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent_ || !plat_);
     update();
 }
 
 void TSpeedButton::SetTransparent(bool v) {
     transparent_ = v;
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent_ || !plat_);
     update();
 }
 

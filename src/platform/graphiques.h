@@ -19,8 +19,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void Opacite();
     TPicture image_;
     QImage masque_;  // bitmap with its transparent colour cut out
     bool etire_ = false;

@@ -344,3 +344,23 @@ TEST(Police, LaTailleEnPointsDonneDesPixelsA96Ppp) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture hides what lies under it only where it covers its control.
+TEST_F(Fenetre, UneImagePlusPetiteQueSonControleLaisseVoirLeFond) {
+    fenetre->SetColor(clRed);
+    QImage bleue(50, 50, QImage::Format_RGB32);
+    bleue.fill(Qt::blue);
+    auto* petite = Creer<TImage>(0, 0, 100, 100);
+    petite->Picture()->Assign(bleue);
+    auto* etiree = Creer<TImage>(150, 0, 100, 100);
+    etiree->SetStretch(true);
+    etiree->Picture()->Assign(bleue);
+    const QImage ecran = fenetre->grab().toImage();
+    EXPECT_EQ(ecran.pixelColor(25, 25), QColor(Qt::blue));
+    EXPECT_EQ(ecran.pixelColor(75, 75), VersQColor(clRed));
+    EXPECT_EQ(ecran.pixelColor(240, 90), QColor(Qt::blue));
+}
+
+}  // namespace
