@@ -16,6 +16,14 @@ bool RetenirEntree(QObject* cible, QEvent* evenement);
 bool EnAttente();  // a wait is under way
 void LivrerEntreesRetenues();
 
+// Holds the input of a Qt widget that is no control of ours (a menu bar, the
+// text view inside a memo) as a control's own input is held.
+class FiltreRetenue : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* cible, QEvent* evenement) override { return RetenirEntree(cible, evenement); }
+};
+
 // The event dispatch counts the handlers running, the waits count themselves.
 void EntrerGestion();
 void SortirGestion();

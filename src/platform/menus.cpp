@@ -11,13 +11,6 @@
 
 namespace {
 
-// Input to the bar and its drop-downs waits, as every control's does.
-class FiltreEntrees : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* cible, QEvent* evenement) override { return RetenirEntree(cible, evenement); }
-};
-
 QFont PoliceMenu(bool gras) {
     QFont police(FamilleInstallee(QStringLiteral("MS Sans Serif")));
     police.setPixelSize(11);
@@ -87,7 +80,7 @@ void TMainMenu::Montrer(QMenuBar* barre) {
     barre_ = barre;
     if (!barre_) return;
     barre_->setFont(PoliceMenu(false));
-    barre_->installEventFilter(new FiltreEntrees(barre_));
+    barre_->installEventFilter(new FiltreRetenue(barre_));
     Reconstruire();
 }
 
@@ -107,7 +100,7 @@ void TMainMenu::Reconstruire() {
         }
         QMenu* liste = barre_->addMenu(item->Caption());
         liste->setFont(PoliceMenu(false));
-        liste->installEventFilter(new FiltreEntrees(liste));
+        liste->installEventFilter(new FiltreRetenue(liste));
         Preparer(liste->menuAction(), item);
         QObject::connect(liste, &QMenu::aboutToShow, liste, [item = QPointer<TMenuItem>(item)] { Lancer(item); });
         for (TMenuItem* enfant : item->items_) {

@@ -28,13 +28,6 @@ QChar Blanc(const QString& masque) {
     return section.isEmpty() ? QLatin1Char('_') : section.at(0);
 }
 
-// Input to the widget inside a control waits as the control's own does.
-class FiltreEntrees : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* cible, QEvent* evenement) override { return RetenirEntree(cible, evenement); }
-};
-
 }  // namespace
 
 // ---- Masked edit ----------------------------------------------------------------
@@ -118,7 +111,7 @@ TMemo::TMemo(QWidget* AOwner) : TWinControl(AOwner), vue_(new QPlainTextEdit(thi
     vue_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     vue_->setGeometry(rect());
     vue_->setFont(police_.VersQFont());
-    auto* filtre = new FiltreEntrees(this);
+    auto* filtre = new FiltreRetenue(this);
     vue_->installEventFilter(filtre);
     vue_->viewport()->installEventFilter(filtre);
     vue_->verticalScrollBar()->installEventFilter(filtre);
