@@ -59,7 +59,7 @@ void TMenuItem::Add(TMenuItem* item) {
 
 TMenuItem* TMenuItem::Items(int i) const {
     if (i < 0 || i >= Count()) throw EListError(MessageIndiceHorsLimites(i));
-    return items_[static_cast<std::size_t>(i)];
+    return items_[static_cast<std::size_t>(i)].data();
 }
 
 void TMenuItem::Click() {
@@ -92,6 +92,7 @@ void TMainMenu::Reconstruire() {
     }
     barre_->clear();
     for (TMenuItem* item : racine_.items_) {
+        if (!item) continue;
         if (item->Count() == 0) {
             QAction* action = barre_->addAction(item->Caption());
             Preparer(action, item);
@@ -104,6 +105,7 @@ void TMainMenu::Reconstruire() {
         Preparer(liste->menuAction(), item);
         QObject::connect(liste, &QMenu::aboutToShow, liste, [item = QPointer<TMenuItem>(item)] { Lancer(item); });
         for (TMenuItem* enfant : item->items_) {
+            if (!enfant) continue;
             QAction* action = liste->addAction(enfant->Caption());
             Preparer(action, enfant);
             QObject::connect(action, &QAction::triggered, liste,

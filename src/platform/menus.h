@@ -40,7 +40,7 @@ private:
     QString titre_;
     bool actif_ = true;
     bool defaut_ = false;
-    std::vector<TMenuItem*> items_;
+    std::vector<QPointer<TMenuItem>> items_;  // an item deleted elsewhere reads empty
     TMenuItem* parent_ = nullptr;
     TMainMenu* menu_ = nullptr;  // set on the root of a main menu
 };
