@@ -254,6 +254,7 @@ bool TControl::EnGlissement() const {
 void TControl::mousePressEvent(QMouseEvent* e) {
     if (RetenirEntree(this, e)) return;
     e->accept();
+    if (e->button() == Qt::LeftButton) pressionDouble_ = false;  // a double-click says so after this
     if (libere_ || !actif_) return;
     if (DragMode == dmAutomatic && e->button() == Qt::LeftButton && !GlissementEnCours()) {
         CommencerGlissement(this, e->globalPosition().toPoint());
