@@ -52,14 +52,14 @@ BENCHMARK(BM_TournerLesPages)->Unit(benchmark::kMillisecond);
 void BM_TournerLesPagesSansPeindre(benchmark::State& etat) {
     Banc banc;
     banc.DemarrerLivre();
-    livrechoisi = 0;
+    etatlivre.livrechoisi = 0;
     int tours = 0;
     for (auto _ : etat) {
-        while (numpage < 24) {
+        while (etatlivre.numpage < 24) {
             Form1->Evenementcoindroit(nullptr);
             ++tours;
         }
-        while (numpage > 0) {
+        while (etatlivre.numpage > 0) {
             Form1->Evenementcoingauche(nullptr);
             ++tours;
         }
