@@ -22,23 +22,20 @@ void Peindre(QWidget* fenetre) {
 }
 
 // A whole forward path of selection 0 from the cover to the farewell page and
-// back, each page built and painted; reported per page turn.
-void BM_TournerLesPages(benchmark::State& etat) {
+// back, reported per page turn; each page painted or only built.
+void TournerLesPages(benchmark::State& etat, bool peindre) {
     Banc banc;
     banc.DemarrerLivre();
     etatlivre.livrechoisi = 0;
     int tours = 0;
+    auto tourne = [&](void (TForm1::*coin)(TObject*)) {
+        (Form1.get()->*coin)(nullptr);
+        if (peindre) Peindre(Form1.get());
+        ++tours;
+    };
     for (auto _ : etat) {
-        while (etatlivre.numpage < 24) {
-            Form1->Evenementcoindroit(nullptr);
-            Peindre(Form1.get());
-            ++tours;
-        }
-        while (etatlivre.numpage > 0) {
-            Form1->Evenementcoingauche(nullptr);
-            Peindre(Form1.get());
-            ++tours;
-        }
+        while (etatlivre.numpage < 24) tourne(&TForm1::Evenementcoindroit);
+        while (etatlivre.numpage > 0) tourne(&TForm1::Evenementcoingauche);
         Banc::Pomper();
     }
     etat.SetItemsProcessed(tours);
@@ -46,28 +43,15 @@ void BM_TournerLesPages(benchmark::State& etat) {
         benchmark::Counter(static_cast<double>(tours), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
                            benchmark::Counter::kIs1000);
 }
+
+void BM_TournerLesPages(benchmark::State& etat) {
+    TournerLesPages(etat, true);
+}
 BENCHMARK(BM_TournerLesPages)->Unit(benchmark::kMillisecond);
 
 // The same path, pages built but not painted: what the building costs alone.
 void BM_TournerLesPagesSansPeindre(benchmark::State& etat) {
-    Banc banc;
-    banc.DemarrerLivre();
-    etatlivre.livrechoisi = 0;
-    int tours = 0;
-    for (auto _ : etat) {
-        while (etatlivre.numpage < 24) {
-            Form1->Evenementcoindroit(nullptr);
-            ++tours;
-        }
-        while (etatlivre.numpage > 0) {
-            Form1->Evenementcoingauche(nullptr);
-            ++tours;
-        }
-        Banc::Pomper();
-    }
-    etat.counters["par_tour_us"] =
-        benchmark::Counter(static_cast<double>(tours), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                           benchmark::Counter::kIs1000);
+    TournerLesPages(etat, false);
 }
 BENCHMARK(BM_TournerLesPagesSansPeindre)->Unit(benchmark::kMillisecond);
 
