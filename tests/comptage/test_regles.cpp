@@ -126,7 +126,7 @@ TEST(Reponses, FenetresDeCouleurParPageEtVariante) {
     EXPECT_FALSE(reponsecouleur(9, 0, Couleur::Bleu).has_value());
 }
 
-TEST(Gommettes, PlacesEtCouleurs) {
+TEST(PlacesDesGommettes, ParGroupesEtPartenaires) {
     EXPECT_EQ(placegommette(1), QPoint(10, 50));
     EXPECT_EQ(placegommette(4), QPoint(10, 75));
     EXPECT_EQ(placegommette(6), QPoint(70, 75));
