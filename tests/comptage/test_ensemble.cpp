@@ -169,6 +169,22 @@ TEST_F(Ensemble, FermeePendantLAttenteDuneMauvaiseReponse) {
     EXPECT_TRUE(banc.erreurs.isEmpty());
 }
 
+// Enter pressed again while the window waits after a wrong answer is held
+// until the judging is over; it then shrinks the window, which empties the
+// field, and asks again: one fault, not two.
+TEST_F(Ensemble, EntreePendantLAttenteNeJugePasDeuxFois) {
+    Page(13, 1);
+    TForm7* f = Ouvrir(Form7);
+    ASSERT_TRUE(f);
+    Taper(f, "5");
+    banc.Vider();
+    QTimer::singleShot(0, f, [f] { QTest::keyClick(f->windowHandle(), Qt::Key_Return); });
+    Taper(f, "\r");
+    Banc::Pomper();
+    EXPECT_EQ(banc.cues, QStringList({"bonrep", "bonreppanier", "ecris"}));
+    EXPECT_EQ(f->nbfautes(), 1);
+}
+
 TEST_F(Ensemble, FermeePendantLAttenteDeLOuverture) {
     Page(5);
     Application->CreateForm(Form7);

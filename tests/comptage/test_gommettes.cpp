@@ -39,6 +39,13 @@ TEST_F(Gommettes, CouleursLesDepotsSuiventLesDecalagesEnSilence) {
     }
     EXPECT_TRUE(banc.cues.isEmpty());
     EXPECT_EQ(f->gommettes[1]->DragMode, dmAutomatic);
+    // The eraser puts them back and leaves the field and the size alone.
+    Banc::Cliquer(f, Centre(f->gomme.get()));
+    EXPECT_EQ(Place(f->gommettes[1]), QPoint(10, 50));
+    EXPECT_EQ(Place(f->gommettes[2]), QPoint(40, 50));
+    EXPECT_EQ(sansblancs(f->editreponse->Text()), "9");
+    EXPECT_EQ(f->Height(), 419);
+    EXPECT_TRUE(banc.cues.isEmpty());
 }
 
 TEST_F(Gommettes, TousCompteAVoixHauteLePremierDepotDeChaqueGommette) {
