@@ -7,6 +7,8 @@
 
 #include "platform/application.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 
 namespace {
@@ -64,6 +66,7 @@ void TFenetreComptage::FormActivate(TObject*) {
     champ->OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
     if (p_.largeurretrecie > 0) champ->OnEnter = [this](TObject* s) { reduitfenetre(s); };
     editreponse = champ;
+    champ->installEventFilter(this);
     auto* bouton = nouveau<TButton>(this, {60, 10, 30, 20});
     bouton->Font().SetColor(clRed);
     bouton->SetCaption(QStringLiteral("Ok"));
@@ -71,6 +74,8 @@ void TFenetreComptage::FormActivate(TObject*) {
     bouton->OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
     bouton->OnClick = [this](TObject* s) { reponse(s); };
     boutonreponse = bouton;
+    bouton->installEventFilter(this);
+    installEventFilter(this);
 
     Application->ProcessMessages(ATTENTE);
     if (!moi || fermee()) return;
@@ -88,6 +93,9 @@ void TFenetreComptage::FormKeyPress(TObject*, QChar& Key) {
     const QChar touche = Key;
     // The handler writes the field itself; the field takes no key on its own.
     Key = QChar();
+    // Enter pressed again while the answer was judged: the child is not
+    // answering anew, and the key does nothing at all.
+    if (touche == QChar(13) && demanderetenue()) return;
     const bool retreci = retrecit();
     if (!editreponse) return;
     const EffetTouche effet = touchechamp(editreponse->Text(), touche);
@@ -96,7 +104,40 @@ void TFenetreComptage::FormKeyPress(TObject*, QChar& Key) {
 }
 
 void TFenetreComptage::reponse(TObject*) {
+    if (demanderetenue()) return;
     juger(false);
+}
+
+bool TFenetreComptage::demanderetenue() {
+    if (demandesretenues_ == 0) return false;
+    --demandesretenues_;
+    return true;
+}
+
+bool TFenetreComptage::eventFilter(QObject* cible, QEvent* evenement) {
+    if (enjugement_) {
+        const bool surok = cible == boutonreponse.get();
+        switch (evenement->type()) {
+            case QEvent::KeyPress: {
+                const int touche = static_cast<QKeyEvent*>(evenement)->key();
+                if (touche == Qt::Key_Return || touche == Qt::Key_Enter || (surok && touche == Qt::Key_Space))
+                    ++demandesretenues_;
+                break;
+            }
+            case QEvent::MouseButtonPress:
+                if (surok) pressionok_ = true;
+                break;
+            case QEvent::MouseButtonRelease:
+                if (surok && pressionok_ &&
+                    boutonreponse->rect().contains(static_cast<QMouseEvent*>(evenement)->position().toPoint()))
+                    ++demandesretenues_;
+                pressionok_ = false;
+                break;
+            default:
+                break;
+        }
+    }
+    return TForm::eventFilter(cible, evenement);
 }
 
 void TFenetreComptage::juger(bool vientderetrecir) {
@@ -115,8 +156,11 @@ void TFenetreComptage::juger(bool vientderetrecir) {
     }
     ++nbfautes_;
     affichefenetre();
+    enjugement_ = true;
+    pressionok_ = false;
     Application->ProcessMessages(ATTENTE);
     if (!moi || fermee()) return;
+    enjugement_ = false;
     dit(QStringLiteral("bonrep"));
     if (!moi || fermee()) return;
     dit(indice(p_.indices, nbfautes_));

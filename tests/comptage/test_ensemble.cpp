@@ -169,20 +169,47 @@ TEST_F(Ensemble, FermeePendantLAttenteDuneMauvaiseReponse) {
     EXPECT_TRUE(banc.erreurs.isEmpty());
 }
 
-// Enter pressed again while the window waits after a wrong answer is held
-// until the judging is over; it then shrinks the window, which empties the
-// field, and asks again: one fault, not two.
-TEST_F(Ensemble, EntreePendantLAttenteNeJugePasDeuxFois) {
-    Page(13, 1);
-    TForm7* f = Ouvrir(Form7);
-    ASSERT_TRUE(f);
-    Taper(f, "5");
-    banc.Vider();
-    QTimer::singleShot(0, f, [f] { QTest::keyClick(f->windowHandle(), Qt::Key_Return); });
-    Taper(f, "\r");
-    Banc::Pomper();
-    EXPECT_EQ(banc.cues, QStringList({"bonrep", "bonreppanier", "ecris"}));
-    EXPECT_EQ(f->nbfautes(), 1);
+// Enter or "Ok" pressed again while the window waits after a wrong answer
+// is held until the judging is over, and then dropped: one fault, one hint.
+TEST_F(Ensemble, UneDemandePendantLAttenteNeJugePasDeuxFois) {
+    struct Cas {
+        const char* nom;
+        std::function<TFenetreComptage*()> ouvrir;
+        int page;
+        QStringList cues;
+        std::function<void(TFenetreComptage*)> encore;
+    };
+    auto entree = [](TFenetreComptage* f) { QTest::keyClick(f->windowHandle(), Qt::Key_Return); };
+    auto ok = [](TFenetreComptage* f) {
+        QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, Centre(f->boutonreponse.get()));
+    };
+    const Cas cas[] = {
+        {"red, Enter", [this] { return Ouvrir(Form7); }, 13, {"bonrep", "bonreppanier"}, entree},
+        {"red, Ok", [this] { return Ouvrir(Form7); }, 13, {"bonrep", "bonreppanier"}, ok},
+        {"all chicks, Enter", [this] { return Ouvrir(Form9); }, 13, {"bonrep", "gometoubligriv"}, entree},
+        {"all chicks, Ok", [this] { return Ouvrir(Form9); }, 13, {"bonrep", "gometoubligriv"}, ok},
+        {"eggs, Ok", [this] { return Ouvrir(Form2); }, 6, {"bonrep", "bonreppanier"}, ok},
+    };
+    for (const Cas& c : cas) {
+        Page(c.page);
+        QPointer<TFenetreComptage> f = c.ouvrir();
+        ASSERT_TRUE(f) << c.nom;
+        Taper(f, "5");
+        banc.Vider();
+        QTimer::singleShot(0, f.data(), [f, encore = c.encore] {
+            if (f) encore(f);
+        });
+        // The key runs the judging at once; the timer fires in its wait.
+        Taper(f, "\r");
+        Banc::Pomper();
+        ASSERT_TRUE(f) << c.nom;
+        EXPECT_EQ(banc.cues, c.cues) << c.nom;
+        EXPECT_EQ(f->nbfautes(), 1) << c.nom;
+        // The next request is the child's own again.
+        banc.Vider();
+        Ok(f);
+        EXPECT_EQ(f->nbfautes(), 2) << c.nom;
+    }
 }
 
 TEST_F(Ensemble, FermeePendantLAttenteDeLOuverture) {
