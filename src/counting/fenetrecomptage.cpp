@@ -1,0 +1,328 @@
+#include "fenetrecomptage.h"
+
+#include "tform9.h"
+
+#include "book/parole.h"
+#include "book/tform1.h"
+
+#include "platform/application.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace {
+
+// Both waits of the design: the window repaints, input waits its turn.
+constexpr long ATTENTE = 50000;
+
+// The basket grid: two per row, 96 pixels apart, the odd ones on the left.
+QRect placepanier(int k) {
+    return {(k % 2) ? 8 : 200, 104 + 96 * ((k - 1) / 2), 177, 90};
+}
+
+template <class T>
+T* nouveau(QWidget* fenetre, const QRect& r) {
+    auto* controle = new T(fenetre);
+    controle->SetParent(fenetre);
+    controle->SetBounds(r.x(), r.y(), r.width(), r.height());
+    return controle;
+}
+
+}  // namespace
+
+TFenetreComptage::TFenetreComptage(const ParametresComptage& parametres) : p_(parametres) {
+    SetCaption(p_.titre);
+    SetColor(p_.couleur);
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnActivate = [this](TObject* s) { FormActivate(s); };
+    OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+}
+
+void TFenetreComptage::FormCreate(TObject*) {
+    SetHeight(70);
+    SetWidth(p_.largeurpetite);
+    SetTop(Form1->Top() + p_.decalagehaut);
+    SetLeft(Form1->Left() + 25);
+    SetBorderStyle(bsDialog);
+    if (p_.videicone) SetIcon(QImage());
+    // Everything the page decides is read now, so the window keeps the
+    // answer and the pictures of its page while the book turns on.
+    page_ = page();
+    if (page_.reponsejuste) reponsejuste_ = *page_.reponsejuste;
+    nbfautes_ = 0;
+}
+
+void TFenetreComptage::FormActivate(TObject*) {
+    if (construite_) return;
+    construite_ = true;
+    QPointer<TFenetreComptage> moi(this);
+
+    auto* champ = nouveau<TMaskEdit>(this, {10, 10, 30, 30});
+    champ->Font().SetColor(clBlack);
+    champ->SetEnabled(true);
+    champ->SetEditMask(p_.masque);
+    champ->OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
+    if (p_.largeurretrecie > 0) champ->OnEnter = [this](TObject* s) { reduitfenetre(s); };
+    editreponse = champ;
+    champ->installEventFilter(this);
+    auto* bouton = nouveau<TButton>(this, {60, 10, 30, 20});
+    bouton->Font().SetColor(clRed);
+    bouton->SetCaption(QStringLiteral("Ok"));
+    bouton->SetEnabled(true);
+    bouton->OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
+    bouton->OnClick = [this](TObject* s) { reponse(s); };
+    boutonreponse = bouton;
+    bouton->installEventFilter(this);
+    installEventFilter(this);
+
+    Application->ProcessMessages(ATTENTE);
+    if (!moi || fermee()) return;
+    dit(p_.cueouverture);
+    if (!moi || fermee()) return;
+    dit(QStringLiteral("ecris"));
+    if (!moi || fermee()) return;
+    creationpastill();
+    creationimages();
+    gommegomet();
+    sortie();
+}
+
+void TFenetreComptage::FormKeyPress(TObject*, QChar& Key) {
+    const QChar touche = Key;
+    // The handler writes the field itself; the field takes no key on its own.
+    Key = QChar();
+    // Enter pressed again while the answer was judged: the child is not
+    // answering anew, and the key does nothing at all.
+    if (touche == QChar(13) && demanderetenue()) return;
+    const bool retreci = retrecit();
+    if (!editreponse) return;
+    const EffetTouche effet = touchechamp(editreponse->Text(), touche);
+    if (effet.change) editreponse->SetText(effet.texte);
+    if (effet.juge) juger(retreci);
+}
+
+void TFenetreComptage::reponse(TObject*) {
+    if (demanderetenue()) return;
+    juger(false);
+}
+
+bool TFenetreComptage::demanderetenue() {
+    if (demandesretenues_ == 0) return false;
+    --demandesretenues_;
+    return true;
+}
+
+bool TFenetreComptage::eventFilter(QObject* cible, QEvent* evenement) {
+    if (enjugement_) {
+        const bool surok = cible == boutonreponse.get();
+        switch (evenement->type()) {
+            case QEvent::KeyPress: {
+                const int touche = static_cast<QKeyEvent*>(evenement)->key();
+                if (touche == Qt::Key_Return || touche == Qt::Key_Enter || (surok && touche == Qt::Key_Space))
+                    ++demandesretenues_;
+                break;
+            }
+            case QEvent::MouseButtonPress:
+                if (surok) pressionok_ = true;
+                break;
+            case QEvent::MouseButtonRelease:
+                if (surok && pressionok_ &&
+                    boutonreponse->rect().contains(static_cast<QMouseEvent*>(evenement)->position().toPoint()))
+                    ++demandesretenues_;
+                pressionok_ = false;
+                break;
+            default:
+                break;
+        }
+    }
+    return TForm::eventFilter(cible, evenement);
+}
+
+void TFenetreComptage::juger(bool vientderetrecir) {
+    if (!editreponse) return;
+    QPointer<TFenetreComptage> moi(this);
+    switch (juge(sansblancs(editreponse->Text()), reponsejuste_, vientderetrecir)) {
+        case Jugement::Juste:
+            dit(QStringLiteral("bravo"));
+            if (moi && !fermee()) Close();
+            return;
+        case Jugement::Redemander:
+            dit(QStringLiteral("ecris"));
+            return;
+        case Jugement::Faux:
+            break;
+    }
+    ++nbfautes_;
+    affichefenetre();
+    enjugement_ = true;
+    pressionok_ = false;
+    Application->ProcessMessages(ATTENTE);
+    if (!moi || fermee()) return;
+    enjugement_ = false;
+    dit(QStringLiteral("bonrep"));
+    if (!moi || fermee()) return;
+    dit(indice(p_.indices, nbfautes_));
+    if (!moi || fermee()) return;
+    if (p_.remetapresfaute) nettoiegommettes(this);
+}
+
+void TFenetreComptage::affichefenetre() {
+    SetHeight(p_.hauteurgrande);
+    SetWidth(p_.largeurgrande);
+}
+
+bool TFenetreComptage::retrecit() {
+    if (p_.largeurretrecie <= 0 || Height() <= 70) return false;
+    SetHeight(70);
+    SetWidth(p_.largeurretrecie);
+    if (editreponse) editreponse->Clear();
+    nettoiegommettes(this);
+    return true;
+}
+
+void TFenetreComptage::reduitfenetre(TObject*) {
+    retrecit();
+}
+
+void TFenetreComptage::creationpastill() {
+    // All 42 exist before any is placed, as the eraser expects of a full set.
+    std::array<TImage*, NB_GOMMETTES + 1> nouvelles{};
+    for (int k = 1; k <= NB_GOMMETTES; ++k) {
+        nouvelles[static_cast<std::size_t>(k)] = new TImage(this);
+        gommettes[static_cast<std::size_t>(k)] = nouvelles[static_cast<std::size_t>(k)];
+    }
+    for (int k = 1; k <= NB_GOMMETTES; ++k) {
+        TImage* g = nouvelles[static_cast<std::size_t>(k)];
+        const QPoint place = p_.gommettesdispersees ? placegommettetous(k) : placegommette(k);
+        g->SetParent(this);
+        g->SetBounds(place.x(), place.y(), 15, 15);
+        g->SetStretch(true);
+        g->DragMode = dmAutomatic;
+        g->Picture()->LoadFromFile(QStringLiteral("images\\pastill%1.png").arg(couleurgommette(k)));
+    }
+}
+
+void TFenetreComptage::creationimages() {
+    auto cible = [this](TImage* image) {
+        image->SetStretch(true);
+        image->OnDragDrop = [this](TObject* s, TObject* source, int x, int y) { ImageDragDrop(s, source, x, y); };
+        image->OnDragOver = [this](TObject* s, TObject* source, int x, int y, TDragState e, bool& a) {
+            ImageOnDragOver(s, source, x, y, e, a);
+        };
+    };
+    nombrepanier.assign(static_cast<std::size_t>(p_.nbpaniers), 0);
+    for (int k = 1; k <= p_.nbpaniers; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        auto* panier = nouveau<TImage>(this, placepanier(k));
+        paniers.push_back(panier);
+        if (page_.premierfichierpanier.isEmpty()) {
+            panier->Picture()->LoadFromFile(page_.fichierspaniers.at(i));
+            nombrepanier[i] = page_.nombrespaniers.at(i);
+        } else {
+            panier->Picture()->LoadFromFile(page_.premierfichierpanier);
+        }
+        cible(panier);
+    }
+    auto* grande = nouveau<TImage>(this, p_.placegrandeimage);
+    grande->SetProportional(true);
+    grandeimage = grande;
+    grande->Picture()->LoadFromFile(QStringLiteral("images\\panier12.jpg"));
+    cible(grande);
+    if (!page_.premierfichierpanier.isEmpty()) {
+        for (int k = 1; k <= p_.nbpaniers; ++k) {
+            const auto i = static_cast<std::size_t>(k - 1);
+            if (i >= page_.fichierspaniers.size()) break;
+            paniers[i]->Picture()->LoadFromFile(page_.fichierspaniers[i]);
+            nombrepanier[i] = page_.nombrespaniers[i];
+        }
+    }
+    if (!page_.fichiergrandeimage.isEmpty()) grande->Picture()->LoadFromFile(page_.fichiergrandeimage);
+    // The pictures lie behind the stickers, which were made before them.
+    for (int k = 1; k <= NB_GOMMETTES; ++k) gommettes[static_cast<std::size_t>(k)].BringToFront();
+    if (p_.nbpaniers > 0) zonenbre();
+}
+
+void TFenetreComptage::zonenbre() {
+    for (int k = 1; k <= p_.nbpaniers; ++k) {
+        const QRect r = placepanier(k);
+        auto* zone = nouveau<TSpeedButton>(this, {r.x() + 72, r.y(), 36, 25});
+        zone->SetFlat(true);
+        zone->SetTransparent(true);
+        zone->SetEnabled(true);
+        zone->OnClick = [this, k](TObject*) { ditnbp(k); };
+        zonesnombre.push_back(zone);
+    }
+}
+
+void TFenetreComptage::ditnbp(int k) {
+    if (k < 1 || k > static_cast<int>(nombrepanier.size())) return;
+    TForm9::direcomptine(static_cast<std::uint32_t>(nombrepanier[static_cast<std::size_t>(k - 1)]));
+}
+
+void TFenetreComptage::gommegomet() {
+    auto* g = nouveau<TImage>(this, {p_.gommegauche, 1, 49, 49});
+    g->SetStretch(true);
+    gomme = g;
+    g->Picture()->LoadFromFile(p_.fichiergomme);
+    g->OnClick = [this](TObject* s) { nettoiegommettes(s); };
+    // The book remembers where the mouse went down last, on the eraser too.
+    g->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int x, int y) {
+        etatlivre.sourisx = x;
+        etatlivre.sourisy = y;
+    };
+}
+
+void TFenetreComptage::sortie() {
+    auto* s = nouveau<TImage>(this, {p_.placesortie.x(), p_.placesortie.y(), 90, 45});
+    s->SetStretch(true);
+    imagesortie = s;
+    s->Picture()->LoadFromFile(p_.fichiersortie);
+    s->OnClick = [this](TObject* e) { fin(e); };
+}
+
+void TFenetreComptage::nettoiegommettes(TObject*) {
+    effacegommettes();
+    creationpastill();
+    extrasgomme();
+}
+
+void TFenetreComptage::effacegommettes() {
+    for (int k = 1; k <= NB_GOMMETTES; ++k) gommettes[static_cast<std::size_t>(k)].Free();
+}
+
+void TFenetreComptage::fin(TObject*) {
+    QPointer<TFenetreComptage> moi(this);
+    dit(QStringLiteral("aurevoir"));
+    if (moi && !fermee()) Close();
+}
+
+int TFenetreComptage::numerogommette(const QObject* controle) const {
+    if (!controle) return 0;
+    for (int k = 1; k <= NB_GOMMETTES; ++k)
+        if (gommettes[static_cast<std::size_t>(k)].get() == controle) return k;
+    return 0;
+}
+
+void TFenetreComptage::ImageOnDragOver(TObject* Sender, TObject* Source, int, int, TDragState, bool& Accept) {
+    Accept = accepte(Sender, Source);
+}
+
+void TFenetreComptage::ImageDragDrop(TObject* Sender, TObject* Source, int X, int Y) {
+    const int k = numerogommette(Source);
+    // A chick dragged from the book, or anything else, is taken and left alone.
+    if (k == 0) return;
+    QPoint decalage = p_.decalagegrandeimage;
+    for (std::size_t i = 0; i < paniers.size(); ++i)
+        if (paniers[i].get() == Sender) decalage = placepanier(static_cast<int>(i) + 1).topLeft() - QPoint(5, 5);
+    TImage* g = gommettes[static_cast<std::size_t>(k)];
+    g->SetLeft(X + decalage.x());
+    g->SetTop(Y + decalage.y());
+    extrasdepot(Sender, k);
+}
+
+void TFenetreComptage::FormClose(TObject*, TCloseAction& Action) {
+    extrasfermeture();
+    Action = caFree;
+}

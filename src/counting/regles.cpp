@@ -1,0 +1,81 @@
+#include "regles.h"
+
+#include <algorithm>
+#include <array>
+
+QString sansblancs(const QString& texte) {
+    QString s = texte;
+    for (int fois = 0; fois < 2; ++fois) {
+        const qsizetype i = s.indexOf(QLatin1Char('_'));
+        if (i >= 0) s.remove(i, 1);
+    }
+    return s;
+}
+
+EffetTouche touchechamp(const QString& champ, QChar touche) {
+    const QString s = sansblancs(champ);
+    if (touche >= QLatin1Char('0') && touche <= QLatin1Char('9')) {
+        const QString texte = (s.isEmpty() || s.size() > 2) ? QString(touche) : s + touche;
+        return {true, texte, false};
+    }
+    if (touche == QChar(8)) return {true, s.left(std::max<qsizetype>(0, s.size() - 1)), false};
+    if (touche == QChar(13)) return {true, s, true};
+    return {};
+}
+
+Jugement juge(const QString& reponse, const QString& juste, bool vientderetrecir) {
+    if (reponse.isEmpty()) return vientderetrecir ? Jugement::Redemander : Jugement::Faux;
+    return reponse == juste ? Jugement::Juste : Jugement::Faux;
+}
+
+QString indice(const QStringList& indices, int nbfautes) {
+    if (indices.isEmpty() || nbfautes < 1) return {};
+    return indices.at(std::min<qsizetype>(nbfautes, indices.size()) - 1);
+}
+
+std::optional<QString> reponseoeufs(int page) {
+    // Page 2 shows the full nest of twelve; from page 4 on, the nest of page
+    // p holds 12 - p / 2 eggs, down to none on the farewell page.
+    if (page < 2 || page > 24 || page % 2 != 0) return std::nullopt;
+    return QString::number(page == 2 ? 12 : 12 - page / 2);
+}
+
+std::optional<QString> reponsetous(int page) {
+    if (page < 3 || page > 23 || page % 2 == 0) return std::nullopt;
+    return QString::number((page + 1) / 2);
+}
+
+std::optional<QString> reponsecouleur(int page, int variante, Couleur c) {
+    const int numero = numerocouvee(page, variante);
+    if (numero == 0) return std::nullopt;
+    return QString::number(couvee(numero).de(c));
+}
+
+int couleurgommette(int k) {
+    static constexpr std::array<int, 7> groupes = {1, 2, 3, 4, 3, 2, 1};
+    return groupes[static_cast<std::size_t>(std::clamp(k, 1, NB_GOMMETTES) - 1) / 6];
+}
+
+QPoint placegommette(int k) {
+    const int g = (k - 1) / 6, j = (k - 1) % 6;
+    return {10 + 30 * (3 * g + j % 3), j < 3 ? 50 : 75};
+}
+
+QPoint placegommettetous(int k) {
+    static constexpr std::array<std::array<int, 2>, NB_GOMMETTES> places = {{
+        {175, 185}, {90, 160},  {41, 160},  {217, 176}, {9, 168},   {241, 168}, {9, 56},    {233, 136}, {121, 56},
+        {233, 56},  {241, 88},  {177, 152}, {57, 48},   {145, 128}, {89, 56},   {105, 128}, {153, 152}, {65, 88},
+        {185, 80},  {25, 128},  {137, 176}, {217, 152}, {9, 80},    {217, 72},  {217, 120}, {33, 72},   {193, 104},
+        {137, 72},  {161, 64},  {185, 48},  {161, 96},  {41, 88},   {49, 64},   {73, 128},  {113, 80},  {129, 104},
+        {17, 104},  {121, 152}, {105, 176}, {49, 136},  {9, 144},   {169, 136},
+    }};
+    const auto& p = places[static_cast<std::size_t>(std::clamp(k, 1, NB_GOMMETTES) - 1)];
+    return {p[0], p[1]};
+}
+
+QPoint cadrenid(int k) {
+    if (k <= 13) return {393 + 16 * (k - 1), 121};
+    if (k <= 26) return {393 + 16 * (k - 14), 257};
+    if (k <= 34) return {397, 137 + 15 * (k - 27)};
+    return {603, 137 + 15 * (k - 35)};
+}

@@ -1,0 +1,108 @@
+#include "tform2.h"
+
+#include "book/etat.h"
+#include "book/tform1.h"
+
+#include "zones/paniers.h"
+
+Ref<TForm2> Form2;
+
+namespace {
+
+const ParametresComptage PARAMETRES = [] {
+    ParametresComptage p;
+    p.titre = QStringLiteral(" Quants ous ! ");
+    p.couleur = clWhite;
+    p.largeurpetite = 200;
+    p.decalagehaut = 180;
+    p.largeurgrande = 640;
+    p.hauteurgrande = 320;
+    p.largeurretrecie = 200;
+    p.masque = QStringLiteral("99;0;_");
+    p.cueouverture = QStringLiteral("comboeufsnid");
+    p.indices = {QStringLiteral("bonreppanier"), QStringLiteral("rdplacsuroe"),  QStringLiteral("oepaniernid"),
+                 QStringLiteral("markoegom"),    QStringLiteral("gometoublioe"), QStringLiteral("recom2")};
+    p.fichiergomme = QStringLiteral("images\\gomme.png");
+    p.gommegauche = 320;
+    p.fichiersortie = QStringLiteral("images\\icoext.png");
+    p.placesortie = {520, 2};
+    p.placegrandeimage = {393, 120, 241, 153};
+    p.decalagegrandeimage = {385, 115};
+    p.nbpaniers = NB_PANIERS_OEUFS;
+    return p;
+}();
+
+}  // namespace
+
+TForm2::TForm2() : TFenetreComptage(PARAMETRES) {}
+
+PageComptage TForm2::page() const {
+    PageComptage p;
+    p.reponsejuste = reponseoeufs(etatlivre.numpage);
+    p.premierfichierpanier = QStringLiteral("images\\panier12.jpg");
+    if (const paniersoeufs* paniers = paniersdelapage(etatlivre.numpage)) {
+        for (int n : *paniers) {
+            p.fichierspaniers.push_back(QStringLiteral("images\\panier%1.jpg").arg(n));
+            p.nombrespaniers.push_back(n);
+        }
+        // The nest the book shows, on the first egg page too.
+        p.fichiergrandeimage = QStringLiteral("images\\oeufs%1.jpg").arg(etatlivre.numnidoeufs);
+    }
+    return p;
+}
+
+int TForm2::numeropanier(const QObject* controle) const {
+    for (std::size_t i = 0; i < paniers.size(); ++i)
+        if (controle && paniers[i].get() == controle) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void TForm2::NoImageOndragOver(TObject*, TObject*, int, int, TDragState, bool& Accept) {
+    Accept = false;
+}
+
+bool TForm2::accepte(TObject* cible, TObject* source) const {
+    // A sticker whose partner is pinned in the basket would pull it out to
+    // the frame unseen: the basket does not take it.
+    const int k = numerogommette(source);
+    return !(numeropanier(cible) != 0 && k != 0 && epinglees_[static_cast<std::size_t>(partenaire(k))]);
+}
+
+void TForm2::extrasdepot(TObject* cible, int j) {
+    const int panier = numeropanier(cible);
+    if (panier == 0) return;
+    for (int k = 1; k <= static_cast<int>(paniers.size()); ++k) {
+        if (k == panier) continue;
+        paniers[static_cast<std::size_t>(k - 1)]->OnDragOver = [this](TObject* s, TObject* src, int x, int y,
+                                                                      TDragState e, bool& a) {
+            NoImageOndragOver(s, src, x, y, e, a);
+        };
+    }
+    const QPoint cadre = cadrenid(j);
+    if (TImage* autre = gommettes[static_cast<std::size_t>(partenaire(j))]) {
+        autre->SetLeft(cadre.x());
+        autre->SetTop(cadre.y());
+    }
+    gommettes[static_cast<std::size_t>(j)]->DragMode = dmManual;
+    epinglees_[static_cast<std::size_t>(j)] = true;
+}
+
+void TForm2::ouvrepaniers() {
+    for (Ref<TImage>& p : paniers) {
+        if (!p) continue;
+        p->OnDragOver = [this](TObject* s, TObject* src, int x, int y, TDragState e, bool& a) {
+            ImageOnDragOver(s, src, x, y, e, a);
+        };
+    }
+}
+
+void TForm2::extrasgomme() {
+    epinglees_.fill(false);
+    ouvrepaniers();
+}
+
+void TForm2::extrasfermeture() {
+    if (!Form1) return;
+    Form1->oeufs.txtcachecombien.Show();
+    Form1->oeufs.cherchesitxt.Show();
+}

@@ -1,0 +1,99 @@
+// Helpers of the counting-window tests: the book started offscreen, a window
+// opened on a chosen page as the book's button opens it, and what a child
+// does in it (type, click, drag).
+#pragma once
+
+#include "soutien/banc.h"
+
+#include "book/etat.h"
+#include "book/tform1.h"
+#include "counting/fenetrescouleur.h"
+#include "counting/installation.h"
+#include "counting/tform2.h"
+#include "counting/tform9.h"
+#include "platform/application.h"
+#include "zones/couvees.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QTest>
+
+// The centre of a control, in its window's coordinates.
+inline QPoint Centre(const QWidget* c) {
+    return c->geometry().center();
+}
+
+class Comptage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        banc.DemarrerLivre();
+        ASSERT_TRUE(Form1);
+        Form1->SetLeft(100);
+        Form1->SetTop(50);
+        banc.Vider();
+    }
+    void TearDown() override {
+        for (QPointer<TForm>& f : ouvertes)
+            if (f) delete f.data();
+        Banc::Pomper();
+    }
+
+    // The book on chick page or egg page `page`, chick-nest variant v, egg
+    // layout variant e, as the page turns leave it.
+    static void Page(int page, int v = 1, int e = 3) {
+        etatlivre.numpage = page;
+        etatlivre.variantecouvee = v;
+        etatlivre.varianteoeufs = e;
+        if (page % 2 == 1 && page >= 3) etatlivre.numnidgrivons = numerocouvee(page, v);
+        if (page % 2 == 0 && page >= 2) etatlivre.numnidoeufs = page == 2 ? 120 + e : e + 120 - 5 * page;
+    }
+
+    // A new window of its kind, created into its form variable and shown
+    // without blocking (the egg window too: its modal showing is tested on
+    // its own), then activated.
+    template <class T>
+    T* Ouvrir(Ref<T>& variable) {
+        Application->CreateForm(variable);
+        T* f = variable.get();
+        if (!f) return nullptr;
+        ouvertes.push_back(f);
+        f->Show();
+        f->activateWindow();
+        Banc::Pomper();
+        return f;
+    }
+
+    static void Taper(TForm* f, const QString& touches) {
+        for (QChar c : touches) {
+            if (c == QLatin1Char('\r'))
+                QTest::keyClick(f->windowHandle(), Qt::Key_Return);
+            else if (c == QLatin1Char('\b'))
+                QTest::keyClick(f->windowHandle(), Qt::Key_Backspace);
+            else
+                QTest::keyClick(f->windowHandle(), c.toLatin1());
+        }
+        Banc::Pomper();
+    }
+
+    static void Ok(TFenetreComptage* f) { Banc::Cliquer(f, Centre(f->boutonreponse.get())); }
+
+    // Drags from a point of window `source` and lets go at point `lache` of
+    // control `cible` (of any window).
+    static void Glisser(TForm* source, QPoint depart, QWidget* cible, QPoint lache) {
+        const QPoint arrivee = source->mapFromGlobal(cible->mapToGlobal(lache));
+        QTest::mousePress(source->windowHandle(), Qt::LeftButton, {}, depart);
+        QTest::mouseMove(source->windowHandle(), (depart + arrivee) / 2);
+        QTest::mouseMove(source->windowHandle(), arrivee);
+        QTest::mouseRelease(source->windowHandle(), Qt::LeftButton, {}, arrivee);
+        Banc::Pomper();
+    }
+    // Sticker k of window f dropped at point `lache` of `cible`.
+    static void Deposer(TFenetreComptage* f, int k, QWidget* cible, QPoint lache) {
+        Glisser(f, Centre(f->gommettes[static_cast<std::size_t>(k)].get()), cible, lache);
+    }
+    static QPoint Place(const Ref<TImage>& c) { return c->geometry().topLeft(); }
+
+    Banc banc;
+    std::vector<QPointer<TForm>> ouvertes;
+};
