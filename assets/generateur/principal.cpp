@@ -5,6 +5,7 @@
 #include "decor.h"
 #include "livre.h"
 #include "nids.h"
+#include "reponse.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
         travaux.push_back([&] { enregistrebmp(glypheoeuf(), images + "/oeuficon.bmp"); });
         travaux.push_back([&] { enregistrejpeg(fondapropos(), images + "/fond1.jpg"); });
         travaux.push_back([&] { ecritcuicui(sons + "/chicks.wav"); });
+        ajoutereponse(travaux, images);
 
         std::atomic<std::size_t> suivant{0};
         std::mutex verrou;
