@@ -2,6 +2,7 @@
 // chirp. Usage: generateur <images folder> <sounds folder>. Silent on success;
 // on failure it names the problem and exits with status 1.
 #include "commun.h"
+#include "couvees.h"
 #include "decor.h"
 #include "livre.h"
 #include "nids.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
         travaux.push_back([&] { enregistrebmp(glypheinfo(), images + "/oeufinfo.bmp"); });
         travaux.push_back([&] { enregistrebmp(glypheoeuf(), images + "/oeuficon.bmp"); });
         travaux.push_back([&] { enregistrejpeg(fondapropos(), images + "/fond1.jpg"); });
+        ajoutecouvees(travaux, fond, images);
         travaux.push_back([&] { ecritcuicui(sons + "/chicks.wav"); });
         ajoutereponse(travaux, images);
 
