@@ -1,6 +1,7 @@
 #include "reponse.h"
 
 #include "commun.h"
+#include "couvees.h"
 
 #include "zones/placesreponse.h"
 
@@ -17,26 +18,6 @@ namespace gen {
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
-
-// The chicks of the counting windows come in three colours.
-StyleGrivon stylecouleur(CouleurGrivon c) {
-    StyleGrivon s;
-    switch (c) {
-        case CouleurGrivon::Bleu:
-            s.corps = QColor(84, 156, 240);
-            s.clair = QColor(168, 212, 255);
-            s.ombre = QColor(44, 104, 200);
-            break;
-        case CouleurGrivon::Rouge:
-            s.corps = QColor(236, 66, 58);
-            s.clair = QColor(255, 150, 130);
-            s.ombre = QColor(184, 36, 36);
-            break;
-        default:
-            break;
-    }
-    return s;
-}
 
 // The page of the open book, behind the glyphs.
 const QColor PAPIER(255, 248, 230);
@@ -520,17 +501,19 @@ QImage glyphegrivon(CouleurGrivon couleur) {
     im.fill(PAPIER);
     QPainter p(&im);
     if (couleur == CouleurGrivon::Tous) {
-        StyleGrivon s = stylecouleur(CouleurGrivon::Bleu);
+        StyleGrivon s = stylecouleur(Couleur::Bleu);
         s.pattes = false;
         dessinegrivon(p, QPointF(6.5, 10), 5.6, s);
-        s = stylecouleur(CouleurGrivon::Rouge);
+        s = stylecouleur(Couleur::Rouge);
         s.pattes = false;
         dessinegrivon(p, QPointF(17.5, 10), 5.6, s);
-        s = stylecouleur(CouleurGrivon::Jaune);
+        s = stylecouleur(Couleur::Jaune);
         s.pattes = false;
         dessinegrivon(p, QPointF(12, 15.5), 6.2, s);
     } else {
-        StyleGrivon s = stylecouleur(couleur);
+        const StyleGrivon s = stylecouleur(couleur == CouleurGrivon::Bleu    ? Couleur::Bleu
+                                           : couleur == CouleurGrivon::Rouge ? Couleur::Rouge
+                                                                             : Couleur::Jaune);
         dessinegrivon(p, QPointF(12, 12.2), 7.8, s);
     }
     p.end();

@@ -19,7 +19,8 @@ QImage panier();                  // panier.png, 160 x 165
 QImage clavier();                 // claviers.jpg, 100 x 120, a key under each key of the panel
 QImage sac(int n);                // sac<n>.png, 180 x 190, n = 1..14
 
-// The chick colours of the counting windows; Tous shows the three together.
+// The chick colours of the counting windows (the colours of the chick
+// nests); Tous shows the three together.
 enum class CouleurGrivon { Jaune, Bleu, Rouge, Tous };
 QImage glyphegrivon(CouleurGrivon couleur);  // pjicon, pbicon, pricon, pblicon .bmp, 24 x 24
 
