@@ -11,7 +11,7 @@ Etape attente(long rondes) {
 Etape dire(std::string cue) {
     return {Etape::Genre::Dire, 0, std::move(cue)};
 }
-Etape grivonsbarre() {
+Etape montrebarre() {
     return {Etape::Genre::GrivonsBarre, 0, {}};
 }
 Etape tourner() {
@@ -60,6 +60,6 @@ Script retour(bool bonne, bool pasassez) {
     if (bonne) return {attente(20000), dire("autant")};
     Script s = {attente(20000), dire("repons"), dire(pasassez ? "pasac" : "troppan"), attente(10000),
                 dire("deplacgriv")};
-    if (pasassez) s.insert(s.end(), {grivonsbarre(), attente(10000), dire("grivbar")});
+    if (pasassez) s.insert(s.end(), {montrebarre(), attente(10000), dire("grivbar")});
     return s;
 }

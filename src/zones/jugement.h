@@ -26,7 +26,7 @@ using Script = std::vector<Etape>;
 
 Etape attente(long rondes);
 Etape dire(std::string cue);
-Etape grivonsbarre();
+Etape montrebarre();
 Etape tourner();
 
 // The keyboard part that the judge reads: the field's number when neither a

@@ -180,7 +180,7 @@ TEST(Retour, LesGrivonsMontresEtCeQueDitLaPage) {
          false,
          true,
          3,
-         {attente(20000), dire("repons"), dire("pasac"), attente(10000), dire("deplacgriv"), grivonsbarre(),
+         {attente(20000), dire("repons"), dire("pasac"), attente(10000), dire("deplacgriv"), montrebarre(),
           attente(10000), dire("grivbar")}},
         {"14 tout juste", 14, true, false, 14, {attente(20000), dire("autant")}},
     };
