@@ -18,11 +18,11 @@ void Peindre(QWidget* fenetre) {
 
 void AllerPage2(Banc& banc) {
     banc.DemarrerLivre();
-    livrechoisi = 0;
-    varianteoeufs = 0;
-    variantecouvee = 1;
-    consignesdites = 1;  // the spoken instructions are not what is measured
-    while (numpage < 2) Form1->Evenementcoindroit(nullptr);
+    etatlivre.livrechoisi = 0;
+    etatlivre.varianteoeufs = 0;
+    etatlivre.variantecouvee = 1;
+    etatreponse.consignesdites = 1;  // the spoken instructions are not what is measured
+    while (etatlivre.numpage < 2) Form1->Evenementcoindroit(nullptr);
 }
 
 // The answer panel with its 14 chicks, basket, keypad, 11 keys, 19 number
@@ -31,11 +31,11 @@ void BM_OuvrirLePanneauDeReponse(benchmark::State& etat) {
     Banc banc;
     AllerPage2(banc);
     for (auto _ : etat) {
-        etatquestion = 0;
+        etatlivre.etatquestion = 0;
         Form1->combiengrivpgsuiv();
         Peindre(Form1.get());
         etat.PauseTiming();
-        transitoires->Remove(panneaureponse.get());
+        Form1->transitoires->Remove(Form1->reponse.panneaureponse.get());
         Banc::Pomper();
         etat.ResumeTiming();
     }
@@ -49,9 +49,9 @@ void BM_TournerVersUnePageDeGrivonsAvecReponse(benchmark::State& etat) {
     AllerPage2(banc);
     for (auto _ : etat) {
         etat.PauseTiming();
-        nbreponse = 14;
-        bonnereponse = 0;
-        pasassez = 1;
+        etatreponse.nbreponse = 14;
+        etatreponse.bonnereponse = 0;
+        etatreponse.pasassez = 1;
         etat.ResumeTiming();
         Form1->Evenementcoindroit(nullptr);
         Peindre(Form1.get());

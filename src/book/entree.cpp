@@ -11,25 +11,25 @@
 #include "zones/saisie.h"
 
 QString TForm1::chiffreschamp() const {
-    return QString::fromStdString(chiffressaisie(champ_.toStdString()));
+    if (!panneau.saisie) return {};
+    return QString::fromStdString(chiffressaisie(panneau.saisie->Text().toStdString()));
 }
 
 void TForm1::ecrischamp(const QString& chiffres) {
-    if (!panneaureponse) return;
-    champ_ = chiffres;
+    if (panneau.saisie) panneau.saisie->SetText(chiffres);
 }
 
 void TForm1::direcomptine(TObject* Sender) {
     // A click held back during a wait may reach a button of a panel that
     // the page turn has freed since: it does nothing.
     auto* bouton = dynamic_cast<TBitBtn*>(Sender);
-    if (!bouton || !panneaureponse) return;
+    if (!bouton || !reponse.panneaureponse) return;
     const int n = bouton->Caption().toInt();
     rangegrivons();
     Application->ProcessMessages(500000);
-    repbouton = n;
-    reppanier = 0;
-    repclavier = 0;
+    etatreponse.repbouton = n;
+    etatreponse.reppanier = 0;
+    etatreponse.repclavier = 0;
     dit(motnombre(n));
     if (n >= 1 && n <= NB_SACS) affichsac(QString::number(n));
     ecrischamp(QString());
@@ -47,9 +47,9 @@ void TForm1::affichsac(const QString& n) {
         for (int i = 1; i <= NB_SACS; ++i)
             if (panneau.boutonsnombre[i]) panneau.boutonsnombre[i]->SetEnabled(true);
     };
-    if (!panneaureponse) return fin();
+    if (!reponse.panneaureponse) return fin();
     try {
-        auto* sac = Nouveau<TImage>(panneaureponse.get(), SAC.gauche, SAC.haut, SAC.largeur, SAC.hauteur);
+        auto* sac = Nouveau<TImage>(reponse.panneaureponse.get(), SAC.gauche, SAC.haut, SAC.largeur, SAC.hauteur);
         panneau.imagesac = sac;
         sac->Picture()->LoadFromFile(QStringLiteral("images\\sac") + n + QStringLiteral(".png"));
         pause();
@@ -65,7 +65,7 @@ void TForm1::pause() {
 }
 
 void TForm1::saisieclavier(TObject* Sender) {
-    if (!panneaureponse) return;
+    if (!reponse.panneaureponse) return;
     char touche = 0;
     for (std::size_t i = 0; i < touchesclavier.size(); ++i)
         if (Sender && panneau.touches[i].get() == Sender) touche = touchesclavier[i].caractere;
@@ -73,19 +73,19 @@ void TForm1::saisieclavier(TObject* Sender) {
     const EffetTouche e = touchepave(chiffreschamp().toStdString(), touche);
     rangegrivons();
     ecrischamp(QString::fromStdString(e.champ));
-    repclavier = nombresaisie(e.champ);
-    repbouton = 0;
-    reppanier = 0;
+    etatreponse.repclavier = nombresaisie(e.champ);
+    etatreponse.repbouton = 0;
+    etatreponse.reppanier = 0;
 }
 
 void TForm1::FormKeyPress(TObject*, QChar& Key) {
-    if (!panneaureponse) return;
+    if (!reponse.panneaureponse) return;
     const std::optional<EffetTouche> e = toucheclavier(chiffreschamp().toStdString(), Key.unicode());
     if (!e) return;
     ecrischamp(QString::fromStdString(e->champ));
     if (!e->reponseduchamp) return;
-    repbouton = 0;
-    reppanier = 0;
-    repclavier = nombresaisie(e->champ);
+    etatreponse.repbouton = 0;
+    etatreponse.reppanier = 0;
+    etatreponse.repclavier = nombresaisie(e->champ);
     rangegrivons();
 }

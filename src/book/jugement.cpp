@@ -6,17 +6,19 @@
 
 void TForm1::validation(TObject*) {
     // An OK button whose panel is gone (its page was left) judges nothing.
-    if (!panneaureponse) return;
-    repclavier = repclavierjugee(repbouton, reppanier, repclavier, chiffreschamp().toStdString());
-    reptotale = repbouton + reppanier + repclavier;
-    nbreponse = reptotale;
-    const Jugement j = juge(reptotale, nbrgrivpagsuiv(numpage), nberreurs, numdouble);
-    nberreurs = j.nberreurs;
+    if (!reponse.panneaureponse) return;
+    etatreponse.repclavier = repclavierjugee(etatreponse.repbouton, etatreponse.reppanier, etatreponse.repclavier,
+                                             chiffreschamp().toStdString());
+    etatreponse.reptotale = etatreponse.repbouton + etatreponse.reppanier + etatreponse.repclavier;
+    etatreponse.nbreponse = etatreponse.reptotale;
+    const Jugement j =
+        juge(etatreponse.reptotale, nbrgrivpagsuiv(etatlivre.numpage), etatreponse.nberreurs, etatlivre.numdouble);
+    etatreponse.nberreurs = j.nberreurs;
     if (j.bonne) {
-        bonnereponse = 1;
+        etatreponse.bonnereponse = 1;
     } else {
-        bonnereponse = 0;
-        pasassez = j.pasassez ? 1 : 0;
+        etatreponse.bonnereponse = 0;
+        etatreponse.pasassez = j.pasassez ? 1 : 0;
     }
     joue(this, j.script);
 }

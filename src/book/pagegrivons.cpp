@@ -2,6 +2,7 @@
 // four chick-colour buttons. The chicks of an answer can be dragged onto the
 // nest, where each is counted aloud at its first drop, or into the house.
 #include "construction.h"
+#include "lanceurs.h"
 #include "parole.h"
 #include "tform1.h"
 
@@ -16,12 +17,14 @@ struct Poussin {
     std::int32_t* compte = nullptr;
 };
 
-Poussin trouvepoussin(TObject* source, bool barreaussi) {
+Poussin trouvepoussin(TForm1::Reponse& reponse, TObject* source, bool barreaussi) {
     for (int k = 1; k <= 14; ++k)
-        if (source && grivonsreponse[k].get() == source) return {grivonsreponse[k].get(), &comptereponse[k]};
+        if (source && reponse.grivonsreponse[k].get() == source)
+            return {reponse.grivonsreponse[k].get(), &etatcomptine.comptereponse[k]};
     if (barreaussi) {
         for (int k = 1; k <= 12; ++k)
-            if (source && grivonsbarre[k].get() == source) return {grivonsbarre[k].get(), &comptebarre[k]};
+            if (source && reponse.grivonsbarre[k].get() == source)
+                return {reponse.grivonsbarre[k].get(), &etatcomptine.comptebarre[k]};
     }
     return {};
 }
@@ -39,45 +42,52 @@ void TForm1::affichepaggrivons(std::int32_t n) {
 }
 
 void TForm1::affichemaison() {
-    maison = Nouveau<TImage>(this, MAISON.gauche, MAISON.haut, MAISON.largeur, MAISON.hauteur);
-    maison->Picture()->LoadFromFile(QStringLiteral("images\\exteri.png"));
-    maison->SetStretch(true);
-    maison->OnDragOver = GESTIONNAIRE(nidgrivonsDragOver);
-    maison->OnDragDrop = GESTIONNAIRE(maisonDragDrop);
+    grivons.maison = Nouveau<TImage>(this, MAISON.gauche, MAISON.haut, MAISON.largeur, MAISON.hauteur);
+    grivons.maison->Picture()->LoadFromFile(QStringLiteral("images\\exteri.png"));
+    grivons.maison->SetStretch(true);
+    grivons.maison->OnDragOver = GESTIONNAIRE(nidgrivonsDragOver);
+    grivons.maison->OnDragDrop = GESTIONNAIRE(maisonDragDrop);
 }
 
 void TForm1::affichenidgrivs(std::int32_t n) {
-    nidgrivons = Nouveau<TImage>(this, NID_GRIVONS.gauche, NID_GRIVONS.haut, NID_GRIVONS.largeur, NID_GRIVONS.hauteur);
-    nidgrivons->Picture()->LoadFromFile(QStringLiteral("images\\griv%1.png").arg(n));
-    nidgrivons->OnDragDrop = GESTIONNAIRE(nidgrivonsDragDrop);
-    nidgrivons->OnDragOver = GESTIONNAIRE(nidgrivonsDragOver);
+    grivons.nidgrivons =
+        Nouveau<TImage>(this, NID_GRIVONS.gauche, NID_GRIVONS.haut, NID_GRIVONS.largeur, NID_GRIVONS.hauteur);
+    grivons.nidgrivons->Picture()->LoadFromFile(QStringLiteral("images\\griv%1.png").arg(n));
+    grivons.nidgrivons->OnDragDrop = GESTIONNAIRE(nidgrivonsDragDrop);
+    grivons.nidgrivons->OnDragOver = GESTIONNAIRE(nidgrivonsDragOver);
 }
 
 namespace {
 
-Ref<TSpeedButton> boutoncouleur(TForm1* fenetre, int gauche, const QString& glyphe) {
+// The reference is set before the glyph loads, so that a button whose glyph
+// is missing is still freed with its page.
+void boutoncouleur(TForm1* fenetre, Ref<TSpeedButton>& ref, int gauche, const QString& glyphe) {
     auto* bouton = Nouveau<TSpeedButton>(fenetre, gauche, 34, 30, 30);
+    ref = bouton;
     bouton->SetCursor(crHandPoint);
     bouton->Glyph()->LoadFromFile(glyphe);
-    return bouton;
 }
 
 }  // namespace
 
 void TForm1::boutongrivonjaune() {
-    boutonjaune = boutoncouleur(this, 30, QStringLiteral(".\\images\\pjicon.bmp"));
+    boutoncouleur(this, grivons.boutonjaune, 30, QStringLiteral(".\\images\\pjicon.bmp"));
+    grivons.boutonjaune->OnClick = GESTIONNAIRE(envenementboutonpj);
 }
 
 void TForm1::boutongrivonbleu() {
-    boutonbleu = boutoncouleur(this, 90, QStringLiteral(".\\images\\pbicon.bmp"));
+    boutoncouleur(this, grivons.boutonbleu, 90, QStringLiteral(".\\images\\pbicon.bmp"));
+    grivons.boutonbleu->OnClick = GESTIONNAIRE(envenementboutonpb);
 }
 
 void TForm1::boutongrivonrouge() {
-    boutonrouge = boutoncouleur(this, 150, QStringLiteral(".\\images\\pricon.bmp"));
+    boutoncouleur(this, grivons.boutonrouge, 150, QStringLiteral(".\\images\\pricon.bmp"));
+    grivons.boutonrouge->OnClick = GESTIONNAIRE(envenementboutonpr);
 }
 
 void TForm1::boutongrivonblanc() {
-    boutonblanc = boutoncouleur(this, 210, QStringLiteral(".\\images\\pblicon.bmp"));
+    boutoncouleur(this, grivons.boutonblanc, 210, QStringLiteral(".\\images\\pblicon.bmp"));
+    grivons.boutonblanc->OnClick = GESTIONNAIRE(envenementboutonp);
 }
 
 void TForm1::nidgrivonsDragOver(TObject*, TObject*, int, int, TDragState, bool& Accept) {
@@ -85,19 +95,36 @@ void TForm1::nidgrivonsDragOver(TObject*, TObject*, int, int, TDragState, bool& 
 }
 
 void TForm1::nidgrivonsDragDrop(TObject*, TObject* Source, int X, int Y) {
-    const Poussin p = trouvepoussin(Source, true);
+    const Poussin p = trouvepoussin(reponse, Source, true);
     if (!p.image) return;
     p.image->SetLeft(X);
     p.image->SetTop(Y + 196);
     if (*p.compte != 0) return;
-    nbcomptes = nbcomptes + 1;
-    direnombre(static_cast<std::uint32_t>(nbcomptes));
+    etatcomptine.nbcomptes = etatcomptine.nbcomptes + 1;
+    direnombre(static_cast<std::uint32_t>(etatcomptine.nbcomptes));
     *p.compte = 1;
 }
 
 void TForm1::maisonDragDrop(TObject*, TObject* Source, int X, int Y) {
-    const Poussin p = trouvepoussin(Source, false);
+    const Poussin p = trouvepoussin(reponse, Source, false);
     if (!p.image) return;
     p.image->SetLeft(X + 427);
     p.image->SetTop(Y + 111);
+}
+
+// The chick-colour buttons open the counting window of their colour.
+void TForm1::envenementboutonpj(TObject*) {
+    lance(lanceurs().fenetrejaune);
+}
+
+void TForm1::envenementboutonpb(TObject*) {
+    lance(lanceurs().fenetrebleue);
+}
+
+void TForm1::envenementboutonpr(TObject*) {
+    lance(lanceurs().fenetrerouge);
+}
+
+void TForm1::envenementboutonp(TObject*) {
+    lance(lanceurs().fenetretous);
 }

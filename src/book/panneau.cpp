@@ -7,19 +7,17 @@
 #include "zones/placesreponse.h"
 
 void TForm1::combiengrivpgsuiv() {
-    repbouton = 0;
-    reppanier = 0;
-    repclavier = 0;
-    reptotale = 0;
-    nberreurs = 0;
-    pagequestion = numpage;
-    for (int k = 1; k <= 14; ++k) comptereponse[k] = 0;
-    for (int k = 1; k <= 12; ++k) comptebarre[k] = 0;
-    nbcomptes = 0;
-    if (etatquestion != 0 && etatquestion != 2) return;
+    etatreponse.repbouton = 0;
+    etatreponse.reppanier = 0;
+    etatreponse.repclavier = 0;
+    etatreponse.reptotale = 0;
+    etatreponse.nberreurs = 0;
+    etatlivre.pagequestion = etatlivre.numpage;
+    etatcomptine = {};
+    if (etatlivre.etatquestion != 0 && etatlivre.etatquestion != 2) return;
 
     auto* panel = Nouveau<TPanel>(this, PANNEAU.gauche, PANNEAU.haut, PANNEAU.largeur, PANNEAU.hauteur);
-    panneaureponse = panel;
+    reponse.panneaureponse = panel;
     transitoires->Add(panel);
     panel->SetEnabled(true);
     panel->SetColor(clWhite);
@@ -32,19 +30,19 @@ void TForm1::combiengrivpgsuiv() {
 
     // The OK button of an earlier panel has been hidden since its page was
     // left: it goes now, so that one OK button at most stays on the window.
-    if (boutonok) transitoires->Remove(boutonok.get());
+    if (reponse.boutonok) transitoires->Remove(reponse.boutonok.get());
     auto* ok = Nouveau<TBitBtn>(this, BOUTON_OK.gauche, BOUTON_OK.haut, BOUTON_OK.largeur, BOUTON_OK.hauteur);
-    boutonok = ok;
+    reponse.boutonok = ok;
     transitoires->Add(ok);
     ok->SetCaption(QStringLiteral("Ok"));
     ok->Font().SetColor(clRed);
     ok->OnClick = GESTIONNAIRE(validation);
-    etatquestion = 1;
+    etatlivre.etatquestion = 1;
 }
 
 void TForm1::remplissage(TPanel* panel) {
-    cachecombien.Hide();
-    cherchesitxt.Hide();
+    oeufs.cachecombien.Hide();
+    oeufs.cherchesitxt.Hide();
     panneau = {};
 
     for (int k = 1; k <= 14; ++k) {
@@ -71,7 +69,14 @@ void TForm1::remplissage(TPanel* panel) {
         grivon->OnClick = GESTIONNAIRE(paniversgriv);
     }
 
-    champ_.clear();
+    auto* saisie = Nouveau<TMaskEdit>(panel, SAISIE.gauche, SAISIE.haut, SAISIE.largeur, SAISIE.hauteur);
+    panneau.saisie = saisie;
+    saisie->MaxLength = 2;
+    saisie->Font().SetColor(clBlack);
+    saisie->SetEnabled(true);
+    saisie->SetColor(clAqua);
+    saisie->SetEditMask(QStringLiteral("99;0;_"));
+    saisie->OnKeyPress = GESTIONNAIRE(FormKeyPress);
 
     auto* clavier = Nouveau<TImage>(panel, CLAVIER.gauche, CLAVIER.haut, CLAVIER.largeur, CLAVIER.hauteur);
     panneau.imageclavier = clavier;
@@ -99,12 +104,12 @@ void TForm1::remplissage(TPanel* panel) {
     }
 
     // The first panel of the run says how to answer.
-    if (numpage == 2 && consignesdites == 0) {
+    if (etatlivre.numpage == 2 && etatreponse.consignesdites == 0) {
         Application->ProcessMessages(50000);
         dit(QStringLiteral("clicbd"));
         dit(QStringLiteral("panier"));
         dit(QStringLiteral("clavier"));
-        consignesdites = 1;
+        etatreponse.consignesdites = 1;
     }
 }
 
@@ -120,26 +125,26 @@ int slotde(const Ref<TImage> (&cases)[15], TObject* controle) {
 }  // namespace
 
 void TForm1::grivverspani(TObject* Sender) {
-    if (!panneaureponse) return;
+    if (!reponse.panneaureponse) return;
     const int k = slotde(panneau.grivonspanneau, Sender);
     if (k == 0) return;
     panneau.grivonspanneau[k].Hide();
     panneau.grivonspanier[k].Show();
     ecrischamp(QString());
-    reppanier = reppanier + 1;
-    repbouton = 0;
-    repclavier = 0;
+    etatreponse.reppanier = etatreponse.reppanier + 1;
+    etatreponse.repbouton = 0;
+    etatreponse.repclavier = 0;
 }
 
 void TForm1::paniversgriv(TObject* Sender) {
-    if (!panneaureponse) return;
+    if (!reponse.panneaureponse) return;
     const int k = slotde(panneau.grivonspanier, Sender);
     if (k == 0) return;
     panneau.grivonspanier[k].Hide();
     panneau.grivonspanneau[k].Show();
-    reppanier = reppanier - 1;
-    repbouton = 0;
-    repclavier = 0;
+    etatreponse.reppanier = etatreponse.reppanier - 1;
+    etatreponse.repbouton = 0;
+    etatreponse.repclavier = 0;
 }
 
 void TForm1::rangegrivons() {

@@ -27,26 +27,26 @@ TImage* nouveaugrivon(TForm1* fenetre, Ref<TImage>& slot, int gauche, int haut) 
 void TForm1::afficherep() {
     for (int k = 1; k <= NB_GRIVONS_REPONSE; ++k) {
         const placegrivon& g = placesgrivonsreponse[static_cast<std::size_t>(k)];
-        TImage* grivon = nouveaugrivon(this, grivonsreponse[k], g.gauche, g.haut);
+        TImage* grivon = nouveaugrivon(this, reponse.grivonsreponse[k], g.gauche, g.haut);
         grivon->Hide();
         grivon->Picture()->LoadFromFile(g.grivon2 ? QStringLiteral("images\\grivon2.png")
                                                   : QStringLiteral("images\\grivon3.png"));
     }
-    for (int k = 1; k <= grivonsmontres(nbreponse); ++k) grivonsreponse[k].Show();
-    joue(this, retour(bonnereponse != 0, pasassez != 0));
-    nbreponse = 0;
-    reptotale = 0;
-    repbouton = 0;
-    reppanier = 0;
-    repclavier = 0;
-    bonnereponse = 0;
-    nbrtrouves = 0;
+    for (int k = 1; k <= grivonsmontres(etatreponse.nbreponse); ++k) reponse.grivonsreponse[k].Show();
+    joue(this, retour(etatreponse.bonnereponse != 0, etatreponse.pasassez != 0));
+    etatreponse.nbreponse = 0;
+    etatreponse.reptotale = 0;
+    etatreponse.repbouton = 0;
+    etatreponse.reppanier = 0;
+    etatreponse.repclavier = 0;
+    etatreponse.bonnereponse = 0;
+    etatlivre.nbrtrouves = 0;
 }
 
 void TForm1::affichegrivbar() {
     for (int k = 1; k <= NB_GRIVONS_BARRE; ++k) {
-        TImage* grivon =
-            nouveaugrivon(this, grivonsbarre[k], gauchesgrivonsbarre[static_cast<std::size_t>(k)], HAUT_GRIVONS_BARRE);
+        TImage* grivon = nouveaugrivon(this, reponse.grivonsbarre[k], gauchesgrivonsbarre[static_cast<std::size_t>(k)],
+                                       HAUT_GRIVONS_BARRE);
         grivon->Picture()->LoadFromFile(QStringLiteral("images\\grivonbar.png"));
     }
 }

@@ -69,9 +69,9 @@ protected:
     void Demarrer(int selection, int variante = 0) {
         banc.DemarrerLivre();
         ASSERT_TRUE(Form1);
-        livrechoisi = selection;
-        varianteoeufs = variante;
-        variantecouvee = 1;
+        etatlivre.livrechoisi = selection;
+        etatlivre.varianteoeufs = variante;
+        etatlivre.variantecouvee = 1;
         banc.Vider();
     }
 
@@ -79,13 +79,14 @@ protected:
     static void TournerAvant() { Cliquer(COIN_DROIT); }
     static void TournerArriere() { Cliquer(COIN_GAUCHE); }
     static bool AllerA(int p) {
-        for (int i = 0; i < 30 && numpage != p; ++i) numpage > p ? TournerArriere() : TournerAvant();
-        return numpage == p;
+        for (int i = 0; i < 30 && etatlivre.numpage != p; ++i)
+            etatlivre.numpage > p ? TournerArriere() : TournerAvant();
+        return etatlivre.numpage == p;
     }
 
     // Hatches the eggs of the page's batch as releases on the nest do.
     static void Eclore() {
-        const lotoeufs lot = oeufspage(livrechoisi, numpage, varianteoeufs);
+        const lotoeufs lot = oeufspage(etatlivre.livrechoisi, etatlivre.numpage, etatlivre.varianteoeufs);
         for (int i = 0; i < lot.nombre; ++i) {
             const int n = lot.oeufs[static_cast<std::size_t>(i)];
             const QPoint p = PointSeul(n);
@@ -119,7 +120,7 @@ protected:
         ASSERT_TRUE(AllerA(p));
         Eclore();
         Cliquer(QUESTION);
-        ASSERT_TRUE(panneaureponse) << "page " << p;
+        ASSERT_TRUE(Form1->reponse.panneaureponse) << "page " << p;
         banc.Vider();
     }
 
@@ -168,12 +169,13 @@ protected:
 
     static int GrivonsVisibles() {
         int n = 0;
-        for (int k = 1; k <= 14; ++k) n += grivonsreponse[k] && grivonsreponse[k]->Visible();
+        for (int k = 1; k <= 14; ++k)
+            n += Form1->reponse.grivonsreponse[k] && Form1->reponse.grivonsreponse[k]->Visible();
         return n;
     }
     static int BarreVisible() {
         int n = 0;
-        for (int k = 1; k <= 12; ++k) n += grivonsbarre[k] && grivonsbarre[k]->Visible();
+        for (int k = 1; k <= 12; ++k) n += Form1->reponse.grivonsbarre[k] && Form1->reponse.grivonsbarre[k]->Visible();
         return n;
     }
 

@@ -26,9 +26,9 @@ TEST_P(Chaine, UneBonneReponseTourneEtLesGrivonsSeComptentSurLeNid) {
     Eclore();
     banc.Vider();
     Cliquer(QUESTION);
-    ASSERT_TRUE(panneaureponse);
+    ASSERT_TRUE(Form1->reponse.panneaureponse);
     EXPECT_EQ(banc.cues, Cues({"clicbd", "panier", "clavier"}));  // the first panel of the run
-    ASSERT_TRUE(boutonok && boutonok->Visible());
+    ASSERT_TRUE(Form1->reponse.boutonok && Form1->reponse.boutonok->Visible());
     banc.Vider();
 
     Repondre(c.moyen, 2);  // selection 0: the first chick page shows 2 chicks
@@ -36,22 +36,22 @@ TEST_P(Chaine, UneBonneReponseTourneEtLesGrivonsSeComptentSurLeNid) {
     banc.Vider();
     Cliquer(OK);
     EXPECT_EQ(banc.cues, Cues({"bravo", "autant"}));
-    EXPECT_EQ(numpage, 3);
-    EXPECT_FALSE(panneaureponse);
-    EXPECT_FALSE(boutonok && boutonok->Visible());
+    EXPECT_EQ(etatlivre.numpage, 3);
+    EXPECT_FALSE(Form1->reponse.panneaureponse);
+    EXPECT_FALSE(Form1->reponse.boutonok && Form1->reponse.boutonok->Visible());
     EXPECT_EQ(GrivonsVisibles(), 2);
-    EXPECT_TRUE(grivonsreponse[1]->Visible() && grivonsreponse[2]->Visible());
+    EXPECT_TRUE(Form1->reponse.grivonsreponse[1]->Visible() && Form1->reponse.grivonsreponse[2]->Visible());
     EXPECT_EQ(BarreVisible(), 0);
-    EXPECT_EQ(nbreponse, 0);  // shown once, then cleared
+    EXPECT_EQ(etatreponse.nbreponse, 0);  // shown once, then cleared
 
     // Onto the nest: each chick counted at its first drop only.
     banc.Vider();
     const QPoint nid = QPoint(NID_GRIVONS.gauche, NID_GRIVONS.haut);
-    Glisser(grivonsreponse[2], nid + QPoint(100, 60));
-    Glisser(grivonsreponse[1], nid + QPoint(140, 60));
-    Glisser(grivonsreponse[2], nid + QPoint(200, 80));
+    Glisser(Form1->reponse.grivonsreponse[2], nid + QPoint(100, 60));
+    Glisser(Form1->reponse.grivonsreponse[1], nid + QPoint(140, 60));
+    Glisser(Form1->reponse.grivonsreponse[2], nid + QPoint(200, 80));
     EXPECT_EQ(banc.cues, Cues({"un", "deux"}));
-    EXPECT_EQ(grivonsreponse[2]->geometry().topLeft(), QPoint(200, 80 + 196));
+    EXPECT_EQ(Form1->reponse.grivonsreponse[2]->geometry().topLeft(), QPoint(200, 80 + 196));
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -77,8 +77,8 @@ TEST_P(Retours, LaPageDeGrivonsMontreEtDitLaReponse) {
     Demarrer(0);
     OuvrirPanneau(4);  // expects 3; the double page counter is 4 there
     if (c.reponse > 0) Repondre(Moyen::Pave, c.reponse);
-    for (int essai = 0; essai < 3 && numpage == 4; ++essai) Cliquer(OK);
-    ASSERT_EQ(numpage, 5);
+    for (int essai = 0; essai < 3 && etatlivre.numpage == 4; ++essai) Cliquer(OK);
+    ASSERT_EQ(etatlivre.numpage, 5);
     EXPECT_EQ(banc.cues, c.cuesOk + c.cuesPage);
     EXPECT_EQ(GrivonsVisibles(), c.grivons);
     EXPECT_EQ(BarreVisible(), c.barre);
@@ -106,14 +106,14 @@ TEST_F(LivreReponse, UneBonneReponseApresDeuxErreursEtUnPanneauRouvertRepartDeZe
     Repondre(Moyen::Bouton, 3);
     Cliquer(OK);
     EXPECT_EQ(banc.cues, Cues({"trois", "bravo", "autant"}));
-    EXPECT_EQ(numpage, 5);
+    EXPECT_EQ(etatlivre.numpage, 5);
     // Back to the egg page of the last question: a new, empty panel.
     TournerArriere();
-    ASSERT_EQ(etatquestion, 2);
+    ASSERT_EQ(etatlivre.etatquestion, 2);
     Cliquer(QUESTION);
-    ASSERT_TRUE(panneaureponse);
-    EXPECT_EQ(nberreurs, 0);
-    EXPECT_EQ(repbouton, 0);
+    ASSERT_TRUE(Form1->reponse.panneaureponse);
+    EXPECT_EQ(etatreponse.nberreurs, 0);
+    EXPECT_EQ(etatreponse.repbouton, 0);
     banc.Vider();
     Repondre(Moyen::Bouton, 5);
     Cliquer(OK);
@@ -125,7 +125,7 @@ TEST_F(LivreReponse, LesGrivonsNeReviennentPasApresUnAllerRetour) {
     OuvrirPanneau(2);
     Repondre(Moyen::Bouton, 1);
     for (int i = 0; i < 3; ++i) Cliquer(OK);
-    ASSERT_EQ(numpage, 3);
+    ASSERT_EQ(etatlivre.numpage, 3);
     EXPECT_EQ(BarreVisible(), 12);
     TournerArriere();
     EXPECT_EQ(GrivonsVisibles() + BarreVisible(), 0);  // the egg page hides them
@@ -141,11 +141,11 @@ TEST_F(LivreReponse, UneReponseEnPage22NeMontreRienEnPage23) {
     Repondre(Moyen::Bouton, 12);
     banc.Vider();
     Cliquer(OK);
-    EXPECT_EQ(numpage, 23);
+    EXPECT_EQ(etatlivre.numpage, 23);
     EXPECT_EQ(banc.cues, Cues({"bravo"}));
     EXPECT_EQ(GrivonsVisibles(), 0);
-    EXPECT_FALSE(maison);
-    EXPECT_FALSE(boutonjaune);
+    EXPECT_FALSE(Form1->grivons.maison);
+    EXPECT_FALSE(Form1->grivons.boutonjaune);
 }
 
 TEST_F(LivreReponse, OkPasseAvantLeCoinDePage) {
@@ -153,10 +153,11 @@ TEST_F(LivreReponse, OkPasseAvantLeCoinDePage) {
     OuvrirPanneau(2);
     // A point of both the OK button and the page corner under it.
     const QPoint commun(760, 540);
-    ASSERT_TRUE(boutonok->geometry().contains(commun) && coindroit->geometry().contains(commun));
+    ASSERT_TRUE(Form1->reponse.boutonok->geometry().contains(commun) &&
+                Form1->coins.coindroit->geometry().contains(commun));
     Cliquer(commun);
     EXPECT_EQ(banc.cues, Cues({"bonrep"}));  // judged (nothing entered), not turned
-    EXPECT_EQ(numpage, 2);
+    EXPECT_EQ(etatlivre.numpage, 2);
 }
 
 TEST_F(LivreReponse, UnClicPendantLeSacAttendQuIlSoitFini) {
@@ -174,7 +175,7 @@ TEST_F(LivreReponse, UnClicPendantLeSacAttendQuIlSoitFini) {
     // The number button finished (its bag gone), then OK judged 2 and turned;
     // the click on button 5 found no panel any more.
     EXPECT_EQ(banc.cues, Cues({"deux", "bravo", "autant"}));
-    EXPECT_EQ(numpage, 3);
+    EXPECT_EQ(etatlivre.numpage, 3);
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }
 

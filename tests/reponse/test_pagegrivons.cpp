@@ -17,8 +17,8 @@ protected:
         Demarrer(0);
         OuvrirPanneau(4);
         Repondre(Moyen::Bouton, n);
-        for (int i = 0; i < 3 && numpage == 4; ++i) Cliquer(OK);
-        ASSERT_EQ(numpage, 5);
+        for (int i = 0; i < 3 && etatlivre.numpage == 4; ++i) Cliquer(OK);
+        ASSERT_EQ(etatlivre.numpage, 5);
         banc.Vider();
     }
 };
@@ -31,12 +31,15 @@ struct BoutonCouleur {
 TEST_F(PageGrivons, LaPageEtSesBoutonsDeCouleurQueLaPageSuivanteLibere) {
     Demarrer(0);
     ASSERT_TRUE(AllerA(5));
-    EXPECT_EQ(maison->geometry(), QRect(MAISON.gauche, MAISON.haut, MAISON.largeur, MAISON.hauteur));
-    EXPECT_TRUE(maison->Stretch());
-    EXPECT_EQ(nidgrivons->geometry(), QRect(18, 218, 350, 230));
-    EXPECT_EQ(numnidgrivons, 1 + 5 * 6);
-    EXPECT_FALSE(cherchesitxt);
-    const BoutonCouleur boutons[] = {{&boutonjaune, 30}, {&boutonbleu, 90}, {&boutonrouge, 150}, {&boutonblanc, 210}};
+    EXPECT_EQ(Form1->grivons.maison->geometry(), QRect(MAISON.gauche, MAISON.haut, MAISON.largeur, MAISON.hauteur));
+    EXPECT_TRUE(Form1->grivons.maison->Stretch());
+    EXPECT_EQ(Form1->grivons.nidgrivons->geometry(), QRect(18, 218, 350, 230));
+    EXPECT_EQ(etatlivre.numnidgrivons, 1 + 5 * 6);
+    EXPECT_FALSE(Form1->oeufs.cherchesitxt);
+    const BoutonCouleur boutons[] = {{&Form1->grivons.boutonjaune, 30},
+                                     {&Form1->grivons.boutonbleu, 90},
+                                     {&Form1->grivons.boutonrouge, 150},
+                                     {&Form1->grivons.boutonblanc, 210}};
     for (const BoutonCouleur& b : boutons) {
         ASSERT_TRUE(*b.bouton);
         EXPECT_EQ((*b.bouton)->geometry(), QRect(b.gauche, 34, 30, 30));
@@ -45,21 +48,21 @@ TEST_F(PageGrivons, LaPageEtSesBoutonsDeCouleurQueLaPageSuivanteLibere) {
     }
     TournerAvant();
     for (const BoutonCouleur& b : boutons) EXPECT_FALSE(*b.bouton);
-    EXPECT_FALSE(maison);
-    EXPECT_FALSE(nidgrivons);
+    EXPECT_FALSE(Form1->grivons.maison);
+    EXPECT_FALSE(Form1->grivons.nidgrivons);
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(PageGrivons, LesPages23Et24) {
     Demarrer(0);
     ASSERT_TRUE(AllerA(23));
-    EXPECT_EQ(nidgrivons->geometry().topLeft(), QPoint(18, 218));
-    EXPECT_EQ(numnidgrivons, 121);
-    EXPECT_FALSE(maison);
+    EXPECT_EQ(Form1->grivons.nidgrivons->geometry().topLeft(), QPoint(18, 218));
+    EXPECT_EQ(etatlivre.numnidgrivons, 121);
+    EXPECT_FALSE(Form1->grivons.maison);
     TournerAvant();
-    EXPECT_EQ(maison->geometry(), QRect(18, 125, 350, 383));
+    EXPECT_EQ(Form1->grivons.maison->geometry(), QRect(18, 125, 350, 383));
     TournerArriere();
-    EXPECT_FALSE(maison);
+    EXPECT_FALSE(Form1->grivons.maison);
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -67,36 +70,37 @@ TEST_F(PageGrivons, LeComptePasseDesGrivonsReponseAuxGrivonsBarreEtSeTaitApresSe
     RepondreEtTourner(2);  // 2 answer chicks, 12 bar chicks
     ASSERT_EQ(GrivonsVisibles(), 2);
     ASSERT_EQ(BarreVisible(), 12);
-    Glisser(grivonsbarre[6], NID + QPoint(50, 50));
-    Glisser(grivonsreponse[1], NID + QPoint(80, 50));
-    Glisser(grivonsbarre[6], NID + QPoint(120, 50));  // again: moved, not counted
+    Glisser(Form1->reponse.grivonsbarre[6], NID + QPoint(50, 50));
+    Glisser(Form1->reponse.grivonsreponse[1], NID + QPoint(80, 50));
+    Glisser(Form1->reponse.grivonsbarre[6], NID + QPoint(120, 50));  // again: moved, not counted
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("un"), QStringLiteral("deux")}));
-    EXPECT_EQ(grivonsbarre[6]->geometry().topLeft(), QPoint(120, 50 + 196));
-    for (int k = 1; k <= 12; ++k) Glisser(grivonsbarre[k], NID + QPoint(20 + 10 * k, 120));
-    EXPECT_EQ(nbcomptes, 13);
+    EXPECT_EQ(Form1->reponse.grivonsbarre[6]->geometry().topLeft(), QPoint(120, 50 + 196));
+    for (int k = 1; k <= 12; ++k) Glisser(Form1->reponse.grivonsbarre[k], NID + QPoint(20 + 10 * k, 120));
+    EXPECT_EQ(etatcomptine.nbcomptes, 13);
     EXPECT_EQ(banc.cues.last(), QStringLiteral("treize"));
     // Past sixteen a first drop still moves and counts, silently.
-    nbcomptes = 16;
+    etatcomptine.nbcomptes = 16;
     banc.Vider();
-    Glisser(grivonsreponse[2], NID + QPoint(200, 150));
-    EXPECT_EQ(nbcomptes, 17);
-    EXPECT_EQ(comptereponse[2], 1);
+    Glisser(Form1->reponse.grivonsreponse[2], NID + QPoint(200, 150));
+    EXPECT_EQ(etatcomptine.nbcomptes, 17);
+    EXPECT_EQ(etatcomptine.comptereponse[2], 1);
     EXPECT_TRUE(banc.cues.isEmpty());
-    EXPECT_EQ(grivonsreponse[2]->geometry().topLeft(), QPoint(200, 150 + 196));
+    EXPECT_EQ(Form1->reponse.grivonsreponse[2]->geometry().topLeft(), QPoint(200, 150 + 196));
 }
 
 TEST_F(PageGrivons, LaMaisonPrendLesGrivonsReponseMaisPasLesGrivonsBarre) {
     RepondreEtTourner(1);
-    const QPoint avantBarre = grivonsbarre[3]->geometry().topLeft();
-    Glisser(grivonsbarre[3], MAISON_ + QPoint(100, 100));
-    EXPECT_EQ(grivonsbarre[3]->geometry().topLeft(), avantBarre);
-    Glisser(grivonsreponse[1], MAISON_ + QPoint(100, 100));
-    EXPECT_EQ(grivonsreponse[1]->geometry().topLeft(), MAISON_ + QPoint(100 + 427 - 428, 100 + 111 - 125));
+    const QPoint avantBarre = Form1->reponse.grivonsbarre[3]->geometry().topLeft();
+    Glisser(Form1->reponse.grivonsbarre[3], MAISON_ + QPoint(100, 100));
+    EXPECT_EQ(Form1->reponse.grivonsbarre[3]->geometry().topLeft(), avantBarre);
+    Glisser(Form1->reponse.grivonsreponse[1], MAISON_ + QPoint(100, 100));
+    EXPECT_EQ(Form1->reponse.grivonsreponse[1]->geometry().topLeft(),
+              MAISON_ + QPoint(100 + 427 - 428, 100 + 111 - 125));
     // In the house it was not counted; on the nest it is, once.
-    Glisser(grivonsreponse[1], NID + QPoint(0, 10));
-    EXPECT_EQ(grivonsreponse[1]->geometry().topLeft(), QPoint(0, 206));
-    Glisser(grivonsreponse[1], MAISON_ + QPoint(40, 40));
-    Glisser(grivonsreponse[1], NID + QPoint(60, 10));
+    Glisser(Form1->reponse.grivonsreponse[1], NID + QPoint(0, 10));
+    EXPECT_EQ(Form1->reponse.grivonsreponse[1]->geometry().topLeft(), QPoint(0, 206));
+    Glisser(Form1->reponse.grivonsreponse[1], MAISON_ + QPoint(40, 40));
+    Glisser(Form1->reponse.grivonsreponse[1], NID + QPoint(60, 10));
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("un")}));
 }
 
@@ -104,22 +108,22 @@ TEST_F(PageGrivons, UnControleDUneAutreFenetreLacheSurLeNidNeChangeRien) {
     RepondreEtTourner(3);
     TImage etranger(Form1.get());
     bool accepte = false;
-    Form1->nidgrivonsDragOver(nidgrivons, &etranger, 5, 5, dsDragMove, accepte);
+    Form1->nidgrivonsDragOver(Form1->grivons.nidgrivons, &etranger, 5, 5, dsDragMove, accepte);
     EXPECT_TRUE(accepte);
-    Form1->nidgrivonsDragDrop(nidgrivons, &etranger, 5, 5);
-    Form1->maisonDragDrop(maison, &etranger, 5, 5);
-    EXPECT_EQ(nbcomptes, 0);
+    Form1->nidgrivonsDragDrop(Form1->grivons.nidgrivons, &etranger, 5, 5);
+    Form1->maisonDragDrop(Form1->grivons.maison, &etranger, 5, 5);
+    EXPECT_EQ(etatcomptine.nbcomptes, 0);
     EXPECT_TRUE(banc.cues.isEmpty());
 }
 
 TEST_F(PageGrivons, OuvrirLePanneauRemetLeCompteAZero) {
     RepondreEtTourner(3);
-    Glisser(grivonsreponse[1], NID + QPoint(50, 50));
-    ASSERT_EQ(nbcomptes, 1);
+    Glisser(Form1->reponse.grivonsreponse[1], NID + QPoint(50, 50));
+    ASSERT_EQ(etatcomptine.nbcomptes, 1);
     TournerArriere();
     Cliquer(QUESTION);  // the page of the last question: a new panel at once
-    EXPECT_EQ(nbcomptes, 0);
-    for (int k = 1; k <= 14; ++k) EXPECT_EQ(comptereponse[k], 0);
+    EXPECT_EQ(etatcomptine.nbcomptes, 0);
+    for (int k = 1; k <= 14; ++k) EXPECT_EQ(etatcomptine.comptereponse[k], 0);
 }
 
 }  // namespace

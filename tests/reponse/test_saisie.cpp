@@ -31,16 +31,17 @@ protected:
 };
 
 TEST_F(Saisie, LePanneauEtSesControles) {
-    EXPECT_EQ(panneaureponse->geometry(), QRect(PANNEAU.gauche, PANNEAU.haut, PANNEAU.largeur, PANNEAU.hauteur));
-    EXPECT_EQ(boutonok->geometry(), QRect(740, 517, 30, 30));
-    EXPECT_EQ(boutonok->Caption(), QStringLiteral("Ok"));
+    EXPECT_EQ(Form1->reponse.panneaureponse->geometry(),
+              QRect(PANNEAU.gauche, PANNEAU.haut, PANNEAU.largeur, PANNEAU.hauteur));
+    EXPECT_EQ(Form1->reponse.boutonok->geometry(), QRect(740, 517, 30, 30));
+    EXPECT_EQ(Form1->reponse.boutonok->Caption(), QStringLiteral("Ok"));
     for (int k = 1; k <= 14; ++k) {
         EXPECT_TRUE(Form1->panneau.grivonspanneau[k]->Visible()) << k;
         EXPECT_FALSE(Form1->panneau.grivonspanier[k]->Visible()) << k;
     }
     for (int n = 1; n <= 19; ++n) EXPECT_EQ(Form1->panneau.boutonsnombre[n]->Caption(), QString::number(n));
-    EXPECT_FALSE(cachecombien->Visible());
-    EXPECT_EQ(etatquestion, 1);
+    EXPECT_FALSE(Form1->oeufs.cachecombien->Visible());
+    EXPECT_EQ(etatlivre.etatquestion, 1);
 }
 
 TEST_F(Saisie, LeBoutonSeptDitSonNombreEtMontreSonSacDeuxSecondes) {
@@ -57,8 +58,8 @@ TEST_F(Saisie, LeBoutonSeptDitSonNombreEtMontreSonSacDeuxSecondes) {
     for (int n = 1; n <= 19; ++n) EXPECT_EQ(actifs.value(n - 1), n == 7 || n >= 15) << n;
     EXPECT_FALSE(Form1->panneau.imagesac);
     for (int n = 1; n <= 19; ++n) EXPECT_TRUE(Form1->panneau.boutonsnombre[n]->Enabled()) << n;
-    EXPECT_EQ(repbouton, 7);
-    EXPECT_EQ(reppanier, 0);
+    EXPECT_EQ(etatreponse.repbouton, 7);
+    EXPECT_EQ(etatreponse.reppanier, 0);
     EXPECT_EQ(AuPanier(), 0);
 }
 
@@ -68,7 +69,7 @@ TEST_F(Saisie, LeBoutonDixSeptParleSansSac) {
     Cliquer(BoutonNombre(17));
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("dixsept")}));
     EXPECT_FALSE(pause);
-    EXPECT_EQ(repbouton, 17);
+    EXPECT_EQ(etatreponse.repbouton, 17);
 }
 
 TEST_F(Saisie, UnSacManquantRendLesBoutonsEtNeLaissePasDeSac) {
@@ -78,7 +79,7 @@ TEST_F(Saisie, UnSacManquantRendLesBoutonsEtNeLaissePasDeSac) {
     EXPECT_TRUE(banc.erreurs.first().contains(QStringLiteral("sac7.png")));
     EXPECT_FALSE(Form1->panneau.imagesac);
     for (int n = 1; n <= 19; ++n) EXPECT_TRUE(Form1->panneau.boutonsnombre[n]->Enabled()) << n;
-    EXPECT_EQ(repbouton, 7);
+    EXPECT_EQ(etatreponse.repbouton, 7);
     // The panel goes on working.
     banc.Vider();
     Cliquer(BoutonNombre(2));
@@ -88,15 +89,15 @@ TEST_F(Saisie, UnSacManquantRendLesBoutonsEtNeLaissePasDeSac) {
 
 TEST_F(Saisie, LePanierSeRemplitEtSeVideGrivonParGrivon) {
     for (int k = 1; k <= 14; ++k) Cliquer(GrivonPanneau(k));
-    EXPECT_EQ(reppanier, 14);
+    EXPECT_EQ(etatreponse.reppanier, 14);
     EXPECT_EQ(AuPanier(), 14);
     Cliquer(GrivonPanier(6));
-    EXPECT_EQ(reppanier, 13);
+    EXPECT_EQ(etatreponse.reppanier, 13);
     EXPECT_TRUE(Form1->panneau.grivonspanneau[6]->Visible());
     EXPECT_FALSE(Form1->panneau.grivonspanier[6]->Visible());
     // A click on the keypad between its keys changes nothing.
     Cliquer(DansPanneau(CLAVIER) + QPoint(-48, -58));
-    EXPECT_EQ(reppanier, 13);
+    EXPECT_EQ(etatreponse.reppanier, 13);
 }
 
 struct CasPave {
@@ -112,9 +113,9 @@ TEST_P(Pave, LesTouchesDuPaveEcriventLeChamp) {
     const CasPave c = GetParam();
     for (const char* t = c.touches; *t; ++t) Cliquer(Touche(*t == '<' ? TOUCHE_EFFACE : *t));
     EXPECT_EQ(Form1->chiffreschamp(), QString::fromLatin1(c.champ));
-    EXPECT_EQ(repclavier, c.repclavier);
-    EXPECT_EQ(repbouton, 0);
-    EXPECT_EQ(reppanier, 0);
+    EXPECT_EQ(etatreponse.repclavier, c.repclavier);
+    EXPECT_EQ(etatreponse.repbouton, 0);
+    EXPECT_EQ(etatreponse.reppanier, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, Pave,
@@ -140,9 +141,9 @@ TEST_P(Clavier, LeClavierEcritLeChampEtLeChampEstLaReponse) {
     EXPECT_EQ(Form1->chiffreschamp(), QString::fromLatin1(c.champ));
     // A key that edits the field empties the basket and replaces the other answers.
     EXPECT_EQ(AuPanier(), c.pris ? 0 : 3);
-    EXPECT_EQ(reppanier, c.pris ? 0 : 3);
+    EXPECT_EQ(etatreponse.reppanier, c.pris ? 0 : 3);
     Cliquer(OK);
-    EXPECT_EQ(reptotale, c.juge);
+    EXPECT_EQ(etatreponse.reptotale, c.juge);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,12 +157,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Saisie, UneToucheSansPanneauNeFaitRien) {
     Cliquer(BoutonNombre(2));
     Cliquer(OK);
-    ASSERT_EQ(numpage, 3);
-    ASSERT_FALSE(panneaureponse);
+    ASSERT_EQ(etatlivre.numpage, 3);
+    ASSERT_FALSE(Form1->reponse.panneaureponse);
     banc.Vider();
     Taper(QStringLiteral("45|<"));
-    EXPECT_EQ(repclavier, 0);
-    EXPECT_EQ(repbouton, 0);
+    EXPECT_EQ(etatreponse.repclavier, 0);
+    EXPECT_EQ(etatreponse.repbouton, 0);
     EXPECT_TRUE(banc.cues.isEmpty());
     EXPECT_TRUE(banc.erreurs.isEmpty());
 }
@@ -170,13 +171,13 @@ TEST_F(Saisie, UnChiffreTapeApresLePanierRemplaceLePanier) {
     for (int k = 1; k <= 3; ++k) Cliquer(GrivonPanneau(k));
     Taper(QStringLiteral("5"));
     Cliquer(OK);
-    EXPECT_EQ(reptotale, 5);
+    EXPECT_EQ(etatreponse.reptotale, 5);
     // The basket after a keypad key, too.
     Cliquer(GrivonPanneau(4));
     Cliquer(Touche('2'));
     EXPECT_EQ(AuPanier(), 0);
-    EXPECT_EQ(repclavier, 2);
-    EXPECT_EQ(reppanier, 0);
+    EXPECT_EQ(etatreponse.repclavier, 2);
+    EXPECT_EQ(etatreponse.reppanier, 0);
 }
 
 }  // namespace
