@@ -3,6 +3,10 @@
 // the answer chicks on the chick page and their counting aloud on the nest.
 #include "aides.h"
 
+#include "platform/sons.h"
+
+#include <QFileInfo>
+
 namespace {
 
 QStringList Cues(std::initializer_list<const char*> noms) {
@@ -176,6 +180,32 @@ TEST_F(LivreReponse, UnClicPendantLeSacAttendQuIlSoitFini) {
     // the click on button 5 found no panel any more.
     EXPECT_EQ(banc.cues, Cues({"deux", "bravo", "autant"}));
     EXPECT_EQ(etatlivre.numpage, 3);
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A corner clicked while the judging praises and waits turns the page only
+// after the judging, and after the chick page has spoken.
+TEST_F(LivreReponse, UnCoinCliquePendantLeJugementTourneApres) {
+    Demarrer(0);
+    OuvrirPanneau(2);
+    Repondre(Moyen::Bouton, 2);
+    QStringList entendues;
+    int pageAuAutant = -1;
+    SetSoundSink([&](const QString& fichier) {
+        const QString cue = QFileInfo(QString(fichier).replace(QLatin1Char('\\'), QLatin1Char('/'))).baseName();
+        entendues << cue;
+        if (cue == QStringLiteral("bravo")) PosterClic(COIN_DROIT);
+        if (cue == QStringLiteral("autant")) pageAuAutant = etatlivre.numpage;
+    });
+    Cliquer(OK);
+    Banc::Pomper();
+    EXPECT_EQ(entendues, Cues({"bravo", "autant"}));
+    EXPECT_EQ(pageAuAutant, 3);
+    EXPECT_EQ(etatlivre.numpage, 4);  // the held click, after the handler
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -3,6 +3,7 @@
 // house.
 #include "aides.h"
 
+#include "book/lanceurs.h"
 #include "platform/formes.h"
 
 namespace {
@@ -51,6 +52,21 @@ TEST_F(PageGrivons, LaPageEtSesBoutonsDeCouleurQueLaPageSuivanteLibere) {
     EXPECT_FALSE(Form1->grivons.maison);
     EXPECT_FALSE(Form1->grivons.nidgrivons);
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PageGrivons, ChaqueBoutonDeCouleurOuvreSaFenetre) {
+    Demarrer(0);
+    ASSERT_TRUE(AllerA(3));
+    QStringList ouvertes;
+    const Lanceurs avant = lanceurs();
+    lanceurs().fenetrejaune = [&] { ouvertes << QStringLiteral("jaune"); };
+    lanceurs().fenetrebleue = [&] { ouvertes << QStringLiteral("bleue"); };
+    lanceurs().fenetrerouge = [&] { ouvertes << QStringLiteral("rouge"); };
+    lanceurs().fenetretous = [&] { ouvertes << QStringLiteral("tous"); };
+    for (int x : {45, 105, 165, 225}) Cliquer(QPoint(x, 49));
+    lanceurs() = avant;
+    EXPECT_EQ(ouvertes, QStringList({QStringLiteral("jaune"), QStringLiteral("bleue"), QStringLiteral("rouge"),
+                                     QStringLiteral("tous")}));
 }
 
 TEST_F(PageGrivons, LesPages23Et24) {

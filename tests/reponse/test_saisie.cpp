@@ -112,7 +112,7 @@ class Pave : public Saisie, public ::testing::WithParamInterface<CasPave> {};
 TEST_P(Pave, LesTouchesDuPaveEcriventLeChamp) {
     const CasPave c = GetParam();
     for (const char* t = c.touches; *t; ++t) Cliquer(Touche(*t == '<' ? TOUCHE_EFFACE : *t));
-    EXPECT_EQ(Form1->chiffreschamp(), QString::fromLatin1(c.champ));
+    EXPECT_EQ(Form1->panneau.saisie->Text(), QString::fromLatin1(c.champ));  // what the child sees
     EXPECT_EQ(etatreponse.repclavier, c.repclavier);
     EXPECT_EQ(etatreponse.repbouton, 0);
     EXPECT_EQ(etatreponse.reppanier, 0);
@@ -138,7 +138,7 @@ TEST_P(Clavier, LeClavierEcritLeChampEtLeChampEstLaReponse) {
     const CasClavier c = GetParam();
     for (int k = 1; k <= 3; ++k) Cliquer(GrivonPanneau(k));  // three, where two are expected
     Taper(QString::fromLatin1(c.touches));
-    EXPECT_EQ(Form1->chiffreschamp(), QString::fromLatin1(c.champ));
+    EXPECT_EQ(Form1->panneau.saisie->Text(), QString::fromLatin1(c.champ));  // what the child sees
     // A key that edits the field empties the basket and replaces the other answers.
     EXPECT_EQ(AuPanier(), c.pris ? 0 : 3);
     EXPECT_EQ(etatreponse.reppanier, c.pris ? 0 : 3);
@@ -154,11 +154,33 @@ INSTANTIATE_TEST_SUITE_P(
                       CasClavier{"lettre", "a", "", false, 3}),
     [](const auto& info) { return std::string(info.param.nom); });
 
+TEST_F(Saisie, UneToucheTapeeDansLeChampSAppliqueUneFois) {
+    TMaskEdit* champ = Form1->panneau.saisie.get();
+    ASSERT_TRUE(champ);
+    EXPECT_EQ(champ->geometry(), QRect(SAISIE.gauche, SAISIE.haut, SAISIE.largeur, SAISIE.hauteur));
+    Cliquer(GrivonPanneau(1));
+    champ->SetFocus();
+    QTest::keyClick(champ, Qt::Key_4);
+    QTest::keyClick(champ, Qt::Key_2);
+    Banc::Pomper();
+    EXPECT_EQ(champ->Text(), QStringLiteral("42"));
+    EXPECT_EQ(etatreponse.repclavier, 42);
+    EXPECT_EQ(etatreponse.reppanier, 0);
+    QTest::keyClick(champ, Qt::Key_Backspace);
+    Banc::Pomper();
+    EXPECT_EQ(champ->Text(), QStringLiteral("4"));
+    // A number button empties the field: the answer is the button's.
+    Cliquer(BoutonNombre(3));
+    EXPECT_EQ(champ->Text(), QString());
+    EXPECT_EQ(etatreponse.repclavier, 0);
+}
+
 TEST_F(Saisie, UneToucheSansPanneauNeFaitRien) {
     Cliquer(BoutonNombre(2));
     Cliquer(OK);
     ASSERT_EQ(etatlivre.numpage, 3);
     ASSERT_FALSE(Form1->reponse.panneaureponse);
+    EXPECT_FALSE(Form1->panneau.saisie);  // freed with its panel: never written again
     banc.Vider();
     Taper(QStringLiteral("45|<"));
     EXPECT_EQ(etatreponse.repclavier, 0);
