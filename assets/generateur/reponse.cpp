@@ -405,7 +405,10 @@ QImage clavier() {
 // ---- Bags of the number buttons --------------------------------------------------
 
 QImage sac(int n) {
-    QImage im = imagevide(SAC.largeur, SAC.hauteur);
+    // Opaque, on the white of the panel: the panel chicks it lies over must
+    // not show through and be counted with the chicks of the bag.
+    QImage im(SAC.largeur, SAC.hauteur, QImage::Format_ARGB32_Premultiplied);
+    im.fill(Qt::white);
     QPainter p(&im);
     p.setRenderHint(QPainter::Antialiasing, true);
 
@@ -420,7 +423,7 @@ QImage sac(int n) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 40, 20, 40));
     p.drawEllipse(QPointF(90, 184), 70, 5);
-    p.setBrush(QColor(214, 236, 255, 150));
+    p.setBrush(QColor(226, 241, 255));
     p.drawPath(sac);
     // The gathered top above the knot.
     QPainterPath fronces;
@@ -431,7 +434,7 @@ QImage sac(int n) {
     fronces.quadTo(104, 4, 114, 10);
     fronces.lineTo(98, 40);
     fronces.closeSubpath();
-    p.setBrush(QColor(214, 236, 255, 190));
+    p.setBrush(QColor(226, 241, 255));
     p.setPen(QPen(QColor(120, 170, 220), 1.5));
     p.drawPath(fronces);
 

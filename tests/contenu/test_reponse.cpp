@@ -1,7 +1,8 @@
 // The pictures of the answer loop as a child sees them: each at the size of
 // its control, the keys of the keypad drawn under the keys of the panel, a bag
-// holding as many chicks as its number, the chicks of the house standing on
-// the house picture, and each chick-colour glyph in its own colour.
+// holding as many chicks as its number (and hiding those under it), the
+// chicks of the house standing on the house picture, and each chick-colour
+// glyph in its own colour.
 #include "platform/images.h"
 #include "zones/placesreponse.h"
 
@@ -92,7 +93,13 @@ class Sacs : public ::testing::TestWithParam<int> {};
 
 TEST_P(Sacs, LeSacDeNMontreNGrivons) {
     const int n = GetParam();
-    EXPECT_EQ(Morceaux(Image(QStringLiteral("sac%1.png").arg(n)), Jaune, 40), n);
+    const QImage sac = Image(QStringLiteral("sac%1.png").arg(n));
+    EXPECT_EQ(Morceaux(sac, Jaune, 40), n);
+    // The panel chicks under the bag do not show through.
+    long transparents = 0;
+    for (int y = 0; y < sac.height(); ++y)
+        for (int x = 0; x < sac.width(); ++x) transparents += qAlpha(sac.pixel(x, y)) < 255;
+    EXPECT_EQ(transparents, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(UnAQuatorze, Sacs, ::testing::Range(1, NB_SACS + 1));
