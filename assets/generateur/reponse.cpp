@@ -24,6 +24,19 @@ const QColor PAPIER(255, 248, 230);
 
 // ---- The house -------------------------------------------------------------------
 
+// A five-petal flower: petals of radius `petale` around the heart.
+void fleur(QPainter& p, QPointF c, double ecart, double petale, const QColor& couleur, const QColor& coeur,
+           double rayoncoeur) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(couleur);
+    for (int k = 0; k < 5; ++k) {
+        const double u = k * 2 * PI / 5;
+        p.drawEllipse(c + QPointF(std::cos(u), std::sin(u)) * ecart, petale, petale);
+    }
+    p.setBrush(coeur);
+    p.drawEllipse(c, rayoncoeur, rayoncoeur);
+}
+
 // The yard at the foot of the house, where the answer chicks stand; wide to
 // its ends, so that the outer chicks of the arc stand on grass too.
 const QRectF COUR(1, 284, 348, 98);
@@ -50,14 +63,7 @@ void dessinecour(QPainter& p) {
     for (int i = 0; i < 16; ++i) {
         const QPointF b(a.reel(COUR.left() + 10, COUR.right() - 10), a.reel(COUR.top() + 8, COUR.bottom() - 8));
         if (!cour.contains(b)) continue;
-        p.setPen(Qt::NoPen);
-        p.setBrush(fleurs[i % 3]);
-        for (int k = 0; k < 5; ++k) {
-            const double u = k * 2 * PI / 5;
-            p.drawEllipse(b + QPointF(std::cos(u), std::sin(u)) * 2.2, 1.8, 1.8);
-        }
-        p.setBrush(QColor(255, 180, 40));
-        p.drawEllipse(b, 1.3, 1.3);
+        fleur(p, b, 2.2, 1.8, fleurs[i % 3], QColor(255, 180, 40), 1.3);
     }
 }
 
@@ -218,14 +224,7 @@ QImage maison() {
         const QPointF f(198 + i * 15, 236);
         p.setPen(QPen(couleurs::herbefoncee, 1.5));
         p.drawLine(f, f + QPointF(0, 6));
-        p.setPen(Qt::NoPen);
-        p.setBrush(fleurs[i % 3]);
-        for (int k = 0; k < 5; ++k) {
-            const double u = k * 2 * PI / 5;
-            p.drawEllipse(f + QPointF(std::cos(u), std::sin(u)) * 3, 2.6, 2.6);
-        }
-        p.setBrush(QColor(255, 244, 180));
-        p.drawEllipse(f, 1.8, 1.8);
+        fleur(p, f, 3, 2.6, fleurs[i % 3], QColor(255, 244, 180), 1.8);
     }
 
     // A bush beside the house.
@@ -277,70 +276,11 @@ QImage panier() {
     QImage im = imagevide(PANIER.largeur, PANIER.hauteur);
     QPainter p(&im);
     p.setRenderHint(QPainter::Antialiasing, true);
-    // The handle, behind.
-    QPainterPath anse;
-    anse.moveTo(22, 76);
-    anse.cubicTo(20, 14, 60, 6, 80, 6);
-    anse.cubicTo(100, 6, 140, 14, 138, 76);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(couleurs::pailletrait, 10, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(anse);
-    p.setPen(QPen(couleurs::paille, 7, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(anse);
-    p.setPen(QPen(couleurs::pailletrait, 1, Qt::SolidLine, Qt::RoundCap));
-    for (double t = 0.03; t < 0.98; t += 0.05) {
-        const QPointF q = anse.pointAtPercent(t);
-        const double a = anse.angleAtPercent(t) * PI / 180;
-        const QPointF d(std::cos(a), -std::sin(a));
-        const QPointF n(-d.y(), d.x());
-        p.drawLine(q - n * 3.5 - d * 1.5, q + n * 3.5 + d * 1.5);
-    }
-    // The inside of the basket, seen over the front rim.
+    // The inside of the basket, where the chicks put in it sit.
     p.setPen(Qt::NoPen);
     p.setBrush(couleurs::paillefoncee.darker(130));
-    p.drawEllipse(QRectF(8, 62, 144, 24));
-
-    // The wicker body.
-    QPainterPath corps;
-    corps.moveTo(4, 76);
-    corps.lineTo(156, 76);
-    corps.quadTo(150, 140, 132, 156);
-    corps.quadTo(80, 166, 28, 156);
-    corps.quadTo(10, 140, 4, 76);
-    corps.closeSubpath();
-    QLinearGradient g(0, 76, 0, 162);
-    g.setColorAt(0, couleurs::paille);
-    g.setColorAt(1, couleurs::paillefoncee);
-    p.setPen(QPen(couleurs::pailletrait, 2));
-    p.setBrush(g);
-    p.drawPath(corps);
-    p.save();
-    p.setClipPath(corps);
-    p.setPen(QPen(couleurs::pailletrait, 2.2));
-    for (int i = 0; i < 9; ++i) {
-        const double x = 10 + i * 17.5;
-        p.drawLine(QPointF(x, 76), QPointF(80 + (x - 80) * 0.8, 164));
-    }
-    for (int rang = 0; rang < 7; ++rang) {
-        const double y = 82 + rang * 12;
-        for (int i = 0; i < 10; ++i) {
-            if ((i + rang) % 2) continue;
-            const double x = 2 + i * 17.5;
-            QLinearGradient gb(0, y, 0, y + 9);
-            gb.setColorAt(0, couleurs::pailleclaire);
-            gb.setColorAt(1, couleurs::paille);
-            p.setPen(QPen(couleurs::pailletrait, 0.9));
-            p.setBrush(gb);
-            p.drawRoundedRect(QRectF(x, y, 19, 9), 4.5, 4.5);
-        }
-    }
-    p.restore();
-    // A rolled rim.
-    p.setPen(QPen(couleurs::pailletrait, 1.4));
-    p.setBrush(couleurs::pailleclaire);
-    p.drawRoundedRect(QRectF(1, 70, 158, 12), 6, 6);
-    p.setPen(QPen(couleurs::paillefoncee, 1, Qt::SolidLine, Qt::RoundCap));
-    for (double x = 5; x < 156; x += 5.5) p.drawLine(QPointF(x, 72.5), QPointF(x + 4, 79.5));
+    p.drawEllipse(QRectF(6, 70, 148, 24));
+    dessinepanier(p, QRectF(1, 4, 158, 158));
     p.end();
     return im;
 }
