@@ -17,14 +17,17 @@ protected:
         for (int k = 1; k <= 14; ++k) n += Form1->panneau.grivonspanier[k]->Visible();
         return n;
     }
+    // Keys typed into the book window: they reach the control that has the
+    // focus, or the window itself.
     static void Taper(const QString& touches) {
+        QWindow* fenetre = Form1->windowHandle();
         for (QChar c : touches) {
             if (c == QLatin1Char('<'))
-                QTest::keyClick(Form1.get(), Qt::Key_Backspace);
+                QTest::keyClick(fenetre, Qt::Key_Backspace);
             else if (c == QLatin1Char('|'))
-                QTest::keyClick(Form1.get(), Qt::Key_Return);
+                QTest::keyClick(fenetre, Qt::Key_Return);
             else
-                QTest::keyClick(Form1.get(), c.toLatin1());
+                QTest::keyClick(fenetre, c.toLatin1());
         }
         Banc::Pomper();
     }
@@ -159,15 +162,13 @@ TEST_F(Saisie, UneToucheTapeeDansLeChampSAppliqueUneFois) {
     ASSERT_TRUE(champ);
     EXPECT_EQ(champ->geometry(), QRect(SAISIE.gauche, SAISIE.haut, SAISIE.largeur, SAISIE.hauteur));
     Cliquer(GrivonPanneau(1));
-    champ->SetFocus();
-    QTest::keyClick(champ, Qt::Key_4);
-    QTest::keyClick(champ, Qt::Key_2);
-    Banc::Pomper();
+    Cliquer(Centre(champ) + QPoint(PANNEAU.gauche, PANNEAU.haut));  // the field takes the focus
+    ASSERT_TRUE(champ->Focused());
+    Taper(QStringLiteral("42"));
     EXPECT_EQ(champ->Text(), QStringLiteral("42"));
     EXPECT_EQ(etatreponse.repclavier, 42);
     EXPECT_EQ(etatreponse.reppanier, 0);
-    QTest::keyClick(champ, Qt::Key_Backspace);
-    Banc::Pomper();
+    Taper(QStringLiteral("<"));
     EXPECT_EQ(champ->Text(), QStringLiteral("4"));
     // A number button empties the field: the answer is the button's.
     Cliquer(BoutonNombre(3));
@@ -176,6 +177,7 @@ TEST_F(Saisie, UneToucheTapeeDansLeChampSAppliqueUneFois) {
 }
 
 TEST_F(Saisie, UneToucheSansPanneauNeFaitRien) {
+    Form1->panneau.saisie->SetFocus();
     Cliquer(BoutonNombre(2));
     Cliquer(OK);
     ASSERT_EQ(etatlivre.numpage, 3);
