@@ -210,3 +210,20 @@ TEST_F(LivreReponse, UnCoinCliquePendantLeJugementTourneApres) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wrong answer left pending by a corner turn shows as if judging had turned.
+TEST_F(LivreReponse, UneMauvaiseReponsePuisLeCoinMontreSesGrivons) {
+    Demarrer(0);
+    OuvrirPanneau(4);
+    Repondre(Moyen::Bouton, 6);
+    Cliquer(OK);
+    banc.Vider();
+    TournerAvant();
+    EXPECT_EQ(etatlivre.numpage, 5);
+    EXPECT_EQ(banc.cues, Cues({"repons", "troppan", "deplacgriv"}));
+    EXPECT_EQ(GrivonsVisibles(), 6);
+}
+
+}  // namespace
