@@ -183,10 +183,6 @@ TEST_F(LivreReponse, UnClicPendantLeSacAttendQuIlSoitFini) {
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }
 
-}  // namespace
-
-namespace {
-
 // A corner clicked while the judging praises and waits turns the page only
 // after the judging, and after the chick page has spoken.
 TEST_F(LivreReponse, UnCoinCliquePendantLeJugementTourneApres) {
@@ -208,10 +204,6 @@ TEST_F(LivreReponse, UnCoinCliquePendantLeJugementTourneApres) {
     EXPECT_EQ(etatlivre.numpage, 4);  // the held click, after the handler
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }
-
-}  // namespace
-
-namespace {
 
 // A wrong answer left pending by a corner turn shows as if judging had turned.
 TEST_F(LivreReponse, UneMauvaiseReponsePuisLeCoinMontreSesGrivons) {
