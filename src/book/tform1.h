@@ -143,9 +143,6 @@ public:
     // Judging.
     void validation(TObject* Sender);
 
-    // The answer field's digits (its text less the blanks of its mask).
-    QString chiffreschamp() const;
-
     // ---- Controls, by the page or panel they belong to ----
 
     // The page corners: the cover's own, and the pair of the inner pages.
@@ -216,7 +213,9 @@ public:
     std::unique_ptr<TComponentList> transitoires;
 
 private:
-    // Writes the answer field; a field that is gone is not written.
+    // The answer field's digits (its text less the blanks of its mask), and
+    // writing them; a field that is gone reads empty and is not written.
+    QString chiffreschamp() const;
     void ecrischamp(const QString& chiffres);
 };
 
