@@ -183,9 +183,19 @@ TEST_F(LivreReponse, UnClicPendantLeSacAttendQuIlSoitFini) {
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }
 
-// A corner clicked while the judging praises and waits turns the page only
-// after the judging, and after the chick page has spoken.
-TEST_F(LivreReponse, UnCoinCliquePendantLeJugementTourneApres) {
+// A click while the judging praises and waits runs after the judging, and
+// after the chick page has spoken: a corner turns once more, a second OK
+// finds no panel to judge.
+struct CasClicRetenu {
+    const char* nom;
+    QPoint point;
+    int pageFinale;
+};
+
+class ClicPendantLeJugement : public LivreReponse, public ::testing::WithParamInterface<CasClicRetenu> {};
+
+TEST_P(ClicPendantLeJugement, IlAttendLaFinDuJugement) {
+    const CasClicRetenu c = GetParam();
     Demarrer(0);
     OuvrirPanneau(2);
     Repondre(Moyen::Bouton, 2);
@@ -194,16 +204,20 @@ TEST_F(LivreReponse, UnCoinCliquePendantLeJugementTourneApres) {
     SetSoundSink([&](const QString& fichier) {
         const QString cue = QFileInfo(QString(fichier).replace(QLatin1Char('\\'), QLatin1Char('/'))).baseName();
         entendues << cue;
-        if (cue == QStringLiteral("bravo")) PosterClic(COIN_DROIT);
+        if (cue == QStringLiteral("bravo")) PosterClic(c.point);
         if (cue == QStringLiteral("autant")) pageAuAutant = etatlivre.numpage;
     });
     Cliquer(OK);
     Banc::Pomper();
     EXPECT_EQ(entendues, Cues({"bravo", "autant"}));
     EXPECT_EQ(pageAuAutant, 3);
-    EXPECT_EQ(etatlivre.numpage, 4);  // the held click, after the handler
+    EXPECT_EQ(etatlivre.numpage, c.pageFinale);
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Clics, ClicPendantLeJugement,
+                         ::testing::Values(CasClicRetenu{"coin", COIN_DROIT, 4}, CasClicRetenu{"ok", OK, 3}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 // A wrong answer left pending by a corner turn shows as if judging had turned.
 TEST_F(LivreReponse, UneMauvaiseReponsePuisLeCoinMontreSesGrivons) {
