@@ -267,6 +267,82 @@ void dessinepaille(QPainter& p, const QPainterPath& region, int brins, double lo
     p.restore();
 }
 
+// ---- Basket -------------------------------------------------------------------------------
+
+void dessinepanier(QPainter& p, const QRectF& cadre) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    // Drawn in the frame CADRE_PANIER, then fitted to the frame asked for.
+    p.translate(cadre.topLeft());
+    p.scale(cadre.width() / CADRE_PANIER.width(), cadre.height() / CADRE_PANIER.height());
+    p.translate(-CADRE_PANIER.topLeft());
+    // The handle, behind everything.
+    QPainterPath anse;
+    anse.moveTo(64, 236);
+    anse.cubicTo(60, 120, 110, 76, 170, 76);
+    anse.cubicTo(230, 76, 280, 120, 276, 236);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(couleurs::pailletrait, 15, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(anse);
+    p.setPen(QPen(couleurs::paille, 11, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(anse);
+    p.setPen(QPen(couleurs::pailletrait, 1.3, Qt::SolidLine, Qt::RoundCap));
+    for (double t = 0.02; t < 0.98; t += 0.035) {
+        const QPointF q = anse.pointAtPercent(t);
+        const double a = anse.angleAtPercent(t) * PI / 180;
+        const QPointF d(std::cos(a), -std::sin(a));
+        const QPointF n(-d.y(), d.x());
+        p.drawLine(q - n * 5 - d * 2, q + n * 5 + d * 2);
+    }
+
+    // Wicker basket.
+    QPainterPath panier;
+    panier.moveTo(42, 236);
+    panier.lineTo(298, 236);
+    panier.quadTo(290, 344, 262, 362);
+    panier.quadTo(170, 376, 78, 362);
+    panier.quadTo(50, 344, 42, 236);
+    panier.closeSubpath();
+    QLinearGradient gp(0, 236, 0, 370);
+    gp.setColorAt(0, couleurs::paille);
+    gp.setColorAt(1, couleurs::paillefoncee);
+    p.setPen(QPen(couleurs::pailletrait, 2));
+    p.setBrush(gp);
+    p.drawPath(panier);
+    p.save();
+    p.setClipPath(panier);
+    // Upright stakes, then the weave passing in front of and behind them.
+    p.setPen(QPen(couleurs::pailletrait, 3));
+    for (int i = 0; i < 12; ++i) {
+        const double x = 50 + i * 22;
+        p.drawLine(QPointF(x, 236), QPointF(170 + (x - 170) * 0.8, 372));
+    }
+    for (int rang = 0; rang < 7; ++rang) {
+        const double y = 244 + rang * 17;
+        for (int i = 0; i < 13; ++i) {
+            if ((i + rang) % 2) continue;
+            const double x = 39 + i * 22;
+            QPainterPath brin;
+            brin.addRoundedRect(QRectF(x, y, 24, 13), 6, 6);
+            QLinearGradient gb(0, y, 0, y + 13);
+            gb.setColorAt(0, couleurs::pailleclaire);
+            gb.setColorAt(1, couleurs::paille);
+            p.setPen(QPen(couleurs::pailletrait, 1));
+            p.setBrush(gb);
+            p.drawPath(brin);
+        }
+    }
+    p.restore();
+    // A rolled rim.
+    p.setPen(QPen(couleurs::pailletrait, 1.6));
+    p.setBrush(couleurs::pailleclaire);
+    p.drawRoundedRect(QRectF(34, 228, 272, 16), 8, 8);
+    p.setPen(QPen(couleurs::paillefoncee, 1.2, Qt::SolidLine, Qt::RoundCap));
+    for (double x = 40; x < 302; x += 7) p.drawLine(QPointF(x, 231), QPointF(x + 5, 241));
+
+    p.restore();
+}
+
 QPainterPath zigzag(double x0, double x1, double y, int dents, double hauteur) {
     QPainterPath z;
     z.moveTo(x0, y);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <cstdint>
@@ -97,6 +98,12 @@ void dessinegrivon(QPainter& p, QPointF c, double r, const StyleGrivon& style = 
 // Straw: many short curved strokes spread over a region, deterministic.
 void dessinepaille(QPainter& p, const QPainterPath& region, int brins, double longueur, std::uint64_t graine,
                    bool suitcontour = false, QPointF centre = {});
+
+// A wicker basket with its handle behind, woven stakes and strands and a
+// rolled rim, fitted to `cadre`; in the frame CADRE_PANIER it is drawn at
+// the size of the question picture's basket.
+inline const QRectF CADRE_PANIER(34, 68, 272, 308);
+void dessinepanier(QPainter& p, const QRectF& cadre);
 
 // Jagged broken rim of a shell between x0 and x1 around height y (local coords).
 QPainterPath zigzag(double x0, double x1, double y, int dents, double hauteur);

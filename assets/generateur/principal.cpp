@@ -7,6 +7,7 @@
 #include "decor.h"
 #include "livre.h"
 #include "nids.h"
+#include "reponse.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
         ajoutecouvees(travaux, fond, images);
         ajoutecomptage(travaux, images);
         travaux.push_back([&] { ecritcuicui(sons + "/chicks.wav"); });
+        ajoutereponse(travaux, images);
 
         std::atomic<std::size_t> suivant{0};
         std::mutex verrou;

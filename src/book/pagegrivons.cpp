@@ -1,30 +1,115 @@
-// The chick page: its builders that page turning calls, the question gate and
-// the chick-colour buttons. The chick page, the answer panel and the answer
-// chicks are built in their own steps; until then a chick page is the book's
-// background.
+// The chick page: the nest with the chicks hatched so far, the house and the
+// four chick-colour buttons. The chicks of an answer can be dragged onto the
+// nest, where each is counted aloud at its first drop, or into the house.
+#include "construction.h"
 #include "lanceurs.h"
+#include "parole.h"
 #include "tform1.h"
 
-void TForm1::affichepaggrivons(std::int32_t) {
-    effacecherchesi();
+#include "zones/placesreponse.h"
+
+namespace {
+
+// The chicks that a drop on the nest or on the house can move: the dragged
+// control and the counted-aloud flag of its slot, or nothing.
+struct Poussin {
+    TImage* image = nullptr;
+    std::int32_t* compte = nullptr;
+};
+
+Poussin trouvepoussin(TForm1::Reponse& reponse, TObject* source, bool barreaussi) {
+    for (int k = 1; k <= 14; ++k)
+        if (source && reponse.grivonsreponse[k].get() == source)
+            return {reponse.grivonsreponse[k].get(), &etatcomptine.comptereponse[k]};
+    if (barreaussi) {
+        for (int k = 1; k <= 12; ++k)
+            if (source && reponse.grivonsbarre[k].get() == source)
+                return {reponse.grivonsbarre[k].get(), &etatcomptine.comptebarre[k]};
+    }
+    return {};
 }
 
-void TForm1::affichemaison() {}
+}  // namespace
 
-void TForm1::affichenidgrivs(std::int32_t) {}
+void TForm1::affichepaggrivons(std::int32_t n) {
+    affichemaison();
+    effacecherchesi();
+    boutongrivonjaune();
+    boutongrivonbleu();
+    boutongrivonrouge();
+    boutongrivonblanc();
+    affichenidgrivs(n);
+}
 
-void TForm1::afficherep() {}
+void TForm1::affichemaison() {
+    grivons.maison = Nouveau<TImage>(this, MAISON.gauche, MAISON.haut, MAISON.largeur, MAISON.hauteur);
+    grivons.maison->Picture()->LoadFromFile(QStringLiteral("images\\exteri.png"));
+    grivons.maison->SetStretch(true);
+    grivons.maison->OnDragOver = GESTIONNAIRE(nidgrivonsDragOver);
+    grivons.maison->OnDragDrop = GESTIONNAIRE(maisonDragDrop);
+}
 
-void TForm1::combiengrivpgsuiv() {
-    etatreponse.repbouton = 0;
-    etatreponse.reppanier = 0;
-    etatreponse.repclavier = 0;
-    etatreponse.reptotale = 0;
-    etatreponse.nberreurs = 0;
-    etatlivre.pagequestion = etatlivre.numpage;
-    etatcomptine = {};
-    if (etatlivre.etatquestion != 0 && etatlivre.etatquestion != 2) return;
-    etatlivre.etatquestion = 1;
+void TForm1::affichenidgrivs(std::int32_t n) {
+    grivons.nidgrivons =
+        Nouveau<TImage>(this, NID_GRIVONS.gauche, NID_GRIVONS.haut, NID_GRIVONS.largeur, NID_GRIVONS.hauteur);
+    grivons.nidgrivons->Picture()->LoadFromFile(QStringLiteral("images\\griv%1.png").arg(n));
+    grivons.nidgrivons->OnDragDrop = GESTIONNAIRE(nidgrivonsDragDrop);
+    grivons.nidgrivons->OnDragOver = GESTIONNAIRE(nidgrivonsDragOver);
+}
+
+namespace {
+
+// The reference is set before the glyph loads, so that a button whose glyph
+// is missing is still freed with its page.
+void boutoncouleur(TForm1* fenetre, Ref<TSpeedButton>& ref, int gauche, const QString& glyphe) {
+    auto* bouton = Nouveau<TSpeedButton>(fenetre, gauche, 34, 30, 30);
+    ref = bouton;
+    bouton->SetCursor(crHandPoint);
+    bouton->Glyph()->LoadFromFile(glyphe);
+}
+
+}  // namespace
+
+void TForm1::boutongrivonjaune() {
+    boutoncouleur(this, grivons.boutonjaune, 30, QStringLiteral(".\\images\\pjicon.bmp"));
+    grivons.boutonjaune->OnClick = GESTIONNAIRE(envenementboutonpj);
+}
+
+void TForm1::boutongrivonbleu() {
+    boutoncouleur(this, grivons.boutonbleu, 90, QStringLiteral(".\\images\\pbicon.bmp"));
+    grivons.boutonbleu->OnClick = GESTIONNAIRE(envenementboutonpb);
+}
+
+void TForm1::boutongrivonrouge() {
+    boutoncouleur(this, grivons.boutonrouge, 150, QStringLiteral(".\\images\\pricon.bmp"));
+    grivons.boutonrouge->OnClick = GESTIONNAIRE(envenementboutonpr);
+}
+
+void TForm1::boutongrivonblanc() {
+    boutoncouleur(this, grivons.boutonblanc, 210, QStringLiteral(".\\images\\pblicon.bmp"));
+    grivons.boutonblanc->OnClick = GESTIONNAIRE(envenementboutonp);
+}
+
+void TForm1::nidgrivonsDragOver(TObject*, TObject*, int, int, TDragState, bool& Accept) {
+    Accept = true;
+}
+
+void TForm1::nidgrivonsDragDrop(TObject*, TObject* Source, int X, int Y) {
+    const Poussin p = trouvepoussin(reponse, Source, true);
+    if (!p.image) return;
+    p.image->SetLeft(X);
+    p.image->SetTop(Y + 196);
+    if (*p.compte != 0) return;
+    etatcomptine.nbcomptes = etatcomptine.nbcomptes + 1;
+    direnombre(static_cast<std::uint32_t>(etatcomptine.nbcomptes));
+    *p.compte = 1;
+}
+
+void TForm1::maisonDragDrop(TObject*, TObject* Source, int X, int Y) {
+    const Poussin p = trouvepoussin(reponse, Source, false);
+    if (!p.image) return;
+    p.image->SetLeft(X + 427);
+    p.image->SetTop(Y + 111);
 }
 
 // The chick-colour buttons open the counting window of their colour.

@@ -113,6 +113,36 @@ public:
     void envenementboutonpr(TObject* Sender);
     void envenementboutonp(TObject* Sender);
 
+    // ---- The answer loop ----
+
+    // Chick page: the chick-colour buttons, the drops on the nest and the house.
+    void boutongrivonjaune();
+    void boutongrivonbleu();
+    void boutongrivonrouge();
+    void boutongrivonblanc();
+    void nidgrivonsDragOver(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept);
+    void nidgrivonsDragDrop(TObject* Sender, TObject* Source, int X, int Y);
+    void maisonDragDrop(TObject* Sender, TObject* Source, int X, int Y);
+
+    // Answer chicks and bar chicks.
+    void affichegrivbar();
+
+    // Answer panel and its basket.
+    void remplissage(TPanel* panel);
+    void grivverspani(TObject* Sender);
+    void paniversgriv(TObject* Sender);
+    void rangegrivons();
+
+    // Answer entry: number buttons and their bags, keypad, keyboard.
+    void direcomptine(TObject* Sender);
+    void affichsac(const QString& n);
+    void pause();
+    void saisieclavier(TObject* Sender);
+    void FormKeyPress(TObject* Sender, QChar& Key);
+
+    // Judging.
+    void validation(TObject* Sender);
+
     // ---- Controls, by the page or panel they belong to ----
 
     // The page corners: the cover's own, and the pair of the inner pages.
@@ -166,9 +196,27 @@ public:
         Ref<TImage> grivonsbarre[13];    // slots 1..12
     } reponse;
 
+    // What the answer panel holds; all of it is freed with the panel.
+    struct ContenuPanneau {
+        Ref<TImage> grivonspanneau[15];  // slots 1..14: a click puts the chick into the basket
+        Ref<TImage> imagepanier;
+        Ref<TImage> grivonspanier[15];  // slots 1..14, shown while their panel chick is not
+        Ref<TMaskEdit> saisie;          // the answer field: two digits at most
+        Ref<TImage> imageclavier;
+        Ref<TSpeedButton> touches[11];   // in the order of touchesclavier
+        Ref<TBitBtn> boutonsnombre[20];  // 1..19
+        Ref<TImage> imagesac;            // only while a number button shows its bag
+    } panneau;
+
     // Controls that come and go with a page: hole pictures, the answer panel,
     // the OK button. The list owns them; FormCreate starts a new one.
     std::unique_ptr<TComponentList> transitoires;
+
+private:
+    // The answer field's digits (its text less the blanks of its mask), and
+    // writing them; a field that is gone reads empty and is not written.
+    QString chiffreschamp() const;
+    void ecrischamp(const QString& chiffres);
 };
 
 extern Ref<TForm1> Form1;

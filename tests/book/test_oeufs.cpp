@@ -260,8 +260,9 @@ TEST_P(Eclosion, ChaquePageDOeufsSeJoueEnCliquantSurLesOeufs) {
         EXPECT_LT(ecart / (3.0 * static_cast<double>(compte)), 3.0) << "page " << page;
 
         banc.Vider();
-        CliquerQuestion();  // all found: the gate opens
-        EXPECT_TRUE(banc.cues.isEmpty()) << "page " << page;
+        CliquerQuestion();  // all found: the gate opens; the first panel of the run says how to answer
+        const QStringList consignes = {QStringLiteral("clicbd"), QStringLiteral("panier"), QStringLiteral("clavier")};
+        EXPECT_EQ(banc.cues, page == 2 ? consignes : QStringList()) << "page " << page;
         EXPECT_EQ(etatlivre.etatquestion, 1);
         EXPECT_EQ(etatlivre.pagequestion, page);
     }

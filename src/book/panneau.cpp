@@ -1,0 +1,155 @@
+// The answer panel over the right-hand page: number buttons, panel chicks and
+// the basket they go into, the answer field with its keypad, and the OK
+// button below. Opening it starts an empty answer and a new count aloud.
+#include "construction.h"
+#include "tform1.h"
+
+#include "zones/placesreponse.h"
+
+void TForm1::combiengrivpgsuiv() {
+    etatreponse.repbouton = 0;
+    etatreponse.reppanier = 0;
+    etatreponse.repclavier = 0;
+    etatreponse.reptotale = 0;
+    etatreponse.nberreurs = 0;
+    etatlivre.pagequestion = etatlivre.numpage;
+    etatcomptine = {};
+    if (etatlivre.etatquestion != 0 && etatlivre.etatquestion != 2) return;
+
+    auto* panel = Nouveau<TPanel>(this, PANNEAU.gauche, PANNEAU.haut, PANNEAU.largeur, PANNEAU.hauteur);
+    reponse.panneaureponse = panel;
+    transitoires->Add(panel);
+    panel->SetEnabled(true);
+    panel->SetColor(clWhite);
+    panel->BorderStyle = bsNone;
+    panel->BevelInner = bvNone;
+    panel->BevelOuter = bvNone;
+    panel->SetCaption(QString());
+    OnKeyPress = GESTIONNAIRE(FormKeyPress);
+    remplissage(panel);
+
+    // The OK button of an earlier panel has been hidden since its page was
+    // left: it goes now, so that one OK button at most stays on the window.
+    if (reponse.boutonok) transitoires->Remove(reponse.boutonok.get());
+    auto* ok = Nouveau<TBitBtn>(this, BOUTON_OK.gauche, BOUTON_OK.haut, BOUTON_OK.largeur, BOUTON_OK.hauteur);
+    reponse.boutonok = ok;
+    transitoires->Add(ok);
+    ok->SetCaption(QStringLiteral("Ok"));
+    ok->Font().SetColor(clRed);
+    ok->OnClick = GESTIONNAIRE(validation);
+    etatlivre.etatquestion = 1;
+}
+
+void TForm1::remplissage(TPanel* panel) {
+    oeufs.cachecombien.Hide();
+    oeufs.cherchesitxt.Hide();
+    panneau = {};
+
+    for (int k = 1; k <= 14; ++k) {
+        const place p = placegrivonpanneau(k);
+        auto* grivon = Nouveau<TImage>(panel, p.gauche, p.haut, p.largeur, p.hauteur);
+        panneau.grivonspanneau[k] = grivon;
+        grivon->SetCursor(crHandPoint);
+        grivon->Picture()->LoadFromFile(QStringLiteral("images\\grivon.png"));
+        grivon->OnClick = GESTIONNAIRE(grivverspani);
+    }
+
+    auto* panier = Nouveau<TImage>(panel, PANIER.gauche, PANIER.haut, PANIER.largeur, PANIER.hauteur);
+    panneau.imagepanier = panier;
+    panier->Picture()->LoadFromFile(QStringLiteral("images\\panier.png"));
+
+    for (int k = 1; k <= 14; ++k) {
+        const place& p = placesgrivonspanier[static_cast<std::size_t>(k)];
+        auto* grivon = Nouveau<TImage>(panel, p.gauche, p.haut, p.largeur, p.hauteur);
+        panneau.grivonspanier[k] = grivon;
+        grivon->Hide();
+        grivon->SetTransparent(true);
+        grivon->SetCursor(crHandPoint);
+        grivon->Picture()->LoadFromFile(QStringLiteral("images\\grivon.png"));
+        grivon->OnClick = GESTIONNAIRE(paniversgriv);
+    }
+
+    auto* saisie = Nouveau<TMaskEdit>(panel, SAISIE.gauche, SAISIE.haut, SAISIE.largeur, SAISIE.hauteur);
+    panneau.saisie = saisie;
+    saisie->MaxLength = 2;
+    saisie->Font().SetColor(clBlack);
+    saisie->SetEnabled(true);
+    saisie->SetColor(clAqua);
+    saisie->SetEditMask(QStringLiteral("99;0;_"));
+    saisie->OnKeyPress = GESTIONNAIRE(FormKeyPress);
+
+    auto* clavier = Nouveau<TImage>(panel, CLAVIER.gauche, CLAVIER.haut, CLAVIER.largeur, CLAVIER.hauteur);
+    panneau.imageclavier = clavier;
+    clavier->SetTransparent(true);
+    clavier->Picture()->LoadFromFile(QStringLiteral("images\\claviers.jpg"));
+
+    for (std::size_t i = 0; i < touchesclavier.size(); ++i) {
+        const place& p = touchesclavier[i].p;
+        auto* t = Nouveau<TSpeedButton>(panel, p.gauche, p.haut, p.largeur, p.hauteur);
+        panneau.touches[i] = t;
+        t->SetFlat(true);
+        t->SetTransparent(true);
+        t->OnClick = GESTIONNAIRE(saisieclavier);
+    }
+
+    for (int n = 1; n <= NB_BOUTONS_NOMBRE; ++n) {
+        const place p = placeboutonnombre(n);
+        auto* b = Nouveau<TBitBtn>(panel, p.gauche, p.haut, p.largeur, p.hauteur);
+        panneau.boutonsnombre[n] = b;
+        b->SetCursor(crHandPoint);
+        b->SetCaption(QString::number(n));
+        b->Font().SetColor(clNavy);
+        b->Margin = -1;
+        b->OnClick = GESTIONNAIRE(direcomptine);
+    }
+
+    // The first panel of the run says how to answer.
+    if (etatlivre.numpage == 2 && etatreponse.consignesdites == 0) {
+        Application->ProcessMessages(50000);
+        dit(QStringLiteral("clicbd"));
+        dit(QStringLiteral("panier"));
+        dit(QStringLiteral("clavier"));
+        etatreponse.consignesdites = 1;
+    }
+}
+
+namespace {
+
+// The slot (1..14) of the control among the slots, or 0.
+int slotde(const Ref<TImage> (&cases)[15], TObject* controle) {
+    for (int k = 1; k <= 14; ++k)
+        if (controle && cases[k].get() == controle) return k;
+    return 0;
+}
+
+}  // namespace
+
+void TForm1::grivverspani(TObject* Sender) {
+    if (!reponse.panneaureponse) return;
+    const int k = slotde(panneau.grivonspanneau, Sender);
+    if (k == 0) return;
+    panneau.grivonspanneau[k].Hide();
+    panneau.grivonspanier[k].Show();
+    ecrischamp(QString());
+    etatreponse.reppanier = etatreponse.reppanier + 1;
+    etatreponse.repbouton = 0;
+    etatreponse.repclavier = 0;
+}
+
+void TForm1::paniversgriv(TObject* Sender) {
+    if (!reponse.panneaureponse) return;
+    const int k = slotde(panneau.grivonspanier, Sender);
+    if (k == 0) return;
+    panneau.grivonspanier[k].Hide();
+    panneau.grivonspanneau[k].Show();
+    etatreponse.reppanier = etatreponse.reppanier - 1;
+    etatreponse.repbouton = 0;
+    etatreponse.repclavier = 0;
+}
+
+void TForm1::rangegrivons() {
+    for (int k = 1; k <= 14; ++k) {
+        panneau.grivonspanneau[k].Show();
+        panneau.grivonspanier[k].Hide();
+    }
+}

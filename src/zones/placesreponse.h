@@ -1,0 +1,112 @@
+// Places of the answer loop, in pixels: the answer panel and what it holds
+// (panel pixels), the house, the chick nest, the answer chicks and the bar
+// chicks of a chick page (window pixels). The book places its controls by
+// them, the picture generator draws under them, the tests check both.
+#pragma once
+
+#include <array>
+
+struct place {
+    int gauche, haut, largeur, hauteur;
+};
+
+// ---- Chick page (window pixels) ------------------------------------------
+inline constexpr place MAISON{428, 125, 350, 383};
+inline constexpr place NID_GRIVONS{18, 218, 350, 230};
+inline constexpr int TAILLE_GRIVON_REPONSE = 27;  // answer and bar chicks are 27 x 27
+
+// Answer chick k (1..14), entry 0 unused. Slots 1..13 make an arc across the
+// foot of the house, slot 14 stands above its middle.
+struct placegrivon {
+    int gauche, haut;
+    bool grivon2;  // "grivon2.png", else "grivon3.png"
+};
+inline constexpr std::array<placegrivon, 15> placesgrivonsreponse = {{
+    {0, 0, false},
+    {747, 445, true},
+    {435, 445, false},
+    {722, 452, true},
+    {455, 449, false},
+    {695, 452, true},
+    {479, 452, false},
+    {668, 453, true},
+    {506, 453, false},
+    {641, 457, false},
+    {533, 457, false},
+    {614, 458, false},
+    {560, 458, false},
+    {587, 459, false},
+    {537, 374, true},
+}};
+
+// Bar chick k (1..12), entry 0 unused; all at the same height.
+inline constexpr int HAUT_GRIVONS_BARRE = 60;
+inline constexpr std::array<int, 13> gauchesgrivonsbarre = {0,   747, 435, 722, 455, 695, 479,
+                                                            668, 506, 641, 533, 614, 560};
+
+// ---- Answer panel (its place in the window; the rest in panel pixels) -----
+inline constexpr place PANNEAU{429, 125, 348, 380};
+inline constexpr place BOUTON_OK{740, 517, 30, 30};  // window pixels, below the panel
+inline constexpr int LARGEUR_GRIVON_PANNEAU = 20;
+inline constexpr int HAUTEUR_GRIVON_PANNEAU = 25;
+
+// Panel chick k (1..14): rows of 5, 4, 3 and 2 chicks.
+constexpr place placegrivonpanneau(int k) {
+    const int debut[] = {1, 6, 10, 13, 15};
+    int rang = 0;
+    while (k >= debut[rang + 1]) ++rang;
+    return {10 + 30 * (k - debut[rang]), 100 + 40 * rang, LARGEUR_GRIVON_PANNEAU, HAUTEUR_GRIVON_PANNEAU};
+}
+
+inline constexpr place PANIER{175, 90, 160, 165};
+// Basket chick k (1..14), entry 0 unused.
+inline constexpr std::array<place, 15> placesgrivonspanier = {{
+    {0, 0, 0, 0},
+    {300, 160, 20, 25},
+    {293, 176, 20, 25},
+    {173, 176, 20, 25},
+    {277, 160, 20, 25},
+    {245, 176, 20, 25},
+    {261, 152, 20, 25},
+    {261, 192, 20, 25},
+    {277, 184, 20, 25},
+    {197, 160, 20, 25},
+    {237, 152, 20, 25},
+    {221, 160, 20, 25},
+    {245, 192, 20, 25},
+    {221, 192, 20, 25},
+    {197, 192, 20, 25},
+}};
+
+inline constexpr place SAISIE{120, 345, 30, 30};
+inline constexpr place CLAVIER{10, 250, 100, 120};
+
+// The keys of the keypad, in their order of creation: "0", delete, "1".."9".
+inline constexpr char TOUCHE_EFFACE = '\b';
+struct touche {
+    char caractere;  // '0'..'9' or TOUCHE_EFFACE
+    place p;
+};
+inline constexpr std::array<touche, 11> touchesclavier = {{
+    {'0', {15, 339, 52, 22}},
+    {TOUCHE_EFFACE, {72, 339, 22, 22}},
+    {'1', {16, 312, 22, 22}},
+    {'2', {45, 312, 22, 22}},
+    {'3', {72, 312, 22, 22}},
+    {'4', {16, 284, 22, 22}},
+    {'5', {46, 284, 22, 22}},
+    {'6', {72, 284, 22, 22}},
+    {'7', {16, 255, 22, 22}},
+    {'8', {46, 255, 22, 22}},
+    {'9', {72, 255, 20, 21}},
+}};
+
+// Number button n (1..19): two rows, 1..10 and 11..19.
+inline constexpr int NB_BOUTONS_NOMBRE = 19;
+constexpr place placeboutonnombre(int n) {
+    return n <= 10 ? place{10 + 30 * (n - 1), 10, 20, 20} : place{10 + 30 * (n - 11), 40, 20, 20};
+}
+
+// The bag of a number button; only 1..14 have one.
+inline constexpr place SAC{-2, 75, 180, 190};
+inline constexpr int NB_SACS = 14;
