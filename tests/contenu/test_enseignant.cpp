@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QString>
-#include <QStringDecoder>
 
 #include <gtest/gtest.h>
 
@@ -37,9 +36,9 @@ QByteArray lire(const QString& chemin) {
     return f.readAll();
 }
 
+// The words looked for below are written alike in Latin-1 and ISO-8859-15.
 QString latin9(const QByteArray& octets) {
-    auto decodeur = QStringDecoder("ISO-8859-15");
-    return decodeur(octets);
+    return QString::fromLatin1(octets);
 }
 
 // ---- Teaching texts -------------------------------------------------------------------
