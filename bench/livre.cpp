@@ -12,8 +12,11 @@
 
 namespace {
 
+// Paints a window into one screen buffer kept from paint to paint, as the
+// window system's backing store is.
 void Peindre(QWidget* fenetre) {
-    QImage ecran(fenetre->size(), QImage::Format_RGB32);
+    static QImage ecran;
+    if (ecran.size() != fenetre->size()) ecran = QImage(fenetre->size(), QImage::Format_RGB32);
     fenetre->render(&ecran);
     benchmark::DoNotOptimize(ecran.bits());
 }
@@ -23,15 +26,15 @@ void Peindre(QWidget* fenetre) {
 void BM_TournerLesPages(benchmark::State& etat) {
     Banc banc;
     banc.DemarrerLivre();
-    livrechoisi = 0;
+    etatlivre.livrechoisi = 0;
     int tours = 0;
     for (auto _ : etat) {
-        while (numpage < 24) {
+        while (etatlivre.numpage < 24) {
             Form1->Evenementcoindroit(nullptr);
             Peindre(Form1.get());
             ++tours;
         }
-        while (numpage > 0) {
+        while (etatlivre.numpage > 0) {
             Form1->Evenementcoingauche(nullptr);
             Peindre(Form1.get());
             ++tours;
@@ -44,6 +47,29 @@ void BM_TournerLesPages(benchmark::State& etat) {
                            benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_TournerLesPages)->Unit(benchmark::kMillisecond);
+
+// The same path, pages built but not painted: what the building costs alone.
+void BM_TournerLesPagesSansPeindre(benchmark::State& etat) {
+    Banc banc;
+    banc.DemarrerLivre();
+    etatlivre.livrechoisi = 0;
+    int tours = 0;
+    for (auto _ : etat) {
+        while (etatlivre.numpage < 24) {
+            Form1->Evenementcoindroit(nullptr);
+            ++tours;
+        }
+        while (etatlivre.numpage > 0) {
+            Form1->Evenementcoingauche(nullptr);
+            ++tours;
+        }
+        Banc::Pomper();
+    }
+    etat.counters["par_tour_us"] =
+        benchmark::Counter(static_cast<double>(tours), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                           benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_TournerLesPagesSansPeindre)->Unit(benchmark::kMillisecond);
 
 // Start-up: the book window created, its cover built and painted.
 void BM_DemarrageJusquALaCouverture(benchmark::State& etat) {
@@ -82,16 +108,16 @@ BENCHMARK(BM_FenetreQtNueAvecUneImage)->Unit(benchmark::kMillisecond);
 void BM_UneEclosion(benchmark::State& etat) {
     Banc banc;
     banc.DemarrerLivre();
-    livrechoisi = 0;
-    varianteoeufs = 0;
-    while (numpage < 2) Form1->Evenementcoindroit(nullptr);
+    etatlivre.livrechoisi = 0;
+    etatlivre.varianteoeufs = 0;
+    while (etatlivre.numpage < 2) Form1->Evenementcoindroit(nullptr);
     for (auto _ : etat) {
         etat.PauseTiming();
-        oeufeclos[9] = 0;
+        etatlivre.oeufeclos[9] = 0;
         etat.ResumeTiming();
         Form1->nidoeufsMouseUp(nullptr, mbLeft, 0, 257, 55);  // egg 9
         etat.PauseTiming();
-        transitoires->Remove(transitoires->Items(transitoires->Count() - 1));
+        Form1->transitoires->Remove(Form1->transitoires->Items(Form1->transitoires->Count() - 1));
         Banc::Pomper();
         etat.ResumeTiming();
     }

@@ -1,8 +1,7 @@
 #include "commun.h"
 
-#include "platform/images.h"
-
 #include <QFontDatabase>
+#include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -304,11 +303,11 @@ void enregistrepng(const QImage& image, const QString& chemin) {
 }
 
 void enregistrejpeg(const QImage& image, const QString& chemin) {
-    try {
-        EnregistrerJpeg(image, chemin, 90);
-    } catch (const std::exception& e) {
-        throw Echec("cannot write " + chemin.toStdString() + ": " + e.what());
-    }
+    // Baseline JFIF at quality 90 from 24-bit rows, as the book saves its nests.
+    QImageWriter ecriture(chemin, "jpeg");
+    ecriture.setQuality(90);
+    if (!ecriture.write(image.convertToFormat(QImage::Format_RGB888)))
+        throw Echec("cannot write " + chemin.toStdString() + ": " + ecriture.errorString().toStdString());
 }
 
 void enregistrebmp(const QImage& image, const QString& chemin) {

@@ -1,7 +1,7 @@
 #include "nids.h"
 
-#include "book/tabletrous.h"
 #include "zones/tablesoeufs.h"
+#include "zones/tabletrous.h"
 
 #include <QLineF>
 #include <QLinearGradient>
@@ -279,18 +279,10 @@ StyleOeuf styleoeuf(int v, int n) {
     return s;
 }
 
-std::vector<int> oeufsdunid(int numero) {
-    std::vector<int> oeufs;
-    const int e = numero / 10, v = numero % 10;
-    if (numero <= 0 || e < 1 || e > NB_OEUFS) return oeufs;
-    for (int i = NB_OEUFS - e; i < NB_OEUFS; ++i) oeufs.push_back(ordreeclosion[v][i]);
-    return oeufs;
-}
-
 std::vector<int> numerosnids() {
     std::vector<int> n{0};
     for (int e : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12})
-        for (int v = 0; v < NB_VARIANTES; ++v) n.push_back(10 * e + v);
+        for (int v = 0; v < NB_VARIANTES; ++v) n.push_back(numeronid(e, v));
     return n;
 }
 

@@ -30,9 +30,6 @@ QImage fondnid(const QImage& livre);
 // Colouring of egg n in layout variant v.
 StyleOeuf styleoeuf(int v, int n);
 
-// The eggs still in nest picture number 10 * e + v (none for 0).
-std::vector<int> oeufsdunid(int numero);
-
 // Every nest picture number that the book shows.
 std::vector<int> numerosnids();
 

@@ -1,5 +1,6 @@
 // The top strip with its three buttons, and the about panel.
 #include "construction.h"
+#include "lanceurs.h"
 #include "tform1.h"
 
 namespace {
@@ -29,33 +30,33 @@ TLabel* labelApropos(TFrame* panneau, int gauche, int haut, int largeur, int hau
 }  // namespace
 
 void TForm1::fondfich() {
-    bandeau = Nouveau<TImage>(this, 0, 0, 801, 49);
-    bandeau->SetStretch(false);
-    bandeau->Picture()->LoadFromFile(QStringLiteral("images\\fond.png"));
+    entete.bandeau = Nouveau<TImage>(this, 0, 0, 801, 49);
+    entete.bandeau->SetStretch(false);
+    entete.bandeau->Picture()->LoadFromFile(QStringLiteral("images\\fond.png"));
 }
 
 void TForm1::Aide() {
-    boutonaide = boutonBandeau(this, 402, 120, QStringLiteral("Ajuda nens"), clPurple, 11);
-    boutonaide->Glyph()->LoadFromFile(QStringLiteral("images\\oeufinfo.bmp"));
-    boutonaide->OnClick = GESTIONNAIRE(afficheaide);
+    entete.boutonaide = boutonBandeau(this, 402, 120, QStringLiteral("Ajuda nens"), clPurple, 11);
+    entete.boutonaide->Glyph()->LoadFromFile(QStringLiteral("images\\oeufinfo.bmp"));
+    entete.boutonaide->OnClick = GESTIONNAIRE(afficheaide);
 }
 
 void TForm1::Apropos() {
-    boutonapropos = boutonBandeau(this, 702, 80, QStringLiteral("A propos"), clWhite, 10);
-    boutonapropos->OnClick = GESTIONNAIRE(affichapropos);
+    entete.boutonapropos = boutonBandeau(this, 702, 80, QStringLiteral("A propos"), clWhite, 10);
+    entete.boutonapropos->OnClick = GESTIONNAIRE(affichapropos);
 }
 
 void TForm1::enseignant() {
-    boutonenseignant = boutonBandeau(this, 572, 120, QStringLiteral("Menú docent"), clWhite, 10);
-    boutonenseignant->OnClick = GESTIONNAIRE(evenementenseignant);
+    entete.boutonenseignant = boutonBandeau(this, 572, 120, QStringLiteral("Menú docent"), clWhite, 10);
+    entete.boutonenseignant->OnClick = GESTIONNAIRE(evenementenseignant);
 }
 
 void TForm1::afficheaide(TObject*) {
-    // The children's help window comes with the help and teacher windows.
+    lance(lanceurs().fenetreaide);
 }
 
 void TForm1::evenementenseignant(TObject*) {
-    // The teacher window comes with the help and teacher windows.
+    lance(lanceurs().fenetreenseignant);
 }
 
 void TForm1::affichapropos(TObject*) {
@@ -63,7 +64,7 @@ void TForm1::affichapropos(TObject*) {
     panneau->HorzScrollBarVisible = false;
     panneau->VertScrollBarVisible = false;
     panneau->Show();
-    cadreapropos = panneau;
+    apropos.cadreapropos = panneau;
     affichfondapropos();
     version();
     auteur();
@@ -74,40 +75,40 @@ void TForm1::affichapropos(TObject*) {
 
 void TForm1::affichfondapropos() {
     auto* fond = new TImage(this);
-    fond->SetParent(cadreapropos.get());
+    fond->SetParent(apropos.cadreapropos.get());
     fond->SetBounds(0, 0, 328, 210);
-    fondapropos = fond;
+    apropos.fondapropos = fond;
     fond->Picture()->LoadFromFile(QStringLiteral("images\\fond1.jpg"));
 }
 
 void TForm1::version() {
-    aproposversion = labelApropos(cadreapropos.get(), 20, 20, 312, 40, QStringLiteral("   Rero Bitxols, versió 1.0 !"),
-                                  clPurple, 14);
+    apropos.aproposversion = labelApropos(apropos.cadreapropos.get(), 20, 20, 312, 40,
+                                          QStringLiteral("   Rero Bitxols, versió 1.0 !"), clPurple, 14);
 }
 
 void TForm1::auteur() {
-    aproposauteur = labelApropos(cadreapropos.get(), 80, 75, 240, 23,
-                                 QStringLiteral("Autor  : l'equip de Rero Bitxols"), clNavy, 9);
+    apropos.aproposauteur = labelApropos(apropos.cadreapropos.get(), 80, 75, 240, 23,
+                                         QStringLiteral("Autor  : l'equip de Rero Bitxols"), clNavy, 9);
 }
 
 void TForm1::email() {
-    aproposcontact = labelApropos(cadreapropos.get(), 50, 145, 240, 23,
-                                  QStringLiteral("Contacte : a través de la vostra escola"), clBlack, 10);
+    apropos.aproposcontact = labelApropos(apropos.cadreapropos.get(), 50, 145, 240, 23,
+                                          QStringLiteral("Contacte : a través de la vostra escola"), clBlack, 10);
 }
 
 void TForm1::boutonaproposretour() {
     auto* bouton = new TSpeedButton(this);
-    bouton->SetParent(cadreapropos.get());
+    bouton->SetParent(apropos.cadreapropos.get());
     bouton->SetBounds(110, 170, 100, 30);
     bouton->SetCaption(QStringLiteral("Retorn al llibre"));
     bouton->SetFlat(false);
     bouton->OnClick = GESTIONNAIRE(freeapropos);
-    boutonretour = bouton;
+    apropos.boutonretour = bouton;
 }
 
 void TForm1::voix() {
-    aproposvoix = labelApropos(
-        cadreapropos.get(), 20, 90, 310, 50,
+    apropos.aproposvoix = labelApropos(
+        apropos.cadreapropos.get(), 20, 90, 310, 50,
         QStringLiteral("i les veus dels nens de les classes de la nostra escola bressol, amb les seves mestres."),
         clNavy, 9);
 }

@@ -17,17 +17,17 @@ void fondPage(TForm1* fenetre, Ref<TImage>& fond, const QString& image) {
 }  // namespace
 
 void TForm1::couvertur() {
-    numpage = 0;
+    etatlivre.numpage = 0;
 
-    fondPage(this, couverture, QStringLiteral("images\\couvertursanstitre.png"));
-    couverture->OnMouseDown = GESTIONNAIRE(couvertureMouseDown);
-    couverture->OnClick = GESTIONNAIRE(evenementcouv);
+    fondPage(this, garde.couverture, QStringLiteral("images\\couvertursanstitre.png"));
+    garde.couverture->OnMouseDown = GESTIONNAIRE(couvertureMouseDown);
+    garde.couverture->OnClick = GESTIONNAIRE(evenementcouv);
 
-    grivoncouverture = Nouveau<TImage>(this, 536, 237, 157, 157);
-    grivoncouverture->SetStretch(true);
-    grivoncouverture->SetCursor(crHandPoint);
-    grivoncouverture->Picture()->LoadFromFile(QStringLiteral("images\\grivoncouverture.png"));
-    grivoncouverture->OnClick = GESTIONNAIRE(direcuic);
+    garde.grivoncouverture = Nouveau<TImage>(this, 536, 237, 157, 157);
+    garde.grivoncouverture->SetStretch(true);
+    garde.grivoncouverture->SetCursor(crHandPoint);
+    garde.grivoncouverture->Picture()->LoadFromFile(QStringLiteral("images\\grivoncouverture.png"));
+    garde.grivoncouverture->OnClick = GESTIONNAIRE(direcuic);
 
     auto* titrecouverture = NouveauLabel(this, 545, 400, 170, 70, false);
     titrecouverture->SetWordWrap(true);
@@ -38,32 +38,32 @@ void TForm1::couvertur() {
     titrecouverture->SetCursor(crHandPoint);
     titrecouverture->SetCaption(QStringLiteral("Rero Bitxols !"));
     titrecouverture->OnClick = GESTIONNAIRE(ditb);
-    titretxt = titrecouverture;
+    garde.titretxt = titrecouverture;
 
     affichecoindroitcouv();
     // Only the cover's own corner turns the page here.
-    coindroit.Hide();
-    coingauche.Hide();
+    coins.coindroit.Hide();
+    coins.coingauche.Hide();
 }
 
 void TForm1::affichepagetitre() {
-    couverture.Hide();
+    garde.couverture.Hide();
     fondtitr();
     hms();
     titre();
-    couverture.Free();
+    garde.couverture.Free();
 }
 
 void TForm1::fondtitr() {
-    numpage = 1;
-    fondPage(this, fondtitre, QStringLiteral("images\\blivr3.png"));
-    fondtitre->OnMouseDown = GESTIONNAIRE(fondtitreMouseDown);
-    fondtitre->OnClick = GESTIONNAIRE(evenementcouv);
+    etatlivre.numpage = 1;
+    fondPage(this, garde.fondtitre, QStringLiteral("images\\blivr3.png"));
+    garde.fondtitre->OnMouseDown = GESTIONNAIRE(fondtitreMouseDown);
+    garde.fondtitre->OnClick = GESTIONNAIRE(evenementcouv);
 }
 
 void TForm1::fondlivr1() {
-    fondPage(this, fondlivre1, QStringLiteral("images\\blivr3.png"));
-    fondlivre1->OnMouseDown = GESTIONNAIRE(fondlivre1MouseDown);
+    fondPage(this, garde.fondlivre1, QStringLiteral("images\\blivr3.png"));
+    garde.fondlivre1->OnMouseDown = GESTIONNAIRE(fondlivre1MouseDown);
 }
 
 void TForm1::hms() {
@@ -75,7 +75,7 @@ void TForm1::hms() {
     label->Font().SetColor(clPurple);
     label->Font().SetSize(24);
     label->SetCaption(DEDICACE);
-    dedicace = label;
+    garde.dedicace = label;
 }
 
 void TForm1::titre() {
@@ -90,11 +90,11 @@ void TForm1::titre() {
     label->SetCaption(QStringLiteral("  Rero,   bitxols !"));
     label->OnMouseDown = GESTIONNAIRE(titretxtMouseDown);
     label->OnClick = GESTIONNAIRE(ditb);
-    titretxt = label;
+    garde.titretxt = label;
 }
 
 void TForm1::couverturdos() {
-    fondPage(this, couverturedos, QStringLiteral("images\\couvdos.png"));
+    fondPage(this, garde.couverturedos, QStringLiteral("images\\couvdos.png"));
 }
 
 void TForm1::direcuic(TObject*) {
@@ -103,25 +103,26 @@ void TForm1::direcuic(TObject*) {
 
 void TForm1::evenementcouv(TObject*) {
     // The greeting region around the cover chick.
-    if (sourisx > 490 && sourisx < 695 && sourisy > 215 && sourisy < 405) dit(QStringLiteral("bonjour"));
+    if (etatlivre.sourisx > 490 && etatlivre.sourisx < 695 && etatlivre.sourisy > 215 && etatlivre.sourisy < 405)
+        dit(QStringLiteral("bonjour"));
 }
 
 void TForm1::couvertureMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    sourisx = X;
-    sourisy = Y;
+    etatlivre.sourisx = X;
+    etatlivre.sourisy = Y;
 }
 
 void TForm1::fondtitreMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    sourisx = X;
-    sourisy = Y;
+    etatlivre.sourisx = X;
+    etatlivre.sourisy = Y;
 }
 
 void TForm1::titretxtMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    sourisx = X;
-    sourisy = Y;
+    etatlivre.sourisx = X;
+    etatlivre.sourisy = Y;
 }
 
 void TForm1::fondlivre1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    sourisx = X;
-    sourisy = Y;
+    etatlivre.sourisx = X;
+    etatlivre.sourisy = Y;
 }

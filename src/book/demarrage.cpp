@@ -1,4 +1,4 @@
-// Start-up: the book window and the state of the book.
+// Start-up: the book window, its creation handler and the draw of a run.
 #include "tform1.h"
 
 #include "platform/chemins.h"
@@ -7,27 +7,6 @@
 #include <QDir>
 
 Ref<TForm1> Form1;
-TComponentList* transitoires = nullptr;
-
-Ref<TImage> coindroitcouv, coindroit, coingauche;
-Ref<TImage> couverture, grivoncouverture, fondtitre, fondlivre1, couverturedos;
-Ref<TLabel> titretxt, dedicace;
-Ref<TLabel> aurevoirtxt, numpagegauche, numpagedroite;
-Ref<TImage> bandeau;
-Ref<TSpeedButton> boutonaide, boutonenseignant, boutonapropos;
-Ref<TFrame> cadreapropos;
-Ref<TImage> fondapropos;
-Ref<TLabel> aproposversion, aproposauteur, aproposcontact, aproposvoix;
-Ref<TSpeedButton> boutonretour;
-Ref<TSpeedButton> boutonjaune, boutonbleu, boutonrouge, boutonblanc;
-Ref<TImage> nidoeufs, cachecombien;
-Ref<TLabel> txtcachecombien, cherchesitxt;
-Ref<TSpeedButton> boutoncboeufs;
-Ref<TImage> maison, nidgrivons;
-Ref<TPanel> panneaureponse;
-Ref<TBitBtn> boutonok;
-Ref<TImage> grivonsreponse[15];
-Ref<TImage> grivonsbarre[13];
 
 TForm1::TForm1() {
     // What the window's form resource holds: no controls, a fixed dialog
@@ -53,27 +32,24 @@ void TForm1::FormCreate(TObject*) {
     }
 
     // 2.
-    nbrtrouves = 0;
-    nbratrouver = 0;
-    consignesdites = 0;
+    etatlivre.nbrtrouves = 0;
+    etatlivre.nbratrouver = 0;
+    etatreponse.consignesdites = 0;
 
     // 3. The page selection and the two layout variants.
     Randomize();
-    variantecouvee = 1 + Random(3);
-    livrechoisi = Random(7);
-    varianteoeufs = Random(10);
+    tirelivre();
 
     // 4.
-    pasavant = 1;
-    numpage = 0;
-    for (int n = 1; n <= 12; ++n) oeufeclos[n] = 0;
-    pagequestion = 0;
-    etatquestion = 0;
+    etatlivre.pasavant = 1;
+    etatlivre.numpage = 0;
+    for (int n = 1; n <= 12; ++n) etatlivre.oeufeclos[n] = 0;
+    etatlivre.pagequestion = 0;
+    etatlivre.etatquestion = 0;
 
     // 5. - 6.
     DoubleBuffered = true;
-    delete transitoires;
-    transitoires = new TComponentList(true);
+    transitoires = std::make_unique<TComponentList>(true);
 
     // 7. The top strip and the cover.
     fondfich();
@@ -84,4 +60,10 @@ void TForm1::FormCreate(TObject*) {
 
     // 8. Nest pictures saved by an earlier run.
     videfichierstmp();
+}
+
+void tirelivre() {
+    etatlivre.variantecouvee = 1 + Random(3);
+    etatlivre.livrechoisi = Random(7);
+    etatlivre.varianteoeufs = Random(10);
 }

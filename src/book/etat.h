@@ -1,32 +1,51 @@
-// The book state: module-level variables shared by the book window, the egg
-// zones and the other windows. Every one is 0, false or empty when the program
-// loads; TForm1::FormCreate sets those that start otherwise.
+// The book state, in three plain structs with one instance each. Every field
+// starts as it is when the program loads, so `etatlivre = {};` (and the same
+// for the other two) puts the book back as it was; TForm1::FormCreate then
+// draws and sets those that start otherwise.
 #pragma once
 
 #include <cstdint>
 
-extern std::int32_t numpage;           // page index 0..25
-extern std::int32_t livrechoisi;       // page selection 0..6
-extern std::int32_t varianteoeufs;     // egg layout variant 0..9
-extern std::int32_t variantecouvee;    // chick-nest variant 1..3
-extern std::int32_t pasavant;          // last forward step, 0 after a backward turn
-extern std::int32_t pasarriere;        // last backward step, 0 after a forward turn
-extern std::int32_t numdouble;         // double-page counter of the printed numbers
-extern std::int32_t oeufeclos[13];     // egg n (1..12) has hatched in this run
-extern std::int32_t nbrtrouves;        // hatched eggs of the current page's batch
-extern std::int32_t nbratrouver;       // chicks to find on the current egg page
-extern std::int32_t pagequestion;      // page where the answer panel opened last
-extern std::int32_t etatquestion;      // 0 not asked, 1 panel open, 2 last question's page again
-extern std::int32_t numnidoeufs;       // nest picture of the current egg page
-extern std::int32_t numnidgrivons;     // chick-nest picture of the current chick page
-extern std::int32_t sourisx, sourisy;  // last mouse-down point
+// The pages, the selections and the eggs.
+struct EtatLivre {
+    std::int32_t numpage = 0;         // page index 0..25
+    std::int32_t livrechoisi = 0;     // page selection 0..6
+    std::int32_t varianteoeufs = 0;   // egg layout variant 0..9
+    std::int32_t variantecouvee = 0;  // chick-nest variant 1..3
+    std::int32_t pasavant = 0;        // last forward step, 0 after a backward turn
+    std::int32_t pasarriere = 0;      // last backward step, 0 after a forward turn
+    std::int32_t numdouble = 0;       // double-page counter of the printed numbers
+    std::int32_t oeufeclos[13] = {};  // egg n (1..12) has hatched in this run
+    std::int32_t nbrtrouves = 0;      // hatched eggs of the current page's batch
+    std::int32_t nbratrouver = 0;     // chicks to find on the current egg page
+    std::int32_t pagequestion = 0;    // page where the answer panel opened last
+    std::int32_t etatquestion = 0;    // 0 not asked, 1 panel open, 2 last question's page again
+    std::int32_t numnidoeufs = 0;     // nest picture of the current egg page
+    std::int32_t numnidgrivons = 0;   // chick-nest picture of the current chick page
+    std::int32_t sourisx = 0;         // last mouse-down point
+    std::int32_t sourisy = 0;
+};
 
-// The answer state.
-extern std::int32_t repbouton, reppanier, repclavier, reptotale;
-extern std::int32_t nbreponse, nberreurs;
-extern std::uint8_t bonnereponse, pasassez, consignesdites;
+// The answer to the question of an egg page.
+struct EtatReponse {
+    std::int32_t repbouton = 0;
+    std::int32_t reppanier = 0;
+    std::int32_t repclavier = 0;
+    std::int32_t reptotale = 0;
+    std::int32_t nbreponse = 0;
+    std::int32_t nberreurs = 0;
+    std::uint8_t bonnereponse = 0;
+    std::uint8_t pasassez = 0;
+    std::uint8_t consignesdites = 0;
+};
 
 // Chicks counted aloud on the nest of a chick page.
-extern std::int32_t comptereponse[15];  // slots 1..14
-extern std::int32_t comptebarre[13];    // slots 1..12
-extern std::int32_t nbcomptes;
+struct EtatComptine {
+    std::int32_t comptereponse[15] = {};  // slots 1..14
+    std::int32_t comptebarre[13] = {};    // slots 1..12
+    std::int32_t nbcomptes = 0;
+};
+
+extern EtatLivre etatlivre;
+extern EtatReponse etatreponse;
+extern EtatComptine etatcomptine;

@@ -1,14 +1,15 @@
 // Nest pictures and holes. A hatching egg shows its hole picture over the
 // nest, plays the hatching cue and has its hole drawn into the saved copy of
 // the nest picture ("tmp\oeufs<n>.jpg"), so that a page visited again shows
-// the holes of the eggs hatched there.
+// the holes of the eggs hatched there. A release on the nest hatches the eggs
+// of the page's batch under it.
 #include "construction.h"
-#include "tabletrous.h"
 #include "tform1.h"
 
 #include "platform/chemins.h"
 #include "platform/images.h"
-#include "zones/tablesoeufs.h"
+#include "zones/casoeufs.h"
+#include "zones/tabletrous.h"
 
 #include <QPainter>
 
@@ -21,32 +22,32 @@ QString nidSauve(std::int32_t n) {
 }  // namespace
 
 void TForm1::affichenid(std::int32_t n) {
-    nidoeufs = Nouveau<TImage>(this, GAUCHE_NID, HAUT_NID, LARGEUR_NID, HAUTEUR_NID);
+    oeufs.nidoeufs = Nouveau<TImage>(this, GAUCHE_NID, HAUT_NID, LARGEUR_NID, HAUTEUR_NID);
     const QString png = QStringLiteral("images\\oeufs%1.png").arg(n);
-    const int P = pagequestion;
-    if (numpage < P - 1 || numpage > P + 1 || numpage == 23) {
+    const int P = etatlivre.pagequestion;
+    if (etatlivre.numpage < P - 1 || etatlivre.numpage > P + 1 || etatlivre.numpage == 23) {
         if (FileExists(nidSauve(n))) {
-            nidoeufs->Picture()->LoadFromFile(nidSauve(n));
+            oeufs.nidoeufs->Picture()->LoadFromFile(nidSauve(n));
         } else {
-            nidoeufs->Picture()->LoadFromFile(png);
-            etatquestion = 0;
+            oeufs.nidoeufs->Picture()->LoadFromFile(png);
+            etatlivre.etatquestion = 0;
         }
     } else {
         // The page of the last question, shown again. Its saved nest is gone
         // when the teacher deleted the saved pictures meanwhile: the untouched
         // nest picture stands in.
-        nidoeufs->Picture()->LoadFromFile(FileExists(nidSauve(n)) ? nidSauve(n) : png);
-        etatquestion = 2;
+        oeufs.nidoeufs->Picture()->LoadFromFile(FileExists(nidSauve(n)) ? nidSauve(n) : png);
+        etatlivre.etatquestion = 2;
     }
-    nidoeufs->SetVisible(true);
-    nidoeufs->OnMouseUp = GESTIONNAIRE(nidoeufsMouseUp);
+    oeufs.nidoeufs->SetVisible(true);
+    oeufs.nidoeufs->OnMouseUp = GESTIONNAIRE(nidoeufsMouseUp);
 }
 
 void TForm1::gestionzone(std::uint32_t n) {
     if (n < 1 || n > 12) return;
     const trouoeuf& trou = tabletrous[n];
     // The hole goes into the nest of the page on which the egg hatched.
-    const std::int32_t nid = numnidoeufs;
+    const std::int32_t nid = etatlivre.numnidoeufs;
     affichetrou(trou.x, trou.y, QStringLiteral("trou%1").arg(trou.k));
     dit(QStringLiteral("chicks"));
     sauvetrous(nid, trou.dx, trou.dy, trou.k);
@@ -76,6 +77,22 @@ void TForm1::sauvetrous(std::int32_t n, int x, int y, int k) {
         p.drawImage(x, y, trou);
     }
     EnregistrerJpeg(nid, CheminDonnees(sauve), 90);
+}
+
+void TForm1::nidoeufsMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
+    EtatLivre& e = etatlivre;
+    if (e.livrechoisi < 0 || e.livrechoisi > 6) return;
+    const eclosion cas = casoeufs(e.livrechoisi, e.numpage, e.varianteoeufs, e.oeufeclos, X, Y);
+    if (cas.K == 0) return;  // not an egg page of this selection
+    // An egg counts as hatched only once its hole is shown and saved: when
+    // that fails, the egg stays closed and can hatch at a later click.
+    for (int i = 0; i < cas.eclosent.nombre; ++i) {
+        const int n = cas.eclosent.oeufs[static_cast<std::size_t>(i)];
+        gestionzone(static_cast<std::uint32_t>(n));
+        e.oeufeclos[n] = 1;
+    }
+    if (cas.lot.nombre > 0) e.nbrtrouves = nombreeclos(cas.lot, e.oeufeclos);
+    e.nbratrouver = cas.K;
 }
 
 void TForm1::videfichierstmp() {

@@ -1,6 +1,7 @@
 // Page numbers: two printed numbers under the halves of each double page,
 // counting the double pages actually turned through; a click says them.
 #include "construction.h"
+#include "parole.h"
 #include "tform1.h"
 
 namespace {
@@ -18,32 +19,21 @@ TLabel* labelNumero(TForm1* fenetre, int gauche) {
     return label;
 }
 
-// The number words of 1..46.
-QString motNombre(int n) {
-    static const char* const unites[] = {"",         "un",     "deux",  "trois",   "quatre", "cinq",  "six",
-                                         "sept",     "huit",   "neuf",  "dix",     "onze",   "douze", "treize",
-                                         "quatorze", "quinze", "seize", "dixsept", "dihuit", "dineuf"};
-    if (n >= 1 && n <= 19) return QString::fromLatin1(unites[n]);
-    const char* dizaine = n < 30 ? "vingt" : (n < 40 ? "trent" : "quarant");
-    const int u = n % 10;
-    return QString::fromLatin1(dizaine) + (u == 0 ? QString() : QString::number(u));
-}
-
 }  // namespace
 
 void TForm1::affichenumpagegauche() {
-    numpagegauche = labelNumero(this, 190);
-    numpagegauche->OnClick = GESTIONNAIRE(direnumpageg);
+    numeros.numpagegauche = labelNumero(this, 190);
+    numeros.numpagegauche->OnClick = GESTIONNAIRE(direnumpageg);
 }
 
 void TForm1::affichenumpagedroite() {
-    numpagedroite = labelNumero(this, 600);
-    numpagedroite->OnClick = GESTIONNAIRE(direnumpaged);
+    numeros.numpagedroite = labelNumero(this, 600);
+    numeros.numpagedroite->OnClick = GESTIONNAIRE(direnumpaged);
 }
 
 void TForm1::affichepagenum(std::int32_t c) {
-    numpagedroite->SetCaption(QString::number(2 * c - 2));
-    numpagegauche->SetCaption(QString::number(2 * c - 3));
+    numeros.numpagedroite->SetCaption(QString::number(2 * c - 2));
+    numeros.numpagegauche->SetCaption(QString::number(2 * c - 3));
 }
 
 namespace {
@@ -56,13 +46,13 @@ int nombreAffiche(TObject* Sender, const Ref<TLabel>& parDefaut) {
 }  // namespace
 
 void TForm1::direnumpageg(TObject* Sender) {
-    direpage(nombreAffiche(Sender, numpagegauche));
+    direpage(nombreAffiche(Sender, numeros.numpagegauche));
 }
 
 void TForm1::direnumpaged(TObject* Sender) {
-    direpage(nombreAffiche(Sender, numpagedroite));
+    direpage(nombreAffiche(Sender, numeros.numpagedroite));
 }
 
 void TForm1::direpage(std::int32_t n) {
-    if (n >= 1 && n <= 46) dit(motNombre(n));
+    if (n >= 1 && n <= 46) dit(motnombre(n));
 }

@@ -1,6 +1,8 @@
-// Builders of the chick page and of the answer that page turning calls.
-// The chick page, the answer panel and the answer chicks are built in
-// their own steps; until then a chick page is the book's background.
+// The chick page: its builders that page turning calls, the question gate and
+// the chick-colour buttons. The chick page, the answer panel and the answer
+// chicks are built in their own steps; until then a chick page is the book's
+// background.
+#include "lanceurs.h"
 #include "tform1.h"
 
 void TForm1::affichepaggrivons(std::int32_t) {
@@ -14,15 +16,30 @@ void TForm1::affichenidgrivs(std::int32_t) {}
 void TForm1::afficherep() {}
 
 void TForm1::combiengrivpgsuiv() {
-    repbouton = 0;
-    reppanier = 0;
-    repclavier = 0;
-    reptotale = 0;
-    nberreurs = 0;
-    pagequestion = numpage;
-    for (int i = 1; i <= 14; ++i) comptereponse[i] = 0;
-    for (int i = 1; i <= 12; ++i) comptebarre[i] = 0;
-    nbcomptes = 0;
-    if (etatquestion != 0 && etatquestion != 2) return;
-    etatquestion = 1;
+    etatreponse.repbouton = 0;
+    etatreponse.reppanier = 0;
+    etatreponse.repclavier = 0;
+    etatreponse.reptotale = 0;
+    etatreponse.nberreurs = 0;
+    etatlivre.pagequestion = etatlivre.numpage;
+    etatcomptine = {};
+    if (etatlivre.etatquestion != 0 && etatlivre.etatquestion != 2) return;
+    etatlivre.etatquestion = 1;
+}
+
+// The chick-colour buttons open the counting window of their colour.
+void TForm1::envenementboutonpj(TObject*) {
+    lance(lanceurs().fenetrejaune);
+}
+
+void TForm1::envenementboutonpb(TObject*) {
+    lance(lanceurs().fenetrebleue);
+}
+
+void TForm1::envenementboutonpr(TObject*) {
+    lance(lanceurs().fenetrerouge);
+}
+
+void TForm1::envenementboutonp(TObject*) {
+    lance(lanceurs().fenetretous);
 }

@@ -2,22 +2,23 @@
 // search label and the egg button. A click on the question picture opens the
 // answer panel once the eggs of the page are found.
 #include "construction.h"
+#include "lanceurs.h"
 #include "tform1.h"
 
 #include "zones/casoeufs.h"
 
 void TForm1::affichepagoeufs(std::int32_t n) {
-    for (int i = 1; i <= 14; ++i) grivonsreponse[i].Hide();
-    for (int i = 1; i <= 12; ++i) grivonsbarre[i].Hide();
-    nbreponse = 0;
-    reptotale = 0;
+    for (int i = 1; i <= 14; ++i) reponse.grivonsreponse[i].Hide();
+    for (int i = 1; i <= 12; ++i) reponse.grivonsbarre[i].Hide();
+    etatreponse.nbreponse = 0;
+    etatreponse.reptotale = 0;
     // The counts of the question start from this page's own batch: eggs of it
     // that hatched earlier in the run count as found, the others are still to
     // find. (Left as they were, the counts of the page before could open the
     // question of a page whose eggs nobody has looked for.)
-    const lotoeufs lot = oeufspage(livrechoisi, numpage, varianteoeufs);
-    nbratrouver = comptepage(livrechoisi, numpage);
-    nbrtrouves = nombreeclos(lot);
+    const lotoeufs lot = oeufspage(etatlivre.livrechoisi, etatlivre.numpage, etatlivre.varianteoeufs);
+    etatlivre.nbratrouver = comptepage(etatlivre.livrechoisi, etatlivre.numpage);
+    etatlivre.nbrtrouves = nombreeclos(lot, etatlivre.oeufeclos);
     affichecachecombien();
     affichetxtcachecombien();
     boutonoeuf();
@@ -26,11 +27,11 @@ void TForm1::affichepagoeufs(std::int32_t n) {
 }
 
 void TForm1::affichecachecombien() {
-    cachecombien = Nouveau<TImage>(this, 435, 128, 340, 425);
-    cachecombien->SetTransparent(true);
-    cachecombien->SetStretch(true);
-    cachecombien->Picture()->LoadFromFile(QStringLiteral("images\\combiengriv.png"));
-    cachecombien->OnClick = GESTIONNAIRE(direpastrouv);
+    oeufs.cachecombien = Nouveau<TImage>(this, 435, 128, 340, 425);
+    oeufs.cachecombien->SetTransparent(true);
+    oeufs.cachecombien->SetStretch(true);
+    oeufs.cachecombien->Picture()->LoadFromFile(QStringLiteral("images\\combiengriv.png"));
+    oeufs.cachecombien->OnClick = GESTIONNAIRE(direpastrouv);
 }
 
 void TForm1::affichetxtcachecombien() {
@@ -44,21 +45,21 @@ void TForm1::affichetxtcachecombien() {
     label->SetCursor(crHandPoint);
     label->SetCaption(QStringLiteral("A la pàgina següent, quants bitxols hi sortiran ?"));
     // On the first egg page the labels speak as soon as the mouse is over them.
-    if (numpage == 2)
+    if (etatlivre.numpage == 2)
         label->OnMouseEnter = GESTIONNAIRE(direcombienps);
     else
         label->OnClick = GESTIONNAIRE(direcombienps);
     label->OnMouseLeave = GESTIONNAIRE(chgtcurseur);
-    txtcachecombien = label;
+    oeufs.txtcachecombien = label;
 }
 
 void TForm1::boutonoeuf() {
-    boutoncboeufs = Nouveau<TSpeedButton>(this, 330, 34, 30, 30);
-    boutoncboeufs->SetEnabled(true);
-    boutoncboeufs->SetTransparent(true);
-    boutoncboeufs->SetCursor(crHandPoint);
-    boutoncboeufs->Glyph()->LoadFromFile(QStringLiteral(".\\images\\oeuficon.bmp"));
-    boutoncboeufs->OnClick = GESTIONNAIRE(cboeufs);
+    oeufs.boutoncboeufs = Nouveau<TSpeedButton>(this, 330, 34, 30, 30);
+    oeufs.boutoncboeufs->SetEnabled(true);
+    oeufs.boutoncboeufs->SetTransparent(true);
+    oeufs.boutoncboeufs->SetCursor(crHandPoint);
+    oeufs.boutoncboeufs->Glyph()->LoadFromFile(QStringLiteral(".\\images\\oeuficon.bmp"));
+    oeufs.boutoncboeufs->OnClick = GESTIONNAIRE(cboeufs);
 }
 
 void TForm1::cherchesi() {
@@ -69,21 +70,21 @@ void TForm1::cherchesi() {
     label->Font().SetSize(16);
     label->SetCursor(crHandPoint);
     label->SetCaption(QStringLiteral("Busca si hi ha ous que s'obriran !"));
-    if (numpage == 2)
+    if (etatlivre.numpage == 2)
         label->OnMouseEnter = GESTIONNAIRE(direcherchesi);
     else
         label->OnClick = GESTIONNAIRE(direcherchesi);
     label->OnMouseLeave = GESTIONNAIRE(chgtcurseur);
-    cherchesitxt = label;
+    oeufs.cherchesitxt = label;
 }
 
 void TForm1::direpastrouv(TObject*) {
-    const bool trouves = nbrtrouves != 0 && nbrtrouves >= nbratrouver;
+    const bool trouves = etatlivre.nbrtrouves != 0 && etatlivre.nbrtrouves >= etatlivre.nbratrouver;
     if (trouves)
         combiengrivpgsuiv();
-    else if (etatquestion != 2)
+    else if (etatlivre.etatquestion != 2)
         dit(QStringLiteral("patrouv"));
-    if (etatquestion == 2) combiengrivpgsuiv();
+    if (etatlivre.etatquestion == 2) combiengrivpgsuiv();
 }
 
 void TForm1::direcombienps(TObject*) {
@@ -99,9 +100,11 @@ void TForm1::chgtcurseur(TObject*) {
 }
 
 void TForm1::effacecherchesi() {
-    cherchesitxt.Free();
+    oeufs.cherchesitxt.Free();
 }
 
 void TForm1::cboeufs(TObject*) {
-    // Opens the egg counting window, which comes with the counting windows.
+    oeufs.txtcachecombien.Hide();
+    oeufs.cherchesitxt.Hide();
+    lance(lanceurs().fenetreoeufs);
 }

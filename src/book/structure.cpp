@@ -48,21 +48,21 @@ constexpr int reponsesAttendues[11][7] = {
 };
 
 bool selectionValide() {
-    return livrechoisi >= 0 && livrechoisi <= 6;
+    return etatlivre.livrechoisi >= 0 && etatlivre.livrechoisi <= 6;
 }
 
 int pasEnAvant(std::uint32_t page) {
     if (page > 24) return AUCUN;
     if (page % 2 == 1 || page <= 1 || page == 22 || page == 24) return 1;
     if (!selectionValide()) return AUCUN;
-    return pasSuivants[page / 2 - 1][livrechoisi];
+    return pasSuivants[page / 2 - 1][etatlivre.livrechoisi];
 }
 
 int pasEnArriere(std::uint32_t page) {
     if (page == 0 || page > 25) return AUCUN;
     for (const lignepas& ligne : pasPrecedents) {
         if (static_cast<std::uint32_t>(ligne.page) == page) {
-            return selectionValide() ? ligne.pas[livrechoisi] : AUCUN;
+            return selectionValide() ? ligne.pas[etatlivre.livrechoisi] : AUCUN;
         }
     }
     return -1;
@@ -72,20 +72,20 @@ int pasEnArriere(std::uint32_t page) {
 
 int TForm1::pagsuiv(std::int32_t page) {
     const int pas = pasEnAvant(static_cast<std::uint32_t>(page));
-    if (pas != AUCUN) pasavant = pas;
-    pasarriere = 0;
-    return page + pasavant;
+    if (pas != AUCUN) etatlivre.pasavant = pas;
+    etatlivre.pasarriere = 0;
+    return page + etatlivre.pasavant;
 }
 
 int TForm1::pagpreced(std::int32_t page) {
     const int pas = pasEnArriere(static_cast<std::uint32_t>(page));
-    if (pas != AUCUN) pasarriere = pas;
-    pasavant = 0;
-    return page + pasarriere;
+    if (pas != AUCUN) etatlivre.pasarriere = pas;
+    etatlivre.pasavant = 0;
+    return page + etatlivre.pasarriere;
 }
 
 int TForm1::nbrgrivpagsuiv(std::int32_t page) {
     const auto p = static_cast<std::uint32_t>(page);
     if (!selectionValide() || p < 2 || p > 22 || p % 2 != 0) return 0;
-    return reponsesAttendues[p / 2 - 1][livrechoisi];
+    return reponsesAttendues[p / 2 - 1][etatlivre.livrechoisi];
 }

@@ -1,12 +1,15 @@
 // The book window: one instance for the run, held in Form1. Every control of
 // the book is created at run time, placed with absolute pixel coordinates and
-// kept in a module-level reference (below).
+// kept in a guarded member reference, grouped by the page or panel it belongs
+// to; a reference reads empty once its control is freed.
 #pragma once
 
 #include "etat.h"
 #include "platform/application.h"
 #include "platform/controles.h"
 #include "platform/formes.h"
+
+#include <memory>
 
 class TForm1 : public TForm {
 public:
@@ -103,30 +106,73 @@ public:
     void affichenidgrivs(std::int32_t n);
     void afficherep();
     void combiengrivpgsuiv();
+
+    // The chick-colour buttons: yellow, blue, red, all chicks.
+    void envenementboutonpj(TObject* Sender);
+    void envenementboutonpb(TObject* Sender);
+    void envenementboutonpr(TObject* Sender);
+    void envenementboutonp(TObject* Sender);
+
+    // ---- Controls, by the page or panel they belong to ----
+
+    // The page corners: the cover's own, and the pair of the inner pages.
+    struct Coins {
+        Ref<TImage> coindroitcouv, coindroit, coingauche;
+    } coins;
+
+    // The pages without eggs: cover, title page, farewell and back cover.
+    struct Garde {
+        Ref<TImage> couverture, grivoncouverture, fondtitre, fondlivre1, couverturedos;
+        Ref<TLabel> titretxt, dedicace, aurevoirtxt;
+    } garde;
+
+    // The printed page numbers.
+    struct Numeros {
+        Ref<TLabel> numpagegauche, numpagedroite;
+    } numeros;
+
+    // The top strip and its three buttons.
+    struct Entete {
+        Ref<TImage> bandeau;
+        Ref<TSpeedButton> boutonaide, boutonenseignant, boutonapropos;
+    } entete;
+
+    // The about panel (the latest one when several are open).
+    struct PanneauApropos {
+        Ref<TFrame> cadreapropos;
+        Ref<TImage> fondapropos;
+        Ref<TLabel> aproposversion, aproposauteur, aproposcontact, aproposvoix;
+        Ref<TSpeedButton> boutonretour;
+    } apropos;
+
+    // The egg page.
+    struct PageOeufs {
+        Ref<TImage> nidoeufs, cachecombien;
+        Ref<TLabel> txtcachecombien, cherchesitxt;
+        Ref<TSpeedButton> boutoncboeufs;
+    } oeufs;
+
+    // The chick page and its four chick-colour buttons.
+    struct PageGrivons {
+        Ref<TImage> maison, nidgrivons;
+        Ref<TSpeedButton> boutonjaune, boutonbleu, boutonrouge, boutonblanc;
+    } grivons;
+
+    // The answer panel and the answer chicks.
+    struct Reponse {
+        Ref<TPanel> panneaureponse;
+        Ref<TBitBtn> boutonok;
+        Ref<TImage> grivonsreponse[15];  // slots 1..14
+        Ref<TImage> grivonsbarre[13];    // slots 1..12
+    } reponse;
+
+    // Controls that come and go with a page: hole pictures, the answer panel,
+    // the OK button. The list owns them; FormCreate starts a new one.
+    std::unique_ptr<TComponentList> transitoires;
 };
 
 extern Ref<TForm1> Form1;
 
-// The transient control list: hole pictures, answer panel, OK button.
-extern TComponentList* transitoires;
-
-// Control references of the book window.
-extern Ref<TImage> coindroitcouv, coindroit, coingauche;
-extern Ref<TImage> couverture, grivoncouverture, fondtitre, fondlivre1, couverturedos;
-extern Ref<TLabel> titretxt, dedicace;
-extern Ref<TLabel> aurevoirtxt, numpagegauche, numpagedroite;
-extern Ref<TImage> bandeau;
-extern Ref<TSpeedButton> boutonaide, boutonenseignant, boutonapropos;
-extern Ref<TFrame> cadreapropos;
-extern Ref<TImage> fondapropos;
-extern Ref<TLabel> aproposversion, aproposauteur, aproposcontact, aproposvoix;
-extern Ref<TSpeedButton> boutonretour;
-extern Ref<TSpeedButton> boutonjaune, boutonbleu, boutonrouge, boutonblanc;
-extern Ref<TImage> nidoeufs, cachecombien;
-extern Ref<TLabel> txtcachecombien, cherchesitxt;
-extern Ref<TSpeedButton> boutoncboeufs;
-extern Ref<TImage> maison, nidgrivons;
-extern Ref<TPanel> panneaureponse;
-extern Ref<TBitBtn> boutonok;
-extern Ref<TImage> grivonsreponse[15];  // slots 1..14
-extern Ref<TImage> grivonsbarre[13];    // slots 1..12
+// Draws the page selection and the two layout variants of a run from the
+// platform's random numbers; FormCreate seeds them from the clock first.
+void tirelivre();

@@ -4,6 +4,8 @@
 #include "construction.h"
 #include "tform1.h"
 
+#include "zones/tablesoeufs.h"
+
 namespace {
 
 void coin(TForm1* fenetre, Ref<TImage>& ref, const QString& image, int gauche, int haut) {
@@ -21,86 +23,86 @@ bool pageGrivons(int p) {
 }
 
 std::int32_t nidDePage(int p) {
-    return p == 2 ? varianteoeufs + 120 : varianteoeufs + 120 - 5 * p;
+    return nidpage(p, etatlivre.varianteoeufs);
 }
 
 }  // namespace
 
 void TForm1::affichecoindroitcouv() {
-    coin(this, coindroitcouv, QStringLiteral("images\\coindroitcouv.png"), 749, 527);
-    coindroitcouv->OnClick = GESTIONNAIRE(Evenementcoindroit);
+    coin(this, coins.coindroitcouv, QStringLiteral("images\\coindroitcouv.png"), 749, 527);
+    coins.coindroitcouv->OnClick = GESTIONNAIRE(Evenementcoindroit);
 }
 
 void TForm1::affichecoindroit() {
-    coin(this, coindroit, QStringLiteral("images\\coindroit.png"), 750, 530);
-    coindroit->OnClick = GESTIONNAIRE(Evenementcoindroit);
+    coin(this, coins.coindroit, QStringLiteral("images\\coindroit.png"), 750, 530);
+    coins.coindroit->OnClick = GESTIONNAIRE(Evenementcoindroit);
 }
 
 void TForm1::affichecoingauche() {
-    coin(this, coingauche, QStringLiteral("images\\coingauche.png"), -1, 530);
-    coingauche->OnClick = GESTIONNAIRE(Evenementcoingauche);
+    coin(this, coins.coingauche, QStringLiteral("images\\coingauche.png"), -1, 530);
+    coins.coingauche->OnClick = GESTIONNAIRE(Evenementcoingauche);
 }
 
 void TForm1::Evenementcoindroit(TObject*) {
-    const int quittee = numpage;
-    const int nouvelle = pagsuiv(numpage);
+    const int quittee = etatlivre.numpage;
+    const int nouvelle = pagsuiv(etatlivre.numpage);
     // A step of 0 (possible only after a change of page selection off the
     // path): the book stays on the page it shows.
     if (nouvelle == quittee) return;
-    numpage = nouvelle;
-    etatquestion = 0;
+    etatlivre.numpage = nouvelle;
+    etatlivre.etatquestion = 0;
 
-    if (numpage == 1) {
+    if (etatlivre.numpage == 1) {
         affichepagetitre();
         affichecoindroit();
         affichecoingauche();
-        coindroitcouv.Hide();
-        numdouble = 1;
-    } else if (numpage == 2) {
-        numnidoeufs = nidDePage(2);
-        affichepagoeufs(numnidoeufs);
+        coins.coindroitcouv.Hide();
+        etatlivre.numdouble = 1;
+    } else if (etatlivre.numpage == 2) {
+        etatlivre.numnidoeufs = nidDePage(2);
+        affichepagoeufs(etatlivre.numnidoeufs);
         affichenumpagegauche();
         affichenumpagedroite();
-        numdouble = 2;
-        affichepagenum(numdouble);
-        dedicace.Free();
-        titretxt.Free();
-    } else if (pageGrivons(numpage)) {
-        numnidgrivons = variantecouvee + 5 * (numpage + 1);
-        affichepaggrivons(numnidgrivons);
+        etatlivre.numdouble = 2;
+        affichepagenum(etatlivre.numdouble);
+        garde.dedicace.Free();
+        garde.titretxt.Free();
+    } else if (pageGrivons(etatlivre.numpage)) {
+        etatlivre.numnidgrivons = etatlivre.variantecouvee + 5 * (etatlivre.numpage + 1);
+        affichepaggrivons(etatlivre.numnidgrivons);
         videpageoeufs();
-        numdouble = numdouble + 1;
-        affichepagenum(numdouble);
-        if (nbreponse > 0) afficherep();
-    } else if (pageOeufs(numpage)) {
-        numnidoeufs = nidDePage(numpage);
-        affichepagoeufs(numnidoeufs);
+        etatlivre.numdouble = etatlivre.numdouble + 1;
+        affichepagenum(etatlivre.numdouble);
+        if (etatreponse.nbreponse > 0) afficherep();
+    } else if (pageOeufs(etatlivre.numpage)) {
+        etatlivre.numnidoeufs = nidDePage(etatlivre.numpage);
+        affichepagoeufs(etatlivre.numnidoeufs);
         videpagegrivons();
-        numdouble = numdouble + 1;
-        affichepagenum(numdouble);
-        numpagedroite.BringToFront();
-    } else if (numpage == 23) {
+        etatlivre.numdouble = etatlivre.numdouble + 1;
+        affichepagenum(etatlivre.numdouble);
+        numeros.numpagedroite.BringToFront();
+    } else if (etatlivre.numpage == 23) {
         videpageoeufs();
-        numnidoeufs = 0;
+        etatlivre.numnidoeufs = 0;
         affichenid(0);
-        nidoeufs->SetLeft(428);
-        nidoeufs->SetTop(218);
+        oeufs.nidoeufs->SetLeft(428);
+        oeufs.nidoeufs->SetTop(218);
         effacecherchesi();
-        numnidgrivons = variantecouvee + 120;
-        affichenidgrivs(numnidgrivons);
-        numdouble = numdouble + 1;
-        affichepagenum(numdouble);
-    } else if (numpage == 24) {
-        nidoeufs.Hide();
+        etatlivre.numnidgrivons = etatlivre.variantecouvee + 120;
+        affichenidgrivs(etatlivre.numnidgrivons);
+        etatlivre.numdouble = etatlivre.numdouble + 1;
+        affichepagenum(etatlivre.numdouble);
+    } else if (etatlivre.numpage == 24) {
+        oeufs.nidoeufs.Hide();
         affichemaison();
-        if (maison) {
-            maison->SetLeft(18);
-            maison->SetTop(125);
+        if (grivons.maison) {
+            grivons.maison->SetLeft(18);
+            grivons.maison->SetTop(125);
         }
         affichaurevoir();
-        numdouble = numdouble + 1;
-        affichepagenum(numdouble);
-    } else if (numpage == 25) {
+        etatlivre.numdouble = etatlivre.numdouble + 1;
+        affichepagenum(etatlivre.numdouble);
+    } else if (etatlivre.numpage == 25) {
         couverturdos();
         Application->ProcessMessages(1000000);
         Application->Terminate();
@@ -108,71 +110,71 @@ void TForm1::Evenementcoindroit(TObject*) {
 }
 
 void TForm1::Evenementcoingauche(TObject*) {
-    const int quittee = numpage;
-    const int nouvelle = pagpreced(numpage);
+    const int quittee = etatlivre.numpage;
+    const int nouvelle = pagpreced(etatlivre.numpage);
     if (nouvelle == quittee) return;
-    numpage = nouvelle;
-    etatquestion = 0;
+    etatlivre.numpage = nouvelle;
+    etatlivre.etatquestion = 0;
 
-    if (numpage == 0) {
+    if (etatlivre.numpage == 0) {
         couvertur();
-    } else if (numpage == 1) {
+    } else if (etatlivre.numpage == 1) {
         videpageoeufs();
-        numpagegauche.Free();
-        numpagedroite.Free();
-        fondlivre1.Free();
+        numeros.numpagegauche.Free();
+        numeros.numpagedroite.Free();
+        garde.fondlivre1.Free();
         fondlivr1();
         hms();
         titre();
-        coindroit.BringToFront();
-        coingauche.BringToFront();
-    } else if (pageOeufs(numpage)) {
+        coins.coindroit.BringToFront();
+        coins.coingauche.BringToFront();
+    } else if (pageOeufs(etatlivre.numpage)) {
         if (quittee == 23) {
-            nidoeufs.Free();
-            nidgrivons.Free();
+            oeufs.nidoeufs.Free();
+            grivons.nidgrivons.Free();
         } else {
             videpagegrivons();
         }
-        numnidoeufs = nidDePage(numpage);
-        affichepagoeufs(numnidoeufs);
-        numdouble = numdouble - 1;
-        affichepagenum(numdouble);
-        numpagedroite.BringToFront();
-    } else if (pageGrivons(numpage)) {
+        etatlivre.numnidoeufs = nidDePage(etatlivre.numpage);
+        affichepagoeufs(etatlivre.numnidoeufs);
+        etatlivre.numdouble = etatlivre.numdouble - 1;
+        affichepagenum(etatlivre.numdouble);
+        numeros.numpagedroite.BringToFront();
+    } else if (pageGrivons(etatlivre.numpage)) {
         videpageoeufs();
-        numnidgrivons = variantecouvee + 5 * (numpage + 1);
-        affichepaggrivons(numnidgrivons);
-        numdouble = numdouble - 1;
-        affichepagenum(numdouble);
-    } else if (numpage == 23) {
-        maison.Free();
-        aurevoirtxt.Free();
-        numnidoeufs = 0;
+        etatlivre.numnidgrivons = etatlivre.variantecouvee + 5 * (etatlivre.numpage + 1);
+        affichepaggrivons(etatlivre.numnidgrivons);
+        etatlivre.numdouble = etatlivre.numdouble - 1;
+        affichepagenum(etatlivre.numdouble);
+    } else if (etatlivre.numpage == 23) {
+        grivons.maison.Free();
+        garde.aurevoirtxt.Free();
+        etatlivre.numnidoeufs = 0;
         affichenid(0);
-        nidoeufs->SetLeft(428);
-        nidoeufs->SetTop(218);
-        affichenidgrivs(variantecouvee + 120);
-        numdouble = numdouble - 1;
-        affichepagenum(numdouble);
+        oeufs.nidoeufs->SetLeft(428);
+        oeufs.nidoeufs->SetTop(218);
+        affichenidgrivs(etatlivre.variantecouvee + 120);
+        etatlivre.numdouble = etatlivre.numdouble - 1;
+        affichepagenum(etatlivre.numdouble);
     }
 }
 
 void TForm1::videpageoeufs() {
-    nidoeufs.Free();
-    cachecombien.Free();
-    boutoncboeufs.Free();
-    txtcachecombien.Free();
-    if (panneaureponse) transitoires->Remove(panneaureponse.get());
-    boutonok.Hide();
+    oeufs.nidoeufs.Free();
+    oeufs.cachecombien.Free();
+    oeufs.boutoncboeufs.Free();
+    oeufs.txtcachecombien.Free();
+    if (reponse.panneaureponse) transitoires->Remove(reponse.panneaureponse.get());
+    reponse.boutonok.Hide();
 }
 
 void TForm1::videpagegrivons() {
-    nidgrivons.Free();
-    maison.Free();
-    boutonjaune.Free();
-    boutonbleu.Free();
-    boutonrouge.Free();
-    boutonblanc.Free();
+    grivons.nidgrivons.Free();
+    grivons.maison.Free();
+    grivons.boutonjaune.Free();
+    grivons.boutonbleu.Free();
+    grivons.boutonrouge.Free();
+    grivons.boutonblanc.Free();
 }
 
 void TForm1::affichaurevoir() {
@@ -184,7 +186,7 @@ void TForm1::affichaurevoir() {
     label->SetCursor(crHandPoint);
     label->SetCaption(QStringLiteral("Adéu"));
     label->OnClick = GESTIONNAIRE(OnclickAurevoir);
-    aurevoirtxt = label;
+    garde.aurevoirtxt = label;
 }
 
 void TForm1::OnclickAurevoir(TObject*) {

@@ -1,13 +1,11 @@
-// The voice-cue player: every spoken message of the system is a WAV file of
-// the folder "sons", played to its end before the caller goes on.
+// The book window's voice: its methods speak through the voice module.
+#include "parole.h"
 #include "tform1.h"
 
-#include "platform/sons.h"
-
 void TForm1::dit(const QString& cue) {
-    PlaySound(QStringLiteral("sons\\") + cue + QStringLiteral(".wav"));
+    ::dit(cue);
 }
 
 void TForm1::ditb(TObject*) {
-    PlaySound(QStringLiteral("sons\\bonjour.wav"));
+    ::dit(QStringLiteral("bonjour"));
 }

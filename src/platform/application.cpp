@@ -24,46 +24,6 @@ struct InitialiserApplication {
 
 std::function<void(const QString&)> puitsErreurs;
 
-int profondeurGestion = 0;  // handlers running
-int profondeurAttente = 0;  // waits running
-
-struct EntreeRetenue {
-    QPointer<QObject> cible;
-    std::unique_ptr<QEvent> evenement;
-};
-std::deque<EntreeRetenue> entreesRetenues;
-bool livraisonPrevue = false;
-bool livraisonEnCours = false;
-
-void PrevoirLivraison() {
-    if (livraisonPrevue || entreesRetenues.empty()) return;
-    livraisonPrevue = true;
-    QMetaObject::invokeMethod(
-        qApp,
-        [] {
-            livraisonPrevue = false;
-            LivrerEntreesRetenues();
-        },
-        Qt::QueuedConnection);
-}
-
-bool EstEntree(QEvent::Type type) {
-    switch (type) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Enter:
-        case QEvent::Leave:
-        case QEvent::Wheel:
-            return true;
-        default:
-            return false;
-    }
-}
-
 std::function<std::uint32_t()> sourceTicks;
 std::mt19937 generateur{12345u};
 
@@ -79,66 +39,23 @@ void ShowException(const QString& message) {
         return;
     }
     // The message box runs a loop of its own: input goes to it.
-    const int jeton = SuspendreAttentes();
+    NiveauModal niveau;
     QMessageBox boite(QMessageBox::Critical, Application->Title(), message, QMessageBox::Ok);
     boite.exec();
-    ReprendreAttentes(jeton);
-}
-
-int SuspendreAttentes() {
-    const int attente = profondeurAttente;
-    profondeurAttente = 0;
-    return attente;
-}
-
-void ReprendreAttentes(int jeton) {
-    profondeurAttente = jeton;
 }
 
 void Dispatch(const std::function<void()>& gestionnaire) {
-    ++profondeurGestion;
+    EntrerGestion();
     try {
         gestionnaire();
     } catch (const Exception& e) {
         ShowException(e.Message());
     } catch (const std::exception& e) {
-        ShowException(QString::fromUtf8(e.what()));
+        ShowException(MessageErreurInterne(e));
     } catch (...) {
         ShowException(QStringLiteral("Erreur inconnue."));
     }
-    --profondeurGestion;
-    if (profondeurGestion == 0 && profondeurAttente == 0) PrevoirLivraison();
-}
-
-bool EnAttente() {
-    return profondeurAttente > 0;
-}
-
-bool RetenirEntree(QObject* cible, QEvent* evenement) {
-    // While a wait runs, and while earlier held input is still to be
-    // delivered, new input queues up behind it.
-    const bool retenir = profondeurAttente > 0 || (!entreesRetenues.empty() && !livraisonEnCours);
-    if (!retenir || !EstEntree(evenement->type())) return false;
-    entreesRetenues.push_back({QPointer<QObject>(cible), std::unique_ptr<QEvent>(evenement->clone())});
-    evenement->accept();
-    if (profondeurAttente == 0) PrevoirLivraison();
-    return true;
-}
-
-void LivrerEntreesRetenues() {
-    if (livraisonEnCours) return;
-    if (profondeurAttente > 0 || profondeurGestion > 0) {
-        // Still inside a handler: try again once it has returned.
-        return;
-    }
-    livraisonEnCours = true;
-    while (!entreesRetenues.empty() && profondeurAttente == 0) {
-        EntreeRetenue entree = std::move(entreesRetenues.front());
-        entreesRetenues.pop_front();
-        if (!entree.cible) continue;
-        QCoreApplication::sendEvent(entree.cible, entree.evenement.get());
-    }
-    livraisonEnCours = false;
+    SortirGestion();
 }
 
 // ---- Application -------------------------------------------------------------
@@ -181,12 +98,11 @@ void TApplication::ProcessMessages(long fois) {
     if (fois <= 0) return;
     rondesDemandees_ += fois;
     if (pompeRapide_) fois = 1;
-    ++profondeurAttente;
+    EntrerAttente();
     for (long i = 0; i < fois; ++i) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    --profondeurAttente;
-    if (profondeurAttente == 0 && profondeurGestion == 0) PrevoirLivraison();
+    SortirAttente();
 }
 
 // ---- Time and chance ------------------------------------------------------------

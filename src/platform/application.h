@@ -6,11 +6,10 @@
 // Qt's event loop.
 //
 // Waits ("process the pending window messages N times") repaint the windows
-// but hold input back: mouse and key input that reaches a control while a wait
-// is under way is kept and delivered, in order, once the running handler has
-// returned. So no handler ever runs inside another handler's wait.
+// but hold input back (see attentes.h).
 #pragma once
 
+#include "attentes.h"
 #include "references.h"
 
 #include <QEvent>
@@ -28,13 +27,6 @@ void Dispatch(const std::function<void()>& gestionnaire);
 // application's title), or hands it to the error sink.
 void ShowException(const QString& message);
 void SetErrorSink(std::function<void(const QString& message)> puits);
-
-// Input held back during waits. A control calls RetenirEntree first thing in
-// each of its input handlers: when it returns true the event has been kept
-// for later and the control must do nothing more with it.
-bool RetenirEntree(QObject* cible, QEvent* evenement);
-bool EnAttente();  // a wait is under way
-void LivrerEntreesRetenues();
 
 class TApplication {
 public:
@@ -69,7 +61,7 @@ public:
     // Tests: forget the main window and the end of the run.
     void Reinitialiser() {
         termine_ = false;
-        principale_ = nullptr;
+        principale_.clear();
         rondesDemandees_ = 0;
     }
 
@@ -97,8 +89,3 @@ int Random(int n);  // 0 .. n-1
 
 // Waits between two tick counts; processes messages at least once.
 void AttendreMillisecondes(std::uint32_t duree);
-
-// Modal loops (windows shown modally, message boxes) take input although a
-// wait may be on the stack: they suspend the hold on input while they run.
-int SuspendreAttentes();
-void ReprendreAttentes(int jeton);

@@ -3,6 +3,8 @@
 #include "platform/erreurs.h"
 
 #include <cerrno>
+#include <new>
+#include <stdexcept>
 
 QString MessageOuvertureImpossible(const QString& chemin, const QString& cause) {
     return QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2").arg(chemin, cause);
@@ -25,6 +27,18 @@ QString MessageImageInvalide(const QString& chemin, const QString& format, const
                           .arg(chemin, format);
     if (!detail.isEmpty()) message += QStringLiteral(" (%1)").arg(detail);
     return message;
+}
+
+QString MessageIndiceHorsLimites(int indice) {
+    return QStringLiteral("Indice de liste hors limites (%1)").arg(indice);
+}
+
+QString MessageErreurInterne(const std::exception& erreur) {
+    if (dynamic_cast<const std::bad_alloc*>(&erreur))
+        return QStringLiteral("Mémoire insuffisante pour traiter cette commande.");
+    if (dynamic_cast<const std::out_of_range*>(&erreur) || dynamic_cast<const std::length_error*>(&erreur))
+        return QStringLiteral("Indice hors limites.");
+    return QStringLiteral("Erreur interne : %1").arg(QString::fromLocal8Bit(erreur.what()));
 }
 
 QString CauseSysteme(int numero) {

@@ -32,6 +32,10 @@ class EReadError : public Exception {
 class EInvalidGraphic : public Exception {
     using Exception::Exception;
 };
+// An index out of the bounds of a list.
+class EListError : public Exception {
+    using Exception::Exception;
+};
 // A control reference was used after the control was freed.
 class EAccessViolation : public Exception {
     using Exception::Exception;
@@ -46,5 +50,10 @@ QString MessageCreationImpossible(const QString& chemin, const QString& cause);
 QString MessageExtensionInconnue(const QString& extension);
 // A picture file that cannot be decoded; detail may be empty.
 QString MessageImageInvalide(const QString& chemin, const QString& format, const QString& detail);
+// "Indice de liste hors limites (<indice>)"
+QString MessageIndiceHorsLimites(int indice);
+// The French message of an error that is not one of the platform's own (a
+// library's exception); the handler boundary shows it in place of its text.
+QString MessageErreurInterne(const std::exception& erreur);
 // The French text of a system error number (errno), as a cause for the messages above.
 QString CauseSysteme(int numero);

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 
@@ -47,21 +48,36 @@ void TForm::SetClientSize(int largeur, int hauteur) {
     Placer();
 }
 
-void TForm::SetMenuPresent(bool present) {
+void TForm::SetMenu(TMainMenu* menu) {
+    if (menu == menu_) return;
     const int hauteur = Height();
-    menu_ = present;
+    const int avant = HauteurMenu();
+    menu_ = menu;
+    // The controls keep their places in the client area, which moves.
+    const int decalage = HauteurMenu() - avant;
+    for (TControl* controle : findChildren<TControl*>(Qt::FindDirectChildrenOnly))
+        controle->move(controle->x(), controle->y() + decalage);
+    if (menu_ && !barreMenu_) {
+        barreMenu_ = new QMenuBar(this);
+        barreMenu_->setNativeMenuBar(false);
+    }
+    if (barreMenu_) barreMenu_->setVisible(menu_ != nullptr);
+    if (menu_) menu_->Montrer(barreMenu_);
     hauteurClient_ = hauteur - HauteurCadre();
     Placer();
 }
 
 void TForm::Placer() {
     move(gauche_, haut_);
+    if (barreMenu_) barreMenu_->setGeometry(0, 0, std::max(0, largeurClient_), HauteurBarreMenu);
+    // The widget holds the menu bar above the client area.
+    const QSize taille(std::max(0, largeurClient_), std::max(0, hauteurClient_) + HauteurMenu());
     if (bord_ == bsDialog || bord_ == bsSingle || bord_ == bsToolWindow) {
-        setFixedSize(std::max(0, largeurClient_), std::max(0, hauteurClient_));
+        setFixedSize(taille);
     } else {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(std::max(0, largeurClient_), std::max(0, hauteurClient_));
+        resize(taille);
     }
 }
 
@@ -108,9 +124,10 @@ int TForm::ShowModal() {
     Show();
     QEventLoop boucle;
     boucleModale_ = &boucle;
-    const int jeton = SuspendreAttentes();
-    if (isVisible() && !libere_) boucle.exec();
-    ReprendreAttentes(jeton);
+    {
+        NiveauModal niveau;
+        if (isVisible() && !libere_) boucle.exec();
+    }
     boucleModale_ = nullptr;
     setWindowModality(Qt::NonModal);
     const int resultat = ModalResult == mrNone ? mrCancel : ModalResult;
@@ -148,6 +165,9 @@ void TForm::SetFocus() {
 void TForm::Free() {
     if (libere_) return;
     libere_ = true;
+    // Its controls read as freed at once: a handler that goes on after its
+    // window was closed touches none of them.
+    for (TControl* controle : findChildren<TControl*>(Qt::FindDirectChildrenOnly)) controle->MarquerLibere();
     hide();
     if (boucleModale_) {
         // ShowModal deletes it once its loop has ended.
@@ -174,22 +194,8 @@ void TForm::closeEvent(QCloseEvent* e) {
 void TForm::keyPressEvent(QKeyEvent* e) {
     if (RetenirEntree(this, e)) return;
     if (!OnKeyPress) return;
-    QChar touche;
-    switch (e->key()) {
-        case Qt::Key_Backspace:
-            touche = QChar(8);
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            touche = QChar(13);
-            break;
-        case Qt::Key_Escape:
-            touche = QChar(27);
-            break;
-        default:
-            if (e->text().isEmpty()) return;
-            touche = e->text().at(0);
-    }
+    QChar touche = CaractereDeTouche(e);
+    if (touche.isNull()) return;
     Dispatch([this, &touche] {
         if (OnKeyPress) OnKeyPress(this, touche);
     });

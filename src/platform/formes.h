@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controles.h"
+#include "menus.h"
 
 #include <QEventLoop>
 #include <QWidget>
@@ -28,7 +29,11 @@ public:
     void SetHeight(int v) { SetClientSize(largeurClient_, v - HauteurCadre()); }
     void SetBounds(int gauche, int haut, int largeur, int hauteur);
     void SetClientSize(int largeur, int hauteur);
-    void SetMenuPresent(bool present);
+    // The window's menu bar, above its client area (which is 19 pixels less
+    // high for it); nullptr takes it away.
+    TMainMenu* Menu() const { return menu_.data(); }
+    void SetMenu(TMainMenu* menu);
+    int HauteurMenu() const { return menu_ ? HauteurBarreMenu : 0; }
 
     TColor Color() const { return couleur_; }
     void SetColor(TColor couleur);
@@ -68,13 +73,15 @@ protected:
 
 private:
     friend class TApplication;
-    int HauteurCadre() const { return menu_ ? 44 : 25; }
+    int HauteurCadre() const { return 25 + HauteurMenu(); }
     void Placer();
     bool FermerAvecAction();  // runs OnClose; true when the window closes
 
+    static constexpr int HauteurBarreMenu = 19;
     QString titre_;
     int gauche_ = 0, haut_ = 0, largeurClient_ = 300, hauteurClient_ = 200;
-    bool menu_ = false;
+    QPointer<TMainMenu> menu_;
+    QPointer<QMenuBar> barreMenu_;
     TColor couleur_ = clBtnFace;
     TFont police_;
     TBorderStyle bord_ = bsSizeable;

@@ -22,7 +22,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <list>
 #include <memory>
+
+#include <sys/stat.h>
 
 #include <png.h>
 // jpeglib.h needs size_t and FILE declared before it.
@@ -333,6 +336,71 @@ QImage ChargerBmp(const QString& chemin) {
     QImage image = lecteur.read();
     if (image.isNull()) throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("bitmap"), QString()));
     return image;
+}
+
+namespace {
+
+// What tells one state of a file from another.
+struct Empreinte {
+    long long secondes = 0, nanosecondes = 0;
+    long long taille = 0;
+    unsigned long long inode = 0;
+    bool operator==(const Empreinte&) const = default;
+};
+
+bool empreinte(const QString& complet, Empreinte& e) {
+    struct stat etat {};
+    if (::stat(QFile::encodeName(complet).constData(), &etat) != 0) return false;
+    e = {static_cast<long long>(etat.st_mtim.tv_sec), static_cast<long long>(etat.st_mtim.tv_nsec),
+         static_cast<long long>(etat.st_size), static_cast<unsigned long long>(etat.st_ino)};
+    return true;
+}
+
+struct ImageMemorisee {
+    QString chemin;
+    Empreinte empreinte;
+    QImage image;
+};
+
+// Most recently used first; bounded in pictures and in bytes.
+constexpr std::size_t nombreMaximum = 48;
+constexpr qsizetype octetsMaximum = qsizetype(64) << 20;
+std::list<ImageMemorisee> memoire;
+qsizetype octetsMemorises = 0;
+long long decodages = 0;
+
+void oublier(std::list<ImageMemorisee>::iterator it) {
+    octetsMemorises -= it->image.sizeInBytes();
+    memoire.erase(it);
+}
+
+}  // namespace
+
+QImage ChargerImageAffichable(const QString& chemin) {
+    const QString complet = CheminDonnees(chemin);
+    Empreinte e;
+    const bool lisible = empreinte(complet, e);
+    for (auto it = memoire.begin(); it != memoire.end(); ++it) {
+        if (it->chemin != complet) continue;
+        if (lisible && it->empreinte == e) {
+            memoire.splice(memoire.begin(), memoire, it);
+            return it->image;
+        }
+        oublier(it);  // changed or gone: read again
+        break;
+    }
+    QImage image = ChargerImage(complet);  // throws; the error message is the loader's
+    ++decodages;
+    if (image.format() == QImage::Format_ARGB32) image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (!lisible || image.sizeInBytes() > octetsMaximum / 4) return image;
+    memoire.push_front({complet, e, image});
+    octetsMemorises += image.sizeInBytes();
+    while (memoire.size() > nombreMaximum || octetsMemorises > octetsMaximum) oublier(std::prev(memoire.end()));
+    return image;
+}
+
+long long ImagesDecodees() {
+    return decodages;
 }
 
 void EnregistrerJpeg(const QImage& image, const QString& chemin, int qualite) {

@@ -15,6 +15,15 @@ QImage ChargerPng(const QString& chemin);
 QImage ChargerJpeg(const QString& chemin);
 QImage ChargerBmp(const QString& chemin);
 
+// Loads as ChargerImage for showing: a picture with alpha comes
+// premultiplied. Decoded pictures are kept in a small cache keyed by the full
+// path and the file's modification time, size and inode, so a page turn does
+// not decode its pictures again while a file changed on disk (a saved nest)
+// is read again. The cache holds a few pictures, the least recently used go.
+QImage ChargerImageAffichable(const QString& chemin);
+// Tests: pictures actually decoded by ChargerImageAffichable since the start.
+long long ImagesDecodees();
+
 // Saves a baseline JFIF JPEG, three components, from 24-bit rows, at the
 // given quality on the libjpeg scale. Replaces an existing file; a file that
 // cannot be created (folder missing, no right) throws EFCreateError.

@@ -41,6 +41,11 @@ struct Peripherique {
     SDL_AudioSpec format{};
 };
 
+BilanSon& bilan() {
+    static BilanSon b;
+    return b;
+}
+
 Peripherique& peripherique() {
     static Peripherique p;
     return p;
@@ -100,11 +105,6 @@ struct LibereWav {
     ~LibereWav() { SDL_FreeWAV(octets); }
 };
 
-struct LibereFlux {
-    SDL_AudioStream* flux = nullptr;
-    ~LibereFlux() { SDL_FreeAudioStream(flux); }
-};
-
 // The recordings begin and end with a stretch of silence: it is not played,
 // so that a cue answers the child at once. Returns the byte range to play.
 std::pair<std::size_t, std::size_t> sansSilence(const SDL_AudioSpec& format, const Uint8* octets,
@@ -133,17 +133,28 @@ std::pair<std::size_t, std::size_t> sansSilence(const SDL_AudioSpec& format, con
 }
 
 // Converts the sound to the device's format and queues it. False when the
-// sound cannot be played on this device.
+// sound cannot be played on this device. The whole cue is converted at once:
+// SDL's audio stream keeps the last samples of a resampled sound back, even
+// when flushed, and the end of each word was lost.
 bool mettreEnFile(SDL_AudioDeviceID id, const SDL_AudioSpec& format, const SDL_AudioSpec& son, const Uint8* octets,
                   Uint32 longueur) {
-    LibereFlux flux{
-        SDL_NewAudioStream(son.format, son.channels, son.freq, format.format, format.channels, format.freq)};
-    if (!flux.flux) return false;
-    if (SDL_AudioStreamPut(flux.flux, octets, int(longueur)) != 0 || SDL_AudioStreamFlush(flux.flux) != 0) return false;
-    std::vector<Uint8> converti(std::size_t(SDL_AudioStreamAvailable(flux.flux)));
-    const int obtenus = converti.empty() ? 0 : SDL_AudioStreamGet(flux.flux, converti.data(), int(converti.size()));
-    if (obtenus < 0) return false;
-    const auto [debut, fin] = sansSilence(format, converti.data(), std::size_t(obtenus));
+    SDL_AudioCVT cvt;
+    const int conversion =
+        SDL_BuildAudioCVT(&cvt, son.format, son.channels, son.freq, format.format, format.channels, format.freq);
+    if (conversion < 0) return false;
+    // A sound holds whole frames: a stray byte at its end is dropped.
+    const Uint32 trame = Uint32(SDL_AUDIO_BITSIZE(son.format) / 8) * son.channels;
+    if (trame == 0) return false;
+    longueur -= longueur % trame;
+    std::vector<Uint8> converti(std::size_t(longueur) * std::size_t(std::max(1, cvt.len_mult)));
+    if (longueur > 0) std::memcpy(converti.data(), octets, longueur);
+    cvt.buf = converti.data();
+    cvt.len = int(longueur);
+    if (conversion > 0 && SDL_ConvertAudio(&cvt) != 0) return false;
+    const std::size_t obtenus = conversion > 0 ? std::size_t(cvt.len_cvt) : std::size_t(longueur);
+    const auto [debut, fin] = sansSilence(format, converti.data(), obtenus);
+    bilan().octetsConvertis = obtenus;
+    bilan().octetsEnFile = fin - debut;
     return fin == debut || SDL_QueueAudio(id, converti.data() + debut, Uint32(fin - debut)) == 0;
 }
 
@@ -168,6 +179,7 @@ void attendreFin(SDL_AudioDeviceID id, const SDL_AudioSpec& format) {
 }
 
 void jouer(const QString& chemin) {
+    bilan() = BilanSon{};
     const QFileInfo info(chemin);
     if (!info.isFile() || !info.isReadable()) {
         alerte();
@@ -176,6 +188,7 @@ void jouer(const QString& chemin) {
     const SDL_AudioDeviceID id = ouvrirPeripherique();
     if (id == 0) return;
     const SDL_AudioSpec& format = peripherique().format;
+    bilan().peripherique = true;
 
     SDL_AudioSpec son{};
     LibereWav wav;
@@ -191,6 +204,7 @@ void jouer(const QString& chemin) {
     }
     SDL_PauseAudioDevice(id, 0);
     attendreFin(id, format);
+    bilan().octetsRestants = SDL_GetQueuedAudioSize(id);
 }
 
 }  // namespace
@@ -209,4 +223,8 @@ void PlaySound(const QString& nom) {
 
 void SetSoundSink(std::function<void(const QString& nom)> sink) {
     puits() = std::move(sink);
+}
+
+BilanSon DernierSon() {
+    return bilan();
 }

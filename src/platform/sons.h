@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <functional>
 
 // nom: a data path such as "sons\\chicks.wav".
@@ -12,3 +13,13 @@ void PlaySound(const QString& nom);
 // Tests: every PlaySound goes to the sink instead of the sound device.
 // An empty function restores the device.
 void SetSoundSink(std::function<void(const QString& nom)> sink);
+
+// What the device made of the last cue played (tests observe the SDL path
+// through SDL's dummy driver with it).
+struct BilanSon {
+    bool peripherique = false;        // a device was open for it
+    std::size_t octetsConvertis = 0;  // the whole cue in the device's format
+    std::size_t octetsEnFile = 0;     // queued, its silences cut
+    std::size_t octetsRestants = 0;   // still queued when PlaySound returned
+};
+BilanSon DernierSon();

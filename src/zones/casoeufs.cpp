@@ -1,42 +1,19 @@
-// The egg-click hit test: a release on the nest picture of an egg page hatches
-// the eggs of the page's batch that lie under the point and have not hatched
-// yet, then leaves the found count and the count to find for the question.
-// The seven page selections differ only by their row of the page plans.
 #include "casoeufs.h"
 
-#include "book/tform1.h"
-
-int nombreeclos(const lotoeufs& lot) {
+int nombreeclos(const lotoeufs& lot, const std::int32_t (&oeufeclos)[13]) {
     int eclos = 0;
     for (int i = 0; i < lot.nombre; ++i) eclos += oeufeclos[lot.oeufs[static_cast<std::size_t>(i)]];
     return eclos;
 }
 
-namespace {
-
-// The egg cases of page selection s for a release at (X, Y).
-void casoeufs(TForm1& livre, int s, std::int32_t X, std::int32_t Y) {
-    const int K = comptepage(s, numpage);
-    if (K == 0) return;  // not an egg page of this selection
-    if (varianteoeufs < 0 || varianteoeufs > 9) {
-        nbratrouver = K;
-        return;
+eclosion casoeufs(int s, int p, int v, const std::int32_t (&oeufeclos)[13], std::int32_t X, std::int32_t Y) {
+    eclosion cas;
+    cas.K = comptepage(s, p);
+    cas.lot = oeufspage(s, p, v);
+    for (int i = 0; i < cas.lot.nombre; ++i) {
+        const int n = cas.lot.oeufs[static_cast<std::size_t>(i)];
+        if (oeufeclos[n] == 0 && danszoneoeuf(static_cast<std::uint32_t>(n), X, Y))
+            cas.eclosent.oeufs[static_cast<std::size_t>(cas.eclosent.nombre++)] = n;
     }
-    const lotoeufs lot = oeufspage(s, numpage, varianteoeufs);
-    for (int i = 0; i < lot.nombre; ++i) {
-        const int n = lot.oeufs[static_cast<std::size_t>(i)];
-        if (oeufeclos[n] == 0 && danszoneoeuf(static_cast<std::uint32_t>(n), X, Y)) {
-            livre.gestionzone(static_cast<std::uint32_t>(n));
-            oeufeclos[n] = 1;
-        }
-    }
-    nbrtrouves = nombreeclos(lot);
-    nbratrouver = K;
-}
-
-}  // namespace
-
-void TForm1::nidoeufsMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    if (livrechoisi < 0 || livrechoisi > 6) return;
-    casoeufs(*this, livrechoisi, X, Y);
+    return cas;
 }

@@ -507,3 +507,14 @@ lotoeufs oeufspage(int s, int p, int v) {
     lot.nombre = K;
     return lot;
 }
+
+int nidpage(int p, int v) {
+    return numeronid(NB_OEUFS - eclos(p), v);
+}
+
+std::vector<int> oeufsdunid(int numero) {
+    const int e = numero / 10, v = numero % 10;
+    if (numero <= 0 || e > NB_OEUFS) return {};
+    const auto& ordre = ordreeclosion[static_cast<std::size_t>(v)];
+    return std::vector<int>(ordre.end() - e, ordre.end());
+}

@@ -1,10 +1,12 @@
 // The egg tables: the twelve egg zones of the nest picture, the hatching
-// orders of the ten egg layout variants and the page plans of the seven page
-// selections. All constant; nothing here touches the book state.
+// orders of the ten egg layout variants, the page plans of the seven page
+// selections and the eggs each nest picture shows. All constant; standard
+// C++ only, so the book, the picture generator and the tests share them.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // ---- Egg zones ------------------------------------------------------------
 // One straight-line test "Y + a.X REL c", decided exactly as
@@ -82,3 +84,18 @@ struct lotoeufs {
     std::array<int, 5> oeufs{};  // ascending egg numbers, first `nombre` used
 };
 lotoeufs oeufspage(int s, int p, int v);
+
+// ---- Nest pictures -----------------------------------------------------------
+// Nest picture 10 e + v shows the e eggs still in the nest under layout
+// variant v: the last e eggs of ordreeclosion[v]. Picture 0 is the empty nest.
+inline constexpr int numeronid(int e, int v) {
+    return 10 * e + v;
+}
+
+// The nest picture of egg page p (2..22) under variant v: the eggs hatched
+// before the page are gone from it.
+int nidpage(int p, int v);
+
+// The eggs of nest picture `numero`, in hatching order; none for the empty
+// nest or a number that is no nest picture.
+std::vector<int> oeufsdunid(int numero);

@@ -19,13 +19,13 @@ inline void TournerArriere() {
 
 // Turns forward from the page shown until the book shows page p (at most 30 turns).
 inline bool AllerA(int p) {
-    for (int i = 0; i < 30 && numpage != p; ++i) {
-        if (numpage > p)
+    for (int i = 0; i < 30 && etatlivre.numpage != p; ++i) {
+        if (etatlivre.numpage > p)
             TournerArriere();
         else
             TournerAvant();
     }
-    return numpage == p;
+    return etatlivre.numpage == p;
 }
 
 // The centre of a control, in window coordinates.

@@ -1,6 +1,7 @@
 // The book window: start-up, page turning, page numbers, the cover, the cues
 // and the end of the program.
 #include "aides.h"
+#include "soutien/chemins.h"
 
 #include "platform/application.h"
 
@@ -18,7 +19,7 @@ protected:
     void Demarrer(int selection) {
         banc.DemarrerLivre();
         ASSERT_TRUE(Form1);
-        livrechoisi = selection;
+        etatlivre.livrechoisi = selection;
         banc.Vider();
     }
     Banc banc;
@@ -29,15 +30,18 @@ TEST_F(Livre, LeDemarrageOuvreLaCouvertureAvecSonPropreCoin) {
     EXPECT_EQ(Form1->ClientWidth(), 800);
     EXPECT_EQ(Form1->ClientHeight(), 581);
     EXPECT_EQ(Form1->Caption(), QStringLiteral(" Rero, bitxols !"));
-    EXPECT_EQ(numpage, 0);
-    EXPECT_EQ(pasavant, 1);
-    EXPECT_TRUE(coindroitcouv && coindroitcouv->Visible());
-    EXPECT_FALSE(coindroit);
-    EXPECT_FALSE(coingauche);
-    EXPECT_TRUE(couverture && grivoncouverture && titretxt);
-    EXPECT_TRUE(bandeau && boutonaide && boutonenseignant && boutonapropos);
-    EXPECT_TRUE(transitoires != nullptr);
-    for (int n = 1; n <= 12; ++n) EXPECT_EQ(oeufeclos[n], 0);
+    EXPECT_EQ(etatlivre.numpage, 0);
+    EXPECT_EQ(etatlivre.pasavant, 1);
+    EXPECT_TRUE(etatlivre.variantecouvee >= 1 && etatlivre.variantecouvee <= 3);
+    EXPECT_TRUE(etatlivre.varianteoeufs >= 0 && etatlivre.varianteoeufs <= 9);
+    EXPECT_TRUE(Form1->coins.coindroitcouv && Form1->coins.coindroitcouv->Visible());
+    EXPECT_FALSE(Form1->coins.coindroit);
+    EXPECT_FALSE(Form1->coins.coingauche);
+    EXPECT_TRUE(Form1->garde.couverture && Form1->garde.grivoncouverture && Form1->garde.titretxt);
+    EXPECT_TRUE(Form1->entete.bandeau && Form1->entete.boutonaide && Form1->entete.boutonenseignant &&
+                Form1->entete.boutonapropos);
+    EXPECT_TRUE(Form1->transitoires != nullptr);
+    for (int n = 1; n <= 12; ++n) EXPECT_EQ(etatlivre.oeufeclos[n], 0);
     EXPECT_TRUE(banc.erreurs.isEmpty());
 }
 
@@ -58,13 +62,13 @@ TEST_F(Livre, LaPoliceManuscriteEstCopieeUneSeuleFois) {
 }
 
 TEST_F(Livre, LesTiragesRestentDansLeursBornesEtLesCouvrentToutes) {
+    SetRandSeed(20261214);
     std::set<int> selections, variantes, couvees;
-    for (int i = 0; i < 100; ++i) {
-        banc.DemarrerLivre();
-        selections.insert(livrechoisi);
-        variantes.insert(varianteoeufs);
-        couvees.insert(variantecouvee);
-        banc.ArreterLivre();
+    for (int i = 0; i < 200; ++i) {
+        tirelivre();
+        selections.insert(etatlivre.livrechoisi);
+        variantes.insert(etatlivre.varianteoeufs);
+        couvees.insert(etatlivre.variantecouvee);
     }
     EXPECT_EQ(selections, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(variantes, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -81,47 +85,34 @@ TEST_F(Livre, LesNidsSauvesDUnePrecedenteExecutionSontEffaces) {
     EXPECT_EQ(QDir(banc.Tmp()).entryList(QDir::Files), QStringList({QStringLiteral("note.txt")}));
 }
 
-struct Parcours {
-    int selection;
-    std::vector<int> pages;
-};
-
-class Tourner : public Livre, public ::testing::WithParamInterface<Parcours> {};
+class Tourner : public Livre, public ::testing::WithParamInterface<Chemin> {};
 
 TEST_P(Tourner, LesCoinsParcourentLeCheminJusquALaQuatriemeDeCouverture) {
     Demarrer(GetParam().selection);
-    std::vector<int> vues{numpage};
-    for (int i = 0; i < 30 && numpage < 24; ++i) {
+    std::vector<int> vues{etatlivre.numpage};
+    for (int i = 0; i < 30 && etatlivre.numpage < 24; ++i) {
         TournerAvant();
-        vues.push_back(numpage);
+        vues.push_back(etatlivre.numpage);
     }
     std::vector<int> attendu = GetParam().pages;
     attendu.pop_back();  // the back cover ends the program
     EXPECT_EQ(vues, attendu);
     // The printed numbers run 1, 2 ... without gaps along the path.
-    EXPECT_EQ(numpagedroite->Caption(), QString::number(2 * static_cast<int>(attendu.size()) - 4));
+    EXPECT_EQ(Form1->numeros.numpagedroite->Caption(), QString::number(2 * static_cast<int>(attendu.size()) - 4));
 
     // Back again to the cover: the exact reverse.
-    std::vector<int> retour{numpage};
-    for (int i = 0; i < 30 && numpage > 0; ++i) {
+    std::vector<int> retour{etatlivre.numpage};
+    for (int i = 0; i < 30 && etatlivre.numpage > 0; ++i) {
         TournerArriere();
-        retour.push_back(numpage);
+        retour.push_back(etatlivre.numpage);
     }
     EXPECT_EQ(retour, std::vector<int>(attendu.rbegin(), attendu.rend()));
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(Application->Terminated());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Selections, Tourner,
-    ::testing::Values(Parcours{0, {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
-                                   13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
-                      Parcours{1, {0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 15, 16, 19, 20, 21, 22, 23, 24, 25}},
-                      Parcours{2, {0, 1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 17, 18, 21, 22, 23, 24, 25}},
-                      Parcours{3, {0, 1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 23, 24, 25}},
-                      Parcours{4, {0, 1, 2, 9, 10, 13, 14, 17, 18, 19, 20, 23, 24, 25}},
-                      Parcours{5, {0, 1, 2, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
-                      Parcours{6, {0, 1, 2, 9, 10, 11, 12, 13, 14, 17, 18, 23, 24, 25}}));
+INSTANTIATE_TEST_SUITE_P(Selections, Tourner, ::testing::ValuesIn(CHEMINS),
+                         [](const auto& info) { return NomChemin(info.param); });
 
 TEST_F(Livre, NumerosDePageLeLongDuChemin) {
     struct Cas {
@@ -132,8 +123,8 @@ TEST_F(Livre, NumerosDePageLeLongDuChemin) {
                          Cas{4, 10, "5", "6"}}) {
         Demarrer(c.selection);
         ASSERT_TRUE(AllerA(c.page));
-        EXPECT_EQ(numpagegauche->Caption(), QLatin1String(c.gauche)) << c.selection << "/" << c.page;
-        EXPECT_EQ(numpagedroite->Caption(), QLatin1String(c.droite)) << c.selection << "/" << c.page;
+        EXPECT_EQ(Form1->numeros.numpagegauche->Caption(), QLatin1String(c.gauche)) << c.selection << "/" << c.page;
+        EXPECT_EQ(Form1->numeros.numpagedroite->Caption(), QLatin1String(c.droite)) << c.selection << "/" << c.page;
         banc.ArreterLivre();
     }
 }
@@ -142,12 +133,12 @@ TEST_F(Livre, UnClicSurUnNumeroLeDit) {
     Demarrer(0);
     ASSERT_TRUE(AllerA(24));
     banc.Vider();
-    Banc::Cliquer(Form1.get(), Centre(numpagegauche.get()));
-    Banc::Cliquer(Form1.get(), Centre(numpagedroite.get()));
+    Banc::Cliquer(Form1.get(), Centre(Form1->numeros.numpagegauche.get()));
+    Banc::Cliquer(Form1.get(), Centre(Form1->numeros.numpagedroite.get()));
     ASSERT_TRUE(AllerA(3));
     TournerArriere();  // back to page 2: "1" and "2" again
-    Banc::Cliquer(Form1.get(), Centre(numpagegauche.get()));
-    Banc::Cliquer(Form1.get(), Centre(numpagedroite.get()));
+    Banc::Cliquer(Form1.get(), Centre(Form1->numeros.numpagegauche.get()));
+    Banc::Cliquer(Form1.get(), Centre(Form1->numeros.numpagedroite.get()));
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("quarant5"), QStringLiteral("quarant6"), QStringLiteral("un"),
                                       QStringLiteral("deux")}));
 }
@@ -175,7 +166,7 @@ TEST_F(Livre, LaRegionDeSalutationDeLaCouverture) {
             << c.image.x() << "," << c.image.y();
     }
     banc.Vider();
-    Banc::Cliquer(Form1.get(), Centre(grivoncouverture.get()));
+    Banc::Cliquer(Form1.get(), Centre(Form1->garde.grivoncouverture.get()));
     Banc::Cliquer(Form1.get(), {560, 430});  // the cover's title label
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("chicks"), QStringLiteral("bonjour")}));
 }
@@ -183,10 +174,11 @@ TEST_F(Livre, LaRegionDeSalutationDeLaCouverture) {
 TEST_F(Livre, LaPageDeTitreSalueParSonTitre) {
     Demarrer(0);
     TournerAvant();
-    ASSERT_EQ(numpage, 1);
-    EXPECT_TRUE(coindroit && coindroit->Visible() && coingauche && coingauche->Visible());
-    EXPECT_FALSE(coindroitcouv->Visible());
-    EXPECT_FALSE(couverture);  // freed
+    ASSERT_EQ(etatlivre.numpage, 1);
+    EXPECT_TRUE(Form1->coins.coindroit && Form1->coins.coindroit->Visible() && Form1->coins.coingauche &&
+                Form1->coins.coingauche->Visible());
+    EXPECT_FALSE(Form1->coins.coindroitcouv->Visible());
+    EXPECT_FALSE(Form1->garde.couverture);  // freed
     Banc::Cliquer(Form1.get(), {600, 300});
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("bonjour")}));
 }
@@ -194,44 +186,44 @@ TEST_F(Livre, LaPageDeTitreSalueParSonTitre) {
 TEST_F(Livre, RetourALaCouvertureDepuisLaPageDeTitre) {
     Demarrer(0);
     TournerAvant();
-    TImage* ancienCoin = coindroitcouv.get();
+    TImage* ancienCoin = Form1->coins.coindroitcouv.get();
     TournerArriere();
-    EXPECT_EQ(numpage, 0);
-    EXPECT_FALSE(coindroit->Visible());
-    EXPECT_FALSE(coingauche->Visible());
-    EXPECT_TRUE(coindroitcouv && coindroitcouv->Visible());
-    EXPECT_NE(coindroitcouv.get(), ancienCoin);  // a new cover, new corner
+    EXPECT_EQ(etatlivre.numpage, 0);
+    EXPECT_FALSE(Form1->coins.coindroit->Visible());
+    EXPECT_FALSE(Form1->coins.coingauche->Visible());
+    EXPECT_TRUE(Form1->coins.coindroitcouv && Form1->coins.coindroitcouv->Visible());
+    EXPECT_NE(Form1->coins.coindroitcouv.get(), ancienCoin);  // a new cover, new corner
     TournerAvant();
-    EXPECT_EQ(numpage, 1);
-    EXPECT_TRUE(coindroit->Visible());
+    EXPECT_EQ(etatlivre.numpage, 1);
+    EXPECT_TRUE(Form1->coins.coindroit->Visible());
 }
 
 TEST_F(Livre, RetourALaPageDeTitreDepuisLaPremierePageDOeufs) {
     Demarrer(0);
     ASSERT_TRUE(AllerA(2));
     TournerArriere();
-    EXPECT_EQ(numpage, 1);
-    EXPECT_FALSE(numpagegauche);
-    EXPECT_FALSE(numpagedroite);
-    EXPECT_TRUE(fondlivre1 && dedicace && titretxt);
+    EXPECT_EQ(etatlivre.numpage, 1);
+    EXPECT_FALSE(Form1->numeros.numpagegauche);
+    EXPECT_FALSE(Form1->numeros.numpagedroite);
+    EXPECT_TRUE(Form1->garde.fondlivre1 && Form1->garde.dedicace && Form1->garde.titretxt);
     // The background has no click action; the title still greets.
     Banc::Cliquer(Form1.get(), {300, 100});
     Banc::Cliquer(Form1.get(), {600, 300});
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("bonjour")}));
     TournerAvant();
-    EXPECT_EQ(numpage, 2);
-    EXPECT_EQ(numpagegauche->Caption(), QStringLiteral("1"));
+    EXPECT_EQ(etatlivre.numpage, 2);
+    EXPECT_EQ(Form1->numeros.numpagegauche->Caption(), QStringLiteral("1"));
 }
 
 TEST_F(Livre, LAdieuPuisLaFinDuProgramme) {
     Demarrer(0);
     ASSERT_TRUE(AllerA(24));
-    ASSERT_TRUE(aurevoirtxt);
+    ASSERT_TRUE(Form1->garde.aurevoirtxt);
     EXPECT_FALSE(Application->Terminated());
-    Banc::Cliquer(Form1.get(), Centre(aurevoirtxt.get()));
+    Banc::Cliquer(Form1.get(), Centre(Form1->garde.aurevoirtxt.get()));
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("aurevoir")}));
-    EXPECT_EQ(numpage, 25);
-    EXPECT_TRUE(couverturedos && couverturedos->Visible());
+    EXPECT_EQ(etatlivre.numpage, 25);
+    EXPECT_TRUE(Form1->garde.couverturedos && Form1->garde.couverturedos->Visible());
     EXPECT_GE(Application->RondesDemandees(), 1000000);
     EXPECT_TRUE(Application->Terminated());
 }
@@ -252,14 +244,14 @@ TEST_F(Livre, UneImageManquanteDonneUneErreurEtLaSuiteNeSeFaitPas) {
     ASSERT_EQ(banc.erreurs.size(), 1);
     EXPECT_TRUE(banc.erreurs.first().startsWith(QStringLiteral("Impossible d'ouvrir le fichier")));
     EXPECT_TRUE(banc.erreurs.first().contains(banc.Dossier() + QStringLiteral("/images/blivr3.png")));
-    EXPECT_EQ(numpage, 1);    // set before the picture failed
-    EXPECT_FALSE(coindroit);  // the turn stopped there
-    EXPECT_FALSE(dedicace);
+    EXPECT_EQ(etatlivre.numpage, 1);       // set before the picture failed
+    EXPECT_FALSE(Form1->coins.coindroit);  // the turn stopped there
+    EXPECT_FALSE(Form1->garde.dedicace);
     // The empty background stays over the page, without events; the book
     // goes on answering clicks above it.
-    EXPECT_TRUE(fondtitre && fondtitre->Picture()->Empty());
-    Banc::Cliquer(Form1.get(), Centre(boutonapropos.get()));
-    EXPECT_TRUE(cadreapropos);
+    EXPECT_TRUE(Form1->garde.fondtitre && Form1->garde.fondtitre->Picture()->Empty());
+    Banc::Cliquer(Form1.get(), Centre(Form1->entete.boutonapropos.get()));
+    EXPECT_TRUE(Form1->apropos.cadreapropos);
     EXPECT_EQ(banc.erreurs.size(), 1);
 }
 
@@ -268,20 +260,21 @@ TEST_F(Livre, UneImageManquanteAuDemarrageLaisseLaFenetreOuverte) {
     banc.DemarrerLivre();
     ASSERT_EQ(banc.erreurs.size(), 1);
     EXPECT_TRUE(banc.erreurs.first().contains(QStringLiteral("fond.png")));
-    EXPECT_TRUE(bandeau);  // placed, empty
-    EXPECT_FALSE(boutonaide);
-    EXPECT_FALSE(couverture);
+    EXPECT_TRUE(Form1->entete.bandeau);  // placed, empty
+    EXPECT_FALSE(Form1->entete.boutonaide);
+    EXPECT_FALSE(Form1->garde.couverture);
 }
 
 TEST_F(Livre, LePanneauAProposSOuvreEtSeFermeParDessus) {
     Demarrer(0);
-    Banc::Cliquer(Form1.get(), Centre(boutonapropos.get()));
-    ASSERT_TRUE(cadreapropos);
-    TFrame* premier = cadreapropos.get();
-    Banc::Cliquer(Form1.get(), Centre(boutonapropos.get()));
-    TFrame* second = cadreapropos.get();
+    Banc::Cliquer(Form1.get(), Centre(Form1->entete.boutonapropos.get()));
+    ASSERT_TRUE(Form1->apropos.cadreapropos);
+    TFrame* premier = Form1->apropos.cadreapropos.get();
+    Banc::Cliquer(Form1.get(), Centre(Form1->entete.boutonapropos.get()));
+    TFrame* second = Form1->apropos.cadreapropos.get();
     ASSERT_NE(premier, second);
-    EXPECT_TRUE(aproposvoix->Caption().startsWith(QStringLiteral("i les veus dels nens de les classes de la")));
+    EXPECT_TRUE(
+        Form1->apropos.aproposvoix->Caption().startsWith(QStringLiteral("i les veus dels nens de les classes de la")));
     QPointer<TFrame> gardePremier(premier), gardeSecond(second);
     Banc::Cliquer(Form1.get(), {160, 185});  // "Retorn al llibre" of the upper panel
     EXPECT_TRUE(gardeSecond.isNull());
@@ -293,11 +286,11 @@ TEST_F(Livre, LePanneauAProposSOuvreEtSeFermeParDessus) {
 
 TEST_F(Livre, LePanneauAProposResteAuDessusDesPagesSuivantes) {
     Demarrer(0);
-    Banc::Cliquer(Form1.get(), Centre(boutonapropos.get()));
+    Banc::Cliquer(Form1.get(), Centre(Form1->entete.boutonapropos.get()));
     ASSERT_TRUE(AllerA(2));
     // The panel still lies over the pages built after it.
     for (QPoint p : {QPoint(30, 60), QPoint(300, 200), QPoint(20, 195)}) {
-        EXPECT_TRUE(cadreapropos->isAncestorOf(Form1->childAt(p))) << p.x() << "," << p.y();
+        EXPECT_TRUE(Form1->apropos.cadreapropos->isAncestorOf(Form1->childAt(p))) << p.x() << "," << p.y();
     }
 }
 

@@ -2,18 +2,21 @@
 // and the question gate.
 #include "aides.h"
 
-#include "book/tabletrous.h"
 #include "platform/chemins.h"
 #include "platform/images.h"
 #include "platform/sons.h"
 #include "zones/tablesoeufs.h"
+#include "zones/tabletrous.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -83,8 +86,8 @@ protected:
     void Demarrer(int selection, int variante) {
         banc.DemarrerLivre();
         ASSERT_TRUE(Form1);
-        livrechoisi = selection;
-        varianteoeufs = variante;
+        etatlivre.livrechoisi = selection;
+        etatlivre.varianteoeufs = variante;
         banc.Vider();
     }
     void Relacher(QPoint pointNid, Qt::MouseButton bouton = Qt::LeftButton, Qt::KeyboardModifiers touches = {}) {
@@ -100,18 +103,20 @@ protected:
 TEST_F(Oeufs, LaPageDOeufsEtSesControles) {
     Demarrer(0, 4);
     ASSERT_TRUE(AllerA(2));
-    EXPECT_EQ(numnidoeufs, 124);
-    ASSERT_TRUE(nidoeufs && cachecombien && txtcachecombien && boutoncboeufs && cherchesitxt);
-    EXPECT_EQ(nidoeufs->geometry(), QRect(18, 218, 350, 230));
-    EXPECT_EQ(cachecombien->geometry(), QRect(435, 128, 340, 425));
-    EXPECT_EQ(boutoncboeufs->geometry(), QRect(330, 34, 30, 30));
-    EXPECT_EQ(txtcachecombien->Caption(), QStringLiteral("A la pàgina següent, quants bitxols hi sortiran ?"));
-    EXPECT_EQ(cherchesitxt->Caption(), QStringLiteral("Busca si hi ha ous que s'obriran !"));
-    EXPECT_EQ(nidoeufs->Picture()->Graphic().size(), QSize(350, 230));
-    EXPECT_EQ(etatquestion, 0);
+    EXPECT_EQ(etatlivre.numnidoeufs, 124);
+    ASSERT_TRUE(Form1->oeufs.nidoeufs && Form1->oeufs.cachecombien && Form1->oeufs.txtcachecombien &&
+                Form1->oeufs.boutoncboeufs && Form1->oeufs.cherchesitxt);
+    EXPECT_EQ(Form1->oeufs.nidoeufs->geometry(), QRect(18, 218, 350, 230));
+    EXPECT_EQ(Form1->oeufs.cachecombien->geometry(), QRect(435, 128, 340, 425));
+    EXPECT_EQ(Form1->oeufs.boutoncboeufs->geometry(), QRect(330, 34, 30, 30));
+    EXPECT_EQ(Form1->oeufs.txtcachecombien->Caption(),
+              QStringLiteral("A la pàgina següent, quants bitxols hi sortiran ?"));
+    EXPECT_EQ(Form1->oeufs.cherchesitxt->Caption(), QStringLiteral("Busca si hi ha ous que s'obriran !"));
+    EXPECT_EQ(Form1->oeufs.nidoeufs->Picture()->Graphic().size(), QSize(350, 230));
+    EXPECT_EQ(etatlivre.etatquestion, 0);
     TournerAvant();
     TournerAvant();
-    EXPECT_EQ(numnidoeufs, 124 - 20);
+    EXPECT_EQ(etatlivre.numnidoeufs, 124 - 20);
     EXPECT_TRUE(banc.erreurs.isEmpty());
 }
 
@@ -142,9 +147,9 @@ TEST_F(Oeufs, LesLabelsParlentAuSurvolEnPage2EtAuClicEnsuite) {
 TEST_F(Oeufs, GestionzoneHorsDesOeufsNeFaitRien) {
     Demarrer(0, 0);
     ASSERT_TRUE(AllerA(2));
-    const int avant = transitoires->Count();
+    const int avant = Form1->transitoires->Count();
     for (std::uint32_t n : {0u, 13u, static_cast<std::uint32_t>(-1)}) Form1->gestionzone(n);
-    EXPECT_EQ(transitoires->Count(), avant);
+    EXPECT_EQ(Form1->transitoires->Count(), avant);
     EXPECT_TRUE(banc.cues.isEmpty());
     EXPECT_TRUE(FindFiles(QStringLiteral("tmp\\*.jpg")).isEmpty());
 }
@@ -153,7 +158,7 @@ TEST_F(Oeufs, GestionzoneMontreLeTrouJoueLaCueEtSauveLeNid) {
     Demarrer(0, 0);
     ASSERT_TRUE(AllerA(2));
     Form1->gestionzone(1);
-    auto* trou = dynamic_cast<TImage*>(transitoires->Items(transitoires->Count() - 1));
+    auto* trou = dynamic_cast<TImage*>(Form1->transitoires->Items(Form1->transitoires->Count() - 1));
     ASSERT_NE(trou, nullptr);
     EXPECT_EQ(trou->geometry(), QRect(87, 255, 50, 70));
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("chicks")}));
@@ -175,6 +180,12 @@ struct Parcours {
     int selection;
     int variante;
 };
+std::string NomParcours(const Parcours& p) {
+    return "selection" + std::to_string(p.selection) + "_variante" + std::to_string(p.variante);
+}
+void PrintTo(const Parcours& p, std::ostream* os) {
+    *os << NomParcours(p);
+}
 
 class Eclosion : public Oeufs, public ::testing::WithParamInterface<Parcours> {};
 
@@ -182,19 +193,19 @@ TEST_P(Eclosion, ChaquePageDOeufsSeJoueEnCliquantSurLesOeufs) {
     const auto [selection, variante] = GetParam();
     Demarrer(selection, variante);
     int pagesJouees = 0;
-    for (int tour = 0; tour < 30 && numpage != 23; ++tour) {
+    for (int tour = 0; tour < 30 && etatlivre.numpage != 23; ++tour) {
         TournerAvant();
-        if (numpage % 2 != 0 || numpage < 2 || numpage > 22) continue;
+        if (etatlivre.numpage % 2 != 0 || etatlivre.numpage < 2 || etatlivre.numpage > 22) continue;
         ++pagesJouees;
-        const int page = numpage;
+        const int page = etatlivre.numpage;
         const lotoeufs lot = oeufspage(selection, page, variante);
         ASSERT_GT(lot.nombre, 0) << "page " << page;
-        const QImage base = Image(QStringLiteral("oeufs%1.jpg").arg(numnidoeufs));
+        const QImage base = Image(QStringLiteral("oeufs%1.jpg").arg(etatlivre.numnidoeufs));
 
         banc.Vider();
         CliquerQuestion();  // nothing found yet
         EXPECT_EQ(banc.cues, QStringList({QStringLiteral("patrouv")})) << "page " << page;
-        EXPECT_EQ(etatquestion, 0);
+        EXPECT_EQ(etatlivre.etatquestion, 0);
 
         std::vector<int> trous;
         for (int i = 0; i < lot.nombre; ++i) {
@@ -202,18 +213,18 @@ TEST_P(Eclosion, ChaquePageDOeufsSeJoueEnCliquantSurLesOeufs) {
             const auto point = PointSur(n, trous);
             ASSERT_TRUE(point) << "egg " << n << " page " << page;
             banc.Vider();
-            const int avant = transitoires->Count();
+            const int avant = Form1->transitoires->Count();
             Relacher(*point);
-            EXPECT_EQ(oeufeclos[n], 1) << "egg " << n << " page " << page;
+            EXPECT_EQ(etatlivre.oeufeclos[n], 1) << "egg " << n << " page " << page;
             EXPECT_EQ(banc.cues, QStringList({QStringLiteral("chicks")}));
-            ASSERT_EQ(transitoires->Count(), avant + 1);
-            auto* trou = dynamic_cast<TImage*>(transitoires->Items(avant));
+            ASSERT_EQ(Form1->transitoires->Count(), avant + 1);
+            auto* trou = dynamic_cast<TImage*>(Form1->transitoires->Items(avant));
             ASSERT_NE(trou, nullptr);
             EXPECT_EQ(trou->geometry(), QRect(tabletrous[n].x, tabletrous[n].y - 20, 50, 70));
             EXPECT_TRUE(trou->Visible());
             trous.push_back(n);
-            EXPECT_EQ(nbrtrouves, i + 1);
-            EXPECT_EQ(nbratrouver, lot.nombre);
+            EXPECT_EQ(etatlivre.nbrtrouves, i + 1);
+            EXPECT_EQ(etatlivre.nbratrouver, lot.nombre);
             if (i + 1 < lot.nombre) {
                 banc.Vider();
                 CliquerQuestion();
@@ -221,7 +232,7 @@ TEST_P(Eclosion, ChaquePageDOeufsSeJoueEnCliquantSurLesOeufs) {
             }
         }
         // The saved nest holds every hole of the page, and nothing else changed.
-        const QImage sauve = NidSauve(numnidoeufs);
+        const QImage sauve = NidSauve(etatlivre.numnidoeufs);
         QImage sansTrous = base.convertToFormat(QImage::Format_RGB32);
         QRegion regionTrous;
         for (int n : trous) {
@@ -251,12 +262,12 @@ TEST_P(Eclosion, ChaquePageDOeufsSeJoueEnCliquantSurLesOeufs) {
         banc.Vider();
         CliquerQuestion();  // all found: the gate opens
         EXPECT_TRUE(banc.cues.isEmpty()) << "page " << page;
-        EXPECT_EQ(etatquestion, 1);
-        EXPECT_EQ(pagequestion, page);
+        EXPECT_EQ(etatlivre.etatquestion, 1);
+        EXPECT_EQ(etatlivre.pagequestion, page);
     }
-    EXPECT_EQ(numpage, 23);
+    EXPECT_EQ(etatlivre.numpage, 23);
     EXPECT_EQ(pagesJouees, planpages[static_cast<std::size_t>(selection)].nombre);
-    for (int n = 1; n <= 12; ++n) EXPECT_EQ(oeufeclos[n], 1) << "egg " << n;
+    for (int n = 1; n <= 12; ++n) EXPECT_EQ(etatlivre.oeufeclos[n], 1) << "egg " << n;
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -268,17 +279,14 @@ std::vector<Parcours> TousLesParcours() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, Eclosion, ::testing::ValuesIn(TousLesParcours()),
-                         [](const ::testing::TestParamInfo<Parcours>& info) {
-                             return "selection" + std::to_string(info.param.selection) + "_variante" +
-                                    std::to_string(info.param.variante);
-                         });
+                         [](const auto& info) { return NomParcours(info.param); });
 
 TEST_F(Oeufs, UnRelachementPendantUneEclosionAttendQuElleSoitFinie) {
     Demarrer(3, 0);  // page 2: eggs 1, 9 and 11
     ASSERT_TRUE(AllerA(2));
     // At each hatching cue, note whether egg 9 had hatched already.
     QList<int> neufEclos;
-    SetSoundSink([&](const QString&) { neufEclos << oeufeclos[9]; });
+    SetSoundSink([&](const QString&) { neufEclos << etatlivre.oeufeclos[9]; });
     const QPoint surOnze = NID + *PointSur(11, {9});
     // The second click arrives during the wait of the first hatching.
     Banc::Presser(Form1.get(), NID + *PointSur(9, {}));
@@ -286,8 +294,8 @@ TEST_F(Oeufs, UnRelachementPendantUneEclosionAttendQuElleSoitFinie) {
     Banc::Relacher(Form1.get(), NID + *PointSur(9, {}));
     Banc::Pomper();
     EXPECT_EQ(neufEclos, QList<int>({0, 1}));  // not nested: egg 9 was done first
-    EXPECT_EQ(oeufeclos[11], 1);
-    EXPECT_EQ(nbrtrouves, 2);
+    EXPECT_EQ(etatlivre.oeufeclos[11], 1);
+    EXPECT_EQ(etatlivre.nbrtrouves, 2);
 }
 
 TEST_F(Oeufs, UnPointDansDeuxZonesFaitEcloreLesDeuxOeufs) {
@@ -295,23 +303,23 @@ TEST_F(Oeufs, UnPointDansDeuxZonesFaitEcloreLesDeuxOeufs) {
     ASSERT_TRUE(AllerA(2));
     Relacher({101, 62});
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("chicks"), QStringLiteral("chicks")}));
-    EXPECT_EQ(oeufeclos[1], 1);
-    EXPECT_EQ(oeufeclos[2], 1);
-    EXPECT_EQ(nbrtrouves, 2);
-    EXPECT_EQ(nbratrouver, 3);
+    EXPECT_EQ(etatlivre.oeufeclos[1], 1);
+    EXPECT_EQ(etatlivre.oeufeclos[2], 1);
+    EXPECT_EQ(etatlivre.nbrtrouves, 2);
+    EXPECT_EQ(etatlivre.nbratrouver, 3);
     banc.Vider();
     Relacher({250, 166}, Qt::RightButton, Qt::ShiftModifier);  // any button, any key
-    EXPECT_EQ(oeufeclos[11], 1);
-    EXPECT_EQ(nbrtrouves, 3);
+    EXPECT_EQ(etatlivre.oeufeclos[11], 1);
+    EXPECT_EQ(etatlivre.nbrtrouves, 3);
     // Beside egg 1's hole, in its zone: nothing more hatches; the counts stay.
     banc.Vider();
     Relacher({122, 46});
     EXPECT_TRUE(banc.cues.isEmpty());
-    EXPECT_EQ(nbrtrouves, 3);
+    EXPECT_EQ(etatlivre.nbrtrouves, 3);
     // On egg 1's hole picture: the release goes to the hole.
-    nbrtrouves = 77;
+    etatlivre.nbrtrouves = 77;
     Relacher({89, 53});
-    EXPECT_EQ(nbrtrouves, 77);
+    EXPECT_EQ(etatlivre.nbrtrouves, 77);
 }
 
 TEST_F(Oeufs, UnRelachementSousLImageCompteComme) {
@@ -319,37 +327,37 @@ TEST_F(Oeufs, UnRelachementSousLImageCompteComme) {
     ASSERT_TRUE(AllerA(2));
     Banc::Presser(Form1.get(), NID + QPoint(200, 200));
     Banc::Relacher(Form1.get(), NID + QPoint(243, 235));  // six pixels below the picture
-    EXPECT_EQ(oeufeclos[11], 1);
-    EXPECT_EQ(nbrtrouves, 1);
+    EXPECT_EQ(etatlivre.oeufeclos[11], 1);
+    EXPECT_EQ(etatlivre.nbrtrouves, 1);
 }
 
 TEST_F(Oeufs, UnOeufHorsDuLotNEclotPas) {
     Demarrer(3, 0);
     ASSERT_TRUE(AllerA(6));  // batch 4 and 12
     Relacher({89, 53});      // egg 1's zone
-    EXPECT_EQ(oeufeclos[1], 0);
-    EXPECT_EQ(nbrtrouves, 0);
-    EXPECT_EQ(nbratrouver, 2);
+    EXPECT_EQ(etatlivre.oeufeclos[1], 0);
+    EXPECT_EQ(etatlivre.nbrtrouves, 0);
+    EXPECT_EQ(etatlivre.nbratrouver, 2);
     EXPECT_TRUE(banc.cues.isEmpty());
 }
 
 TEST_F(Oeufs, HorsDuCheminOuEnPage23RienNEstEcrit) {
     Demarrer(0, 0);
     ASSERT_TRUE(AllerA(4));
-    livrechoisi = 3;  // page 4 is not on this selection's path
-    nbrtrouves = 41;
-    nbratrouver = 42;
+    etatlivre.livrechoisi = 3;  // page 4 is not on this selection's path
+    etatlivre.nbrtrouves = 41;
+    etatlivre.nbratrouver = 42;
     Relacher({257, 55});
-    EXPECT_EQ(nbrtrouves, 41);
-    EXPECT_EQ(nbratrouver, 42);
-    livrechoisi = -1;
+    EXPECT_EQ(etatlivre.nbrtrouves, 41);
+    EXPECT_EQ(etatlivre.nbratrouver, 42);
+    etatlivre.livrechoisi = -1;
     Form1->nidoeufsMouseUp(nullptr, mbLeft, 0, 257, 55);
-    EXPECT_EQ(nbrtrouves, 41);
-    livrechoisi = 0;
-    varianteoeufs = 12;
+    EXPECT_EQ(etatlivre.nbrtrouves, 41);
+    etatlivre.livrechoisi = 0;
+    etatlivre.varianteoeufs = 12;
     Form1->nidoeufsMouseUp(nullptr, mbLeft, 0, 257, 55);
-    EXPECT_EQ(nbrtrouves, 41);
-    EXPECT_EQ(nbratrouver, 1);
+    EXPECT_EQ(etatlivre.nbrtrouves, 41);
+    EXPECT_EQ(etatlivre.nbratrouver, 1);
 }
 
 TEST_F(Oeufs, UnePageRevueMontreSesTrous) {
@@ -358,12 +366,12 @@ TEST_F(Oeufs, UnePageRevueMontreSesTrous) {
     Relacher(*PointSur(9, {}));
     TournerAvant();
     TournerArriere();
-    ASSERT_EQ(numpage, 2);
-    EXPECT_EQ(etatquestion, 0);
-    EXPECT_LT(EcartMoyen(nidoeufs->Picture()->Graphic(), NidSauve(120), QRect(0, 0, 350, 230)), 0.5);
+    ASSERT_EQ(etatlivre.numpage, 2);
+    EXPECT_EQ(etatlivre.etatquestion, 0);
+    EXPECT_LT(EcartMoyen(Form1->oeufs.nidoeufs->Picture()->Graphic(), NidSauve(120), QRect(0, 0, 350, 230)), 0.5);
     // The counts of the page come from its batch: one egg of two found.
-    EXPECT_EQ(nbrtrouves, 1);
-    EXPECT_EQ(nbratrouver, 2);
+    EXPECT_EQ(etatlivre.nbrtrouves, 1);
+    EXPECT_EQ(etatlivre.nbratrouver, 2);
 }
 
 TEST_F(Oeufs, LaPageDeLaDerniereQuestion) {
@@ -372,20 +380,20 @@ TEST_F(Oeufs, LaPageDeLaDerniereQuestion) {
     Relacher(*PointSur(9, {}));
     Relacher(*PointSur(11, {9}));
     CliquerQuestion();
-    ASSERT_EQ(etatquestion, 1);
+    ASSERT_EQ(etatlivre.etatquestion, 1);
     TournerAvant();
     TournerArriere();
-    EXPECT_EQ(etatquestion, 2);
+    EXPECT_EQ(etatlivre.etatquestion, 2);
     banc.Vider();
     CliquerQuestion();
     EXPECT_TRUE(banc.cues.isEmpty());
-    EXPECT_EQ(etatquestion, 1);
+    EXPECT_EQ(etatlivre.etatquestion, 1);
     // Page 23 never counts as the page of the last question.
-    pagequestion = 22;
+    etatlivre.pagequestion = 22;
     ASSERT_TRUE(AllerA(23));
-    EXPECT_EQ(etatquestion, 0);
-    EXPECT_EQ(numnidoeufs, 0);
-    EXPECT_EQ(nidoeufs->geometry(), QRect(428, 218, 350, 230));
+    EXPECT_EQ(etatlivre.etatquestion, 0);
+    EXPECT_EQ(etatlivre.numnidoeufs, 0);
+    EXPECT_EQ(Form1->oeufs.nidoeufs->geometry(), QRect(428, 218, 350, 230));
 }
 
 TEST_F(Oeufs, LeNidSauveEfaceApresLaQuestionRetombeSurLeNidIntact) {
@@ -399,10 +407,11 @@ TEST_F(Oeufs, LeNidSauveEfaceApresLaQuestionRetombeSurLeNidIntact) {
     EXPECT_TRUE(FindFiles(QStringLiteral("tmp\\*.jpg")).isEmpty());
     TournerArriere();
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(etatquestion, 2);
-    EXPECT_LT(EcartMoyen(nidoeufs->Picture()->Graphic(), Image(QStringLiteral("oeufs120.png")), QRect(0, 0, 350, 230)),
+    EXPECT_EQ(etatlivre.etatquestion, 2);
+    EXPECT_LT(EcartMoyen(Form1->oeufs.nidoeufs->Picture()->Graphic(), Image(QStringLiteral("oeufs120.png")),
+                         QRect(0, 0, 350, 230)),
               0.5);
-    ASSERT_TRUE(cherchesitxt);  // the rest of the page was built
+    ASSERT_TRUE(Form1->oeufs.cherchesitxt);  // the rest of the page was built
 }
 
 TEST_F(Oeufs, LesComptesDUnePageNeuveNOuvrentPasSaQuestion) {
@@ -414,25 +423,34 @@ TEST_F(Oeufs, LesComptesDUnePageNeuveNOuvrentPasSaQuestion) {
     banc.Vider();
     CliquerQuestion();
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("patrouv")}));
-    EXPECT_EQ(etatquestion, 0);
+    EXPECT_EQ(etatlivre.etatquestion, 0);
 }
 
 TEST_F(Oeufs, UnePageDontLesOeufsSontDejaEclosSeDemandeTousDeSuite) {
     Demarrer(3, 0);  // page 2 of this selection hatches positions 1 to 3: 9, 11, 1
     ASSERT_TRUE(AllerA(2));
     for (int n : {1, 9, 11}) Form1->nidoeufsMouseUp(nullptr, mbLeft, 0, PointSur(n, {})->x(), PointSur(n, {})->y());
-    livrechoisi = 0;  // the teacher switches: page 4's batch is position 3, egg 1
+    etatlivre.livrechoisi = 0;  // the teacher switches: page 4's batch is position 3, egg 1
     ASSERT_TRUE(AllerA(4));
     banc.Vider();
     CliquerQuestion();
     EXPECT_TRUE(banc.cues.isEmpty());
-    EXPECT_EQ(etatquestion, 1);
+    EXPECT_EQ(etatlivre.etatquestion, 1);
 }
 
 struct Manque {
     const char* image;
     bool cue;  // the hatching cue still played
 };
+// "trou4_png" in test names and messages.
+std::string NomManque(const Manque& m) {
+    std::string nom = m.image;
+    std::replace(nom.begin(), nom.end(), '.', '_');
+    return nom;
+}
+void PrintTo(const Manque& m, std::ostream* os) {
+    *os << NomManque(m);
+}
 
 class ImagesManquantes : public Oeufs, public ::testing::WithParamInterface<Manque> {};
 
@@ -441,26 +459,27 @@ TEST_P(ImagesManquantes, UneErreurLOeufResteFermePuisEclotPlusTard) {
     Demarrer(0, 0);  // page 2: eggs 9 (hole 4) and 11 (hole 11)
     ASSERT_TRUE(AllerA(2));
     banc.RetirerImage(QString::fromLatin1(m.image));
-    const int avant = transitoires->Count();
+    const int avant = Form1->transitoires->Count();
     Relacher(*PointSur(9, {}));
     ASSERT_EQ(banc.erreurs.size(), 1);
     EXPECT_TRUE(banc.erreurs.first().contains(QString::fromLatin1(m.image)));
-    EXPECT_EQ(oeufeclos[9], 0);
+    EXPECT_EQ(etatlivre.oeufeclos[9], 0);
     EXPECT_EQ(banc.cues.contains(QStringLiteral("chicks")), m.cue);
     EXPECT_FALSE(QFile::exists(banc.Tmp() + QStringLiteral("/oeufs120.jpg")));
-    EXPECT_EQ(nbrtrouves, 0);
-    EXPECT_EQ(transitoires->Count(), avant + 1);  // the hole picture, placed, maybe empty
+    EXPECT_EQ(etatlivre.nbrtrouves, 0);
+    EXPECT_EQ(Form1->transitoires->Count(), avant + 1);  // the hole picture, placed, maybe empty
     banc.RestaurerImage(QString::fromLatin1(m.image));
     banc.Vider();
     // The first hole picture lies where the child pressed: press beside it.
     Relacher(*PointSur(9, {9}));
-    EXPECT_EQ(oeufeclos[9], 1);
+    EXPECT_EQ(etatlivre.oeufeclos[9], 1);
     EXPECT_TRUE(banc.erreurs.isEmpty());
     EXPECT_TRUE(QFile::exists(banc.Tmp() + QStringLiteral("/oeufs120.jpg")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Oeufs, ImagesManquantes,
                          ::testing::Values(Manque{"trou4.png", false}, Manque{"trou4.bmp", true},
-                                           Manque{"oeufs120.jpg", true}));
+                                           Manque{"oeufs120.jpg", true}),
+                         [](const auto& info) { return NomManque(info.param); });
 
 }  // namespace

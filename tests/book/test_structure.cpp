@@ -1,5 +1,6 @@
 // The book structure of the seven page selections.
 #include "soutien/banc.h"
+#include "soutien/chemins.h"
 
 #include "book/tform1.h"
 
@@ -9,21 +10,6 @@
 
 namespace {
 
-struct Chemin {
-    int selection;
-    std::vector<int> pages;  // forward from the cover to the back cover
-};
-
-const std::vector<Chemin> chemins = {
-    {0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
-    {1, {0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 15, 16, 19, 20, 21, 22, 23, 24, 25}},
-    {2, {0, 1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 17, 18, 21, 22, 23, 24, 25}},
-    {3, {0, 1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 23, 24, 25}},
-    {4, {0, 1, 2, 9, 10, 13, 14, 17, 18, 19, 20, 23, 24, 25}},
-    {5, {0, 1, 2, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
-    {6, {0, 1, 2, 9, 10, 11, 12, 13, 14, 17, 18, 23, 24, 25}},
-};
-
 class Structure : public ::testing::TestWithParam<Chemin> {
 protected:
     Banc banc;
@@ -32,8 +18,8 @@ protected:
 
 TEST_P(Structure, LeCheminEnAvantPuisSonExactContraire) {
     const Chemin& chemin = GetParam();
-    livrechoisi = chemin.selection;
-    pasavant = 1;
+    etatlivre.livrechoisi = chemin.selection;
+    etatlivre.pasavant = 1;
     std::vector<int> avant{0};
     int page = 0;
     while (page != 25 && avant.size() < 40) avant.push_back(page = livre.pagsuiv(page));
@@ -47,7 +33,7 @@ TEST_P(Structure, LeCheminEnAvantPuisSonExactContraire) {
 
 TEST_P(Structure, LaReponseAttendueEstLeNombreDeBitxolsDeLaPageSuivante) {
     const Chemin& chemin = GetParam();
-    livrechoisi = chemin.selection;
+    etatlivre.livrechoisi = chemin.selection;
     for (std::size_t i = 0; i + 1 < chemin.pages.size(); ++i) {
         const int p = chemin.pages[i];
         if (p >= 2 && p <= 22 && p % 2 == 0) {
@@ -60,12 +46,13 @@ TEST_P(Structure, LaReponseAttendueEstLeNombreDeBitxolsDeLaPageSuivante) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Selections, Structure, ::testing::ValuesIn(chemins));
+INSTANTIATE_TEST_SUITE_P(Selections, Structure, ::testing::ValuesIn(CHEMINS),
+                         [](const auto& info) { return NomChemin(info.param); });
 
 TEST(StructureLivre, LaSelection4SauteDeLaPage20ALa23) {
     Banc banc;
     TForm1 livre;
-    livrechoisi = 4;
+    etatlivre.livrechoisi = 4;
     EXPECT_EQ(livre.pagsuiv(20), 23);
     EXPECT_EQ(livre.nbrgrivpagsuiv(20), 12);
 }
@@ -74,27 +61,27 @@ TEST(StructureLivre, UnPasGardeApresUnChangementDeSelection) {
     Banc banc;
     TForm1 livre;
     // Backward from 5 to 4 under selection 0, then the teacher picks selection 3.
-    livrechoisi = 0;
-    pasavant = 1;
+    etatlivre.livrechoisi = 0;
+    etatlivre.pasavant = 1;
     EXPECT_EQ(livre.pagpreced(5), 4);
-    livrechoisi = 3;
+    etatlivre.livrechoisi = 3;
     EXPECT_EQ(livre.pagsuiv(4), 4);  // step 0: the book stays
 
     // Forward from 3 to 4, then the same switch: the kept step is 1.
-    livrechoisi = 0;
+    etatlivre.livrechoisi = 0;
     EXPECT_EQ(livre.pagsuiv(3), 4);
-    livrechoisi = 3;
+    etatlivre.livrechoisi = 3;
     EXPECT_EQ(livre.pagsuiv(4), 5);
-    EXPECT_EQ(pasarriere, 0);
+    EXPECT_EQ(etatlivre.pasarriere, 0);
 }
 
 TEST(StructureLivre, AucunPasAuDelaDuLivre) {
     Banc banc;
     TForm1 livre;
-    livrechoisi = 2;
-    pasavant = 3;
+    etatlivre.livrechoisi = 2;
+    etatlivre.pasavant = 3;
     EXPECT_EQ(livre.pagsuiv(25), 28);  // no step: the last one is kept
-    pasarriere = -2;
+    etatlivre.pasarriere = -2;
     EXPECT_EQ(livre.pagpreced(0), -2);
     EXPECT_EQ(livre.pagpreced(-1), -3);  // compared as unsigned: no row
 }

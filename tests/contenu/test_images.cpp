@@ -3,10 +3,10 @@
 // each hole bitmap lines up with its hole picture.
 #include "soutien/banc.h"
 
-#include "book/tabletrous.h"
 #include "platform/chemins.h"
 #include "platform/images.h"
 #include "zones/tablesoeufs.h"
+#include "zones/tabletrous.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +36,8 @@ TEST_P(Nids, ChaqueOeufDessineEstDansUneZoneEtLesDeuxFichiersSeRessemblent) {
     const int v = GetParam();
     const QImage vide = Image(QStringLiteral("oeufs0.png"));
     for (int e : {12, 10, 7, 3, 1}) {
-        const int n = 10 * e + v;
-        // Nest 10e + v holds the last e eggs of the variant's hatching order.
-        const std::vector<int> oeufs(ordreeclosion[static_cast<std::size_t>(v)].end() - e,
-                                     ordreeclosion[static_cast<std::size_t>(v)].end());
+        const int n = numeronid(e, v);
+        const std::vector<int> oeufs = oeufsdunid(n);
         const QImage png = Image(QStringLiteral("oeufs%1.png").arg(n));
         const QImage jpg = Image(QStringLiteral("oeufs%1.jpg").arg(n));
         ASSERT_EQ(png.size(), QSize(LARGEUR_NID, HAUTEUR_NID)) << n;

@@ -3,6 +3,9 @@
 // has spoken each into sons/<cue>.wav beside the program, as a PCM WAV that
 // is long enough and not silent; and the hatching chirp sons/chicks.wav,
 // which the picture generator makes, is there too.
+#include "book/parole.h"
+#include "soutien/chemins.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -93,39 +96,14 @@ const std::vector<std::string> CUES_FIXES = {
     "quatrvintreiz",
 };
 
-// The number word of n, 0 to 46: counting up to 16 ("zero" ... "seize"), the
-// number buttons up to 19, the printed page numbers up to 46.
-std::string motNombre(int n) {
-    static const char* const MOTS[] = {
-        "zero", "un",   "deux",  "trois",  "quatre",   "cinq",   "six",   "sept",    "huit",   "neuf",
-        "dix",  "onze", "douze", "treize", "quatorze", "quinze", "seize", "dixsept", "dihuit", "dineuf",
-    };
-    if (n < 20) return MOTS[n];
-    static const char* const DIZAINES[] = {"vingt", "trent", "quarant"};
-    std::string mot = DIZAINES[n / 10 - 2];
-    if (n % 10 != 0) mot += std::to_string(n % 10);
-    return mot;
-}
-
-// The seven page selections, as the pages that a reading from the cover to
-// the back cover visits.
-const std::vector<std::vector<int>> CHEMINS = {
-    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25},
-    {0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 15, 16, 19, 20, 21, 22, 23, 24, 25},
-    {0, 1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 17, 18, 21, 22, 23, 24, 25},
-    {0, 1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 23, 24, 25},
-    {0, 1, 2, 9, 10, 13, 14, 17, 18, 19, 20, 23, 24, 25},
-    {0, 1, 2, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25},
-    {0, 1, 2, 9, 10, 11, 12, 13, 14, 17, 18, 23, 24, 25},
-};
-
 // The numbers of the hint "combni" + n that an egg page can ask for: the
 // double-page counter c is 2 on page 2 and one more at each page after it,
 // and the hint names the page 2c - 5 (the left page of the double page
 // before; -1 on the first egg page). Turning back gives the same values.
 std::set<int> nombresIndices() {
     std::set<int> n;
-    for (const auto& chemin : CHEMINS) {
+    for (const Chemin& c : CHEMINS) {
+        const std::vector<int>& chemin = c.pages;
         const auto debut = std::find(chemin.begin(), chemin.end(), 2);
         for (auto p = debut; p != chemin.end(); ++p) {
             const int c = 2 + static_cast<int>(p - debut);
@@ -138,7 +116,7 @@ std::set<int> nombresIndices() {
 // Every cue that the table must hold, and nothing else.
 std::set<std::string> cuesAttendues() {
     std::set<std::string> cues(CUES_FIXES.begin(), CUES_FIXES.end());
-    for (int n = 0; n <= 46; ++n) cues.insert(motNombre(n));
+    for (int n = 0; n <= 46; ++n) cues.insert(motnombre(n).toStdString());
     // The reachable hints, and the odd numbers between them.
     const std::set<int> indices = nombresIndices();
     for (int n = *indices.begin(); n <= *indices.rbegin(); n += 2) cues.insert("combni" + std::to_string(n));

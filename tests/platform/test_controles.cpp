@@ -1,6 +1,6 @@
 // The window toolkit: stacking and hit testing, freeing inside a handler,
 // input held back during waits, errors raised inside handlers.
-#include "soutien/banc.h"
+#include "fenetre.h"
 
 #include "platform/application.h"
 #include "platform/controles.h"
@@ -14,39 +14,6 @@
 #include <vector>
 
 namespace {
-
-class Fenetre : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fenetre = new TForm();
-        fenetre->SetClientSize(300, 200);
-        fenetre->Show();
-        Banc::Pomper();
-    }
-    void TearDown() override {
-        delete fenetre;
-        Banc::Pomper();
-    }
-
-    template <class T>
-    T* Creer(int gauche, int haut, int largeur, int hauteur, QWidget* parent = nullptr) {
-        auto* c = new T(fenetre);
-        c->SetParent(parent ? parent : fenetre);
-        c->SetBounds(gauche, haut, largeur, hauteur);
-        return c;
-    }
-
-    // A control that notes its clicks under a name.
-    template <class T>
-    T* Noter(T* c, const QString& nom) {
-        c->OnClick = [this, nom](TObject*) { clics << nom; };
-        return c;
-    }
-
-    Banc banc;
-    TForm* fenetre = nullptr;
-    QStringList clics;
-};
 
 TEST_F(Fenetre, UnClicVaAuControleLePlusHautDansLOrdreDeCreation) {
     Noter(Creer<TImage>(10, 10, 100, 100), QStringLiteral("image1"));
@@ -374,6 +341,26 @@ TEST(Police, LaTailleEnPointsDonneDesPixelsA96Ppp) {
     police.SetHeight(-11);
     EXPECT_EQ(police.VersQFont().pixelSize(), 11);
     EXPECT_EQ(police.Size(), 8);
+}
+
+}  // namespace
+
+namespace {
+
+// A picture hides what lies under it only where it covers its control.
+TEST_F(Fenetre, UneImagePlusPetiteQueSonControleLaisseVoirLeFond) {
+    fenetre->SetColor(clRed);
+    QImage bleue(50, 50, QImage::Format_RGB32);
+    bleue.fill(Qt::blue);
+    auto* petite = Creer<TImage>(0, 0, 100, 100);
+    petite->Picture()->Assign(bleue);
+    auto* etiree = Creer<TImage>(150, 0, 100, 100);
+    etiree->SetStretch(true);
+    etiree->Picture()->Assign(bleue);
+    const QImage ecran = fenetre->grab().toImage();
+    EXPECT_EQ(ecran.pixelColor(25, 25), QColor(Qt::blue));
+    EXPECT_EQ(ecran.pixelColor(75, 75), VersQColor(clRed));
+    EXPECT_EQ(ecran.pixelColor(240, 90), QColor(Qt::blue));
 }
 
 }  // namespace

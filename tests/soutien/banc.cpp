@@ -26,19 +26,6 @@ QString nomDeCue(const QString& fichier) {
 
 }  // namespace
 
-void ReinitialiserEtatLivre() {
-    numpage = livrechoisi = varianteoeufs = variantecouvee = 0;
-    pasavant = pasarriere = numdouble = 0;
-    for (auto& f : oeufeclos) f = 0;
-    nbrtrouves = nbratrouver = pagequestion = etatquestion = 0;
-    numnidoeufs = numnidgrivons = sourisx = sourisy = 0;
-    repbouton = reppanier = repclavier = reptotale = nbreponse = nberreurs = 0;
-    bonnereponse = pasassez = consignesdites = 0;
-    for (auto& f : comptereponse) f = 0;
-    for (auto& f : comptebarre) f = 0;
-    nbcomptes = 0;
-}
-
 Banc::Banc() {
     const QString racine = dossier_.path();
     for (const char* dossier : {"images", "sons", "outils", "documents"}) {
@@ -53,7 +40,10 @@ Banc::Banc() {
     SetErrorSink([this](const QString& message) { erreurs << message; });
     Application->Reinitialiser();
     Application->SetPompeRapide(true);
-    ReinitialiserEtatLivre();
+    // The book as the program loads it.
+    etatlivre = {};
+    etatreponse = {};
+    etatcomptine = {};
 }
 
 Banc::~Banc() {
@@ -107,8 +97,6 @@ void Banc::DemarrerLivre() {
 
 void Banc::ArreterLivre() {
     if (TForm1* livre = Form1.get()) delete livre;
-    delete transitoires;
-    transitoires = nullptr;
     Pomper();
 }
 

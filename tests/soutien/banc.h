@@ -67,6 +67,3 @@ private:
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
-
-// Resets every variable of the book state to its value when the program loads.
-void ReinitialiserEtatLivre();

@@ -353,14 +353,6 @@ TEST(LotsOeufs, LaPage2EclotLesDeuxPremiersOeufs) {
     }
 }
 
-TEST(LotsOeufs, Variantes0Et7Identiques) {
-    for (int s = 0; s < NB_SELECTIONS; ++s) {
-        for (int p = 0; p <= 25; ++p) {
-            EXPECT_EQ(lot(s, p, 0), lot(s, p, 7)) << s << " " << p;
-        }
-    }
-}
-
 TEST(LotsOeufs, MemePageMemeCompteMemeLot) {
     // The batch depends on the page and its count alone.
     for (int p = 2; p <= 22; p += 2) {

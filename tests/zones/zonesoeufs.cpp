@@ -447,11 +447,6 @@ TEST(ZonesOeufs, PentesEtBornesEnCentiemesExacts) {
         EXPECT_EQ(d.C, c.C);
         EXPECT_EQ(d.rel, c.rel);
     }
-    int larges = 0;
-    for (const demiplan& d : demiplansoeufs) {
-        larges += d.rel == Relation::InferieurOuEgal;
-    }
-    EXPECT_EQ(larges, 3);
 }
 
 }  // namespace

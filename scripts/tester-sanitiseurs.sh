@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the book with AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-asan/ and runs every test there. The voice cues are not spoken again
+# (the tests play them through a recording sink) and the benchmarks are left out.
+set -euo pipefail
+racine="$(cd "$(dirname "$0")/.." && pwd)"
+"$racine/scripts/dependances.sh"
+cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON \
+      -DGENERATE_SOUNDS=OFF -DBUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$racine/build-asan" -j"$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$racine/build-asan" --output-on-failure -j"$(nproc)"

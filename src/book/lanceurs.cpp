@@ -1,0 +1,6 @@
+#include "lanceurs.h"
+
+Lanceurs& lanceurs() {
+    static Lanceurs instance;
+    return instance;
+}

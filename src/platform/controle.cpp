@@ -1,0 +1,357 @@
+// The base of every control: font, picture, mouse input, stacking, freeing.
+#include "controle.h"
+
+#include "application.h"
+#include "chemins.h"
+#include "formes.h"
+#include "glissement.h"
+#include "images.h"
+#include "polices.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+
+// ---- Font ------------------------------------------------------------------------
+
+int TFont::Size() const {
+    return static_cast<int>(std::lround(pixels_ * 72.0 / 96.0));
+}
+
+void TFont::SetName(const QString& nom) {
+    nom_ = nom;
+    Changer();
+}
+
+void TFont::SetSize(int points) {
+    pixels_ = static_cast<int>(std::lround(points * 96.0 / 72.0));
+    Changer();
+}
+
+void TFont::SetHeight(int hauteur) {
+    pixels_ = std::abs(hauteur);
+    Changer();
+}
+
+void TFont::SetColor(TColor couleur) {
+    couleur_ = couleur;
+    Changer();
+}
+
+void TFont::SetBold(bool gras) {
+    gras_ = gras;
+    Changer();
+}
+
+void TFont::Assign(const TFont& autre) {
+    nom_ = autre.nom_;
+    pixels_ = autre.pixels_;
+    couleur_ = autre.couleur_;
+    gras_ = autre.gras_;
+    Changer();
+}
+
+void TFont::Changer() {
+    if (OnChange) OnChange();
+}
+
+QFont TFont::VersQFont() const {
+    QFont f(FamilleInstallee(nom_));
+    f.setPixelSize(std::max(1, pixels_));
+    f.setBold(gras_);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+// ---- Picture ---------------------------------------------------------------------
+
+void TPicture::LoadFromFile(const QString& chemin) {
+    const QString complet = CheminDonnees(chemin);
+    QImage image = ChargerImageAffichable(complet);  // throws, leaving the picture as it was
+    bitmap_ = complet.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
+    image_ = std::move(image);
+    if (OnChange) OnChange();
+}
+
+void TPicture::Assign(const QImage& image, bool bitmap) {
+    image_ = image;
+    bitmap_ = bitmap;
+    if (OnChange) OnChange();
+}
+
+namespace {
+
+TMouseButton VersBouton(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::RightButton:
+            return mbRight;
+        case Qt::MiddleButton:
+            return mbMiddle;
+        default:
+            return mbLeft;
+    }
+}
+
+TShiftState VersEtat(const QMouseEvent* e) {
+    TShiftState etat = 0;
+    const auto m = e->modifiers();
+    if (m & Qt::ShiftModifier) etat |= ssShift;
+    if (m & Qt::AltModifier) etat |= ssAlt;
+    if (m & Qt::ControlModifier) etat |= ssCtrl;
+    const auto b = e->buttons() | e->button();
+    if (b & Qt::LeftButton) etat |= ssLeft;
+    if (b & Qt::RightButton) etat |= ssRight;
+    if (b & Qt::MiddleButton) etat |= ssMiddle;
+    return etat;
+}
+
+}  // namespace
+
+QCursor VersQCursor(TCursor curseur) {
+    switch (curseur) {
+        case crHandPoint:
+            return QCursor(Qt::PointingHandCursor);
+        case crDrag:
+            return QCursor(Qt::DragMoveCursor);
+        case crNoDrop:
+            return QCursor(Qt::ForbiddenCursor);
+        default:
+            return QCursor(Qt::ArrowCursor);
+    }
+}
+
+// ---- Control -----------------------------------------------------------------------
+
+TControl::TControl(QWidget* AOwner) : QWidget(AOwner) {
+    QWidget::hide();  // shown once it has a parent
+    police_.OnChange = [this] {
+        policeParent_ = false;
+        PoliceChangee();
+    };
+    if (auto* forme = dynamic_cast<TForm*>(AOwner)) {
+        police_.OnChange = nullptr;
+        police_.Assign(forme->Font());
+        police_.OnChange = [this] {
+            policeParent_ = false;
+            PoliceChangee();
+        };
+    }
+}
+
+TControl::~TControl() {
+    // Deleted by any path (its parent's deletion included), it drags no more.
+    AbandonnerGlissement(this);
+}
+
+void TControl::SetParent(QWidget* parent) {
+    if (libere_) return;
+    parent_ = parent;
+    if (!parent) {
+        QWidget::hide();
+        return;
+    }
+    const QRect g(Left(), Top(), width(), height());
+    QWidget::setParent(parent);
+    SetBounds(g.x(), g.y(), g.width(), g.height());
+    if (policeParent_) {
+        const TFont* source = nullptr;
+        if (auto* forme = dynamic_cast<TForm*>(parent))
+            source = &forme->Font();
+        else if (auto* ctl = dynamic_cast<TControl*>(parent))
+            source = &ctl->Font();
+        if (source) {
+            auto rappel = std::move(police_.OnChange);
+            police_.OnChange = nullptr;
+            police_.Assign(*source);
+            police_.OnChange = std::move(rappel);
+            PoliceChangee();
+        }
+    }
+    Empiler();
+    QWidget::setVisible(visible_);
+}
+
+void TControl::SetBounds(int gauche, int haut, int largeur, int hauteur) {
+    setGeometry(gauche, haut + DecalageClient(), std::max(0, largeur), std::max(0, hauteur));
+}
+
+int TControl::DecalageClient() const {
+    auto* forme = dynamic_cast<const TForm*>(parentWidget());
+    return forme ? forme->HauteurMenu() : 0;
+}
+
+void TControl::SetVisible(bool visible) {
+    visible_ = visible;
+    if (parent_ && !libere_) QWidget::setVisible(visible);
+}
+
+void TControl::SetEnabled(bool actif) {
+    actif_ = actif;
+    update();
+}
+
+void TControl::SetCursor(TCursor curseur) {
+    curseur_ = curseur;
+    setCursor(VersQCursor(curseur));
+}
+
+void TControl::SetColor(TColor couleur) {
+    couleur_ = couleur;
+    update();
+}
+
+void TControl::Empiler() {
+    QWidget* parent = parentWidget();
+    if (!parent) return;
+    if (!Fenetree()) {
+        // Graphic controls stay under every windowed control of their parent.
+        for (QObject* enfant : parent->children()) {
+            auto* ctl = dynamic_cast<TControl*>(enfant);
+            if (ctl && ctl != this && ctl->Fenetree() && !ctl->libere_) {
+                stackUnder(ctl);
+                return;
+            }
+        }
+    }
+    raise();
+}
+
+void TControl::BringToFront() {
+    if (!libere_) Empiler();
+}
+
+void TControl::Free() {
+    if (libere_) return;
+    MarquerLibere();
+    QWidget::hide();
+    // The handlers stay until the deletion: one of them may be running now,
+    // and the freed flag already keeps every later event from them.
+    deleteLater();
+}
+
+void TControl::MarquerLibere() {
+    libere_ = true;
+    AbandonnerGlissement(this);
+    // Its controls go with it: their references read empty from now on.
+    for (TControl* enfant : findChildren<TControl*>()) {
+        enfant->libere_ = true;
+        AbandonnerGlissement(enfant);
+    }
+}
+
+void TControl::Click() {
+    if (OnClick && !libere_) OnClick(this);
+}
+
+bool TControl::EnGlissement() const {
+    return ::EnGlissement(this);
+}
+
+void TControl::mousePressEvent(QMouseEvent* e) {
+    if (RetenirEntree(this, e)) return;
+    e->accept();
+    if (e->button() == Qt::LeftButton) pressionDouble_ = false;  // a double-click says so after this
+    if (libere_ || !actif_) return;
+    if (DragMode == dmAutomatic && e->button() == Qt::LeftButton && !GlissementEnCours()) {
+        CommencerGlissement(this, e->globalPosition().toPoint());
+        return;
+    }
+    const TMouseButton bouton = VersBouton(e->button());
+    const TShiftState etat = VersEtat(e);
+    const QPoint p = e->position().toPoint();
+    if (bouton == mbLeft) presse_ = true;
+    update();
+    if (OnMouseDown) {
+        Dispatch([&] {
+            if (OnMouseDown) OnMouseDown(this, bouton, etat, p.x(), p.y());
+        });
+    }
+}
+
+void TControl::mouseReleaseEvent(QMouseEvent* e) {
+    if (RetenirEntree(this, e)) return;
+    e->accept();
+    if (EnGlissement()) {
+        if (e->button() == Qt::LeftButton) LacherGlissement(e->globalPosition().toPoint());
+        return;
+    }
+    if (libere_) return;
+    const TMouseButton bouton = VersBouton(e->button());
+    const TShiftState etat = VersEtat(e);
+    const QPoint p = e->position().toPoint();
+    const bool clic = bouton == mbLeft && presse_ && !pressionDouble_ && rect().contains(p) && actif_;
+    if (bouton == mbLeft) {
+        presse_ = false;
+        pressionDouble_ = false;
+    }
+    update();
+    if (!actif_ && !clic) return;
+    Dispatch([&] {
+        if (clic) Click();
+        if (!libere_ && OnMouseUp) OnMouseUp(this, bouton, etat, p.x(), p.y());
+    });
+}
+
+void TControl::mouseMoveEvent(QMouseEvent* e) {
+    if (RetenirEntree(this, e)) return;
+    e->accept();
+    if (EnGlissement())
+        SurvolerGlissement(e->globalPosition().toPoint());
+    else if (presse_)
+        update();
+}
+
+void TControl::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The second press of a double-click: a press whose release clicks not.
+    if (RetenirEntree(this, e)) return;
+    mousePressEvent(e);
+    if (e->button() == Qt::LeftButton) pressionDouble_ = true;
+}
+
+void TControl::enterEvent(QEnterEvent* e) {
+    if (RetenirEntree(this, e)) return;
+    survole_ = true;
+    update();
+    if (OnMouseEnter && !libere_)
+        Dispatch([this] {
+            if (OnMouseEnter) OnMouseEnter(this);
+        });
+}
+
+void TControl::leaveEvent(QEvent* e) {
+    if (RetenirEntree(this, e)) return;
+    survole_ = false;
+    update();
+    if (OnMouseLeave && !libere_)
+        Dispatch([this] {
+            if (OnMouseLeave) OnMouseLeave(this);
+        });
+}
+
+void Liberer(QObject* objet) {
+    if (!objet) return;
+    if (auto* ctl = dynamic_cast<TControl*>(objet))
+        ctl->Free();
+    else if (auto* forme = dynamic_cast<TForm*>(objet))
+        forme->Free();
+    else
+        objet->deleteLater();
+}
+
+QChar CaractereDeTouche(const QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Backspace:
+            return QChar(8);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return QChar(13);
+        case Qt::Key_Escape:
+            return QChar(27);
+        default:
+            return e->text().isEmpty() ? QChar() : e->text().at(0);
+    }
+}

@@ -1,0 +1,160 @@
+// The base of every control of the window toolkit: font, picture, and the
+// control itself with its mouse input, stacking and freeing.
+//
+// Free hides and detaches a control at once and deletes it when control
+// returns to the event loop, so freeing a control inside its own handler is
+// safe. Every reference to it (Ref) then reads as empty.
+#pragma once
+
+#include "references.h"
+#include "types.h"
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+class TForm;
+class QKeyEvent;
+
+// ---- Font -------------------------------------------------------------------
+class TFont {
+public:
+    const QString& Name() const { return nom_; }
+    int Size() const;  // points
+    int Height() const { return -pixels_; }
+    TColor Color() const { return couleur_; }
+    bool Bold() const { return gras_; }
+
+    void SetName(const QString& nom);
+    void SetSize(int points);     // points at 96 dpi: 16 pt = 21 px
+    void SetHeight(int hauteur);  // negative: character height in pixels
+    void SetColor(TColor couleur);
+    void SetBold(bool gras);
+    void Assign(const TFont& autre);
+
+    QFont VersQFont() const;
+
+    std::function<void()> OnChange;
+
+private:
+    void Changer();
+    QString nom_ = QStringLiteral("MS Sans Serif");
+    int pixels_ = 11;
+    TColor couleur_ = clWindowText;
+    bool gras_ = false;
+};
+
+// ---- Picture ------------------------------------------------------------------
+class TPicture {
+public:
+    // Loads a picture file, the reader chosen by its extension. Throws on
+    // failure and then keeps the picture it had.
+    void LoadFromFile(const QString& chemin);
+    void Assign(const QImage& image, bool bitmap = false);
+    const QImage& Graphic() const { return image_; }
+    bool Empty() const { return image_.isNull(); }
+    bool EstBitmap() const { return bitmap_; }
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+
+    std::function<void()> OnChange;
+
+private:
+    QImage image_;
+    bool bitmap_ = false;
+};
+
+// ---- Control ------------------------------------------------------------------
+class TControl : public QWidget {
+public:
+    // The owner frees the control when it is destroyed; the parent shows it.
+    explicit TControl(QWidget* AOwner);
+    ~TControl() override;
+
+    virtual bool Fenetree() const { return false; }  // windowed control
+
+    void SetParent(QWidget* parent);
+    QWidget* Parent() const { return parent_; }
+
+    // Places in the client area of the parent (below a window's menu bar).
+    int Left() const { return x(); }
+    int Top() const { return y() - DecalageClient(); }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void SetLeft(int v) { SetBounds(v, Top(), width(), height()); }
+    void SetTop(int v) { SetBounds(x(), v, width(), height()); }
+    void SetWidth(int v) { SetBounds(x(), Top(), v, height()); }
+    void SetHeight(int v) { SetBounds(x(), Top(), width(), v); }
+    virtual void SetBounds(int gauche, int haut, int largeur, int hauteur);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return actif_; }
+    void SetEnabled(bool actif);
+    TCursor Cursor() const { return curseur_; }
+    void SetCursor(TCursor curseur);
+
+    void BringToFront();
+    void Free();
+    // Reads as freed from now on, with every control inside it; the deletion
+    // is someone else's (Free, or the window that is freed).
+    void MarquerLibere();
+    bool Freed() const { return libere_; }
+
+    TFont& Font() { return police_; }
+    bool ParentFont() const { return policeParent_; }
+
+    TColor Color() const { return couleur_; }
+    void SetColor(TColor couleur);
+
+    TNotifyEvent OnClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+    TDragOverEvent OnDragOver;
+    TDragDropEvent OnDragDrop;
+    TDragMode DragMode = dmManual;
+
+    // Runs the click as a left click on the control would.
+    void Click();
+    // The control is being dragged.
+    bool EnGlissement() const;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    virtual void PoliceChangee() { update(); }
+    void Empiler();              // place in the stacking order of its kind
+    int DecalageClient() const;  // the menu bar of a parent window
+
+    TFont police_;
+    TColor couleur_ = clBtnFace;
+    bool presse_ = false;          // left button went down on this control
+    bool pressionDouble_ = false;  // ... as the second press of a double-click
+    bool survole_ = false;
+
+private:
+    QWidget* parent_ = nullptr;
+    bool visible_ = true;
+    bool actif_ = true;
+    bool libere_ = false;
+    bool policeParent_ = true;
+    TCursor curseur_ = crDefault;
+    friend class TFont;
+};
+
+// The character of a key press as a key-press event gives it (Backspace 8,
+// Enter 13, Escape 27, else the typed text); null when the key types none.
+QChar CaractereDeTouche(const QKeyEvent* e);
+
+// Frees a control or a window the safe way (hide now, delete later).
+void Liberer(QObject* objet);
+
+QCursor VersQCursor(TCursor curseur);

@@ -1,0 +1,115 @@
+// The main menu of a window, shown through a Qt menu bar.
+#include "menus.h"
+
+#include "application.h"
+#include "erreurs.h"
+#include "polices.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QFont PoliceMenu(bool gras) {
+    QFont police(FamilleInstallee(QStringLiteral("MS Sans Serif")));
+    police.setPixelSize(11);
+    police.setBold(gras);
+    return police;
+}
+
+void Lancer(TMenuItem* item) {
+    QPointer<TMenuItem> garde(item);
+    Dispatch([garde] {
+        if (garde) garde->Click();
+    });
+}
+
+// One item of the bar or of a drop-down, with what it runs.
+void Preparer(QAction* action, TMenuItem* item) {
+    action->setEnabled(item->Enabled());
+    action->setFont(PoliceMenu(item->Default()));
+}
+
+}  // namespace
+
+TMenuItem::TMenuItem(QObject* AOwner) : QObject(AOwner) {}
+
+void TMenuItem::SetCaption(const QString& titre) {
+    titre_ = titre;
+    Changer();
+}
+
+void TMenuItem::SetEnabled(bool actif) {
+    actif_ = actif;
+    Changer();
+}
+
+void TMenuItem::SetDefault(bool defaut) {
+    defaut_ = defaut;
+    Changer();
+}
+
+void TMenuItem::Add(TMenuItem* item) {
+    if (!item) return;
+    item->parent_ = this;
+    items_.push_back(item);
+    Changer();
+}
+
+TMenuItem* TMenuItem::Items(int i) const {
+    if (i < 0 || i >= Count()) throw EListError(MessageIndiceHorsLimites(i));
+    return items_[static_cast<std::size_t>(i)].data();
+}
+
+void TMenuItem::Click() {
+    if (actif_ && OnClick) OnClick(this);
+}
+
+void TMenuItem::Changer() {
+    const TMenuItem* racine = this;
+    while (racine->parent_) racine = racine->parent_;
+    if (racine->menu_) racine->menu_->Reconstruire();
+}
+
+TMainMenu::TMainMenu(QObject* AOwner) : QObject(AOwner) {
+    racine_.menu_ = this;
+}
+
+void TMainMenu::Montrer(QMenuBar* barre) {
+    barre_ = barre;
+    if (!barre_) return;
+    barre_->setFont(PoliceMenu(false));
+    barre_->installEventFilter(new FiltreRetenue(barre_));
+    Reconstruire();
+}
+
+void TMainMenu::Reconstruire() {
+    if (!barre_) return;
+    // The drop-downs of the former bar go once their events are over.
+    for (QAction* action : barre_->actions()) {
+        if (QMenu* ancienne = action->menu()) ancienne->deleteLater();
+    }
+    barre_->clear();
+    for (TMenuItem* item : racine_.items_) {
+        if (!item) continue;
+        if (item->Count() == 0) {
+            QAction* action = barre_->addAction(item->Caption());
+            Preparer(action, item);
+            QObject::connect(action, &QAction::triggered, barre_, [item = QPointer<TMenuItem>(item)] { Lancer(item); });
+            continue;
+        }
+        QMenu* liste = barre_->addMenu(item->Caption());
+        liste->setFont(PoliceMenu(false));
+        liste->installEventFilter(new FiltreRetenue(liste));
+        Preparer(liste->menuAction(), item);
+        QObject::connect(liste, &QMenu::aboutToShow, liste, [item = QPointer<TMenuItem>(item)] { Lancer(item); });
+        for (TMenuItem* enfant : item->items_) {
+            if (!enfant) continue;
+            QAction* action = liste->addAction(enfant->Caption());
+            Preparer(action, enfant);
+            QObject::connect(action, &QAction::triggered, liste,
+                             [enfant = QPointer<TMenuItem>(enfant)] { Lancer(enfant); });
+        }
+    }
+}

@@ -1,0 +1,149 @@
+// Text fields: the masked edit field and the read-only memo.
+#include "saisies.h"
+
+#include "application.h"
+#include "dessin.h"
+
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+namespace {
+
+// The positions of a mask's first section that take a character.
+int Positions(const QString& masque) {
+    const QString section = masque.section(QLatin1Char(';'), 0, 0);
+    int n = 0;
+    for (const QChar c : section) {
+        if (QStringLiteral("09#LlAaCc").contains(c)) ++n;
+    }
+    return n;
+}
+
+QChar Blanc(const QString& masque) {
+    const QString section = masque.section(QLatin1Char(';'), 2, 2);
+    return section.isEmpty() ? QLatin1Char('_') : section.at(0);
+}
+
+}  // namespace
+
+// ---- Masked edit ----------------------------------------------------------------
+
+TMaskEdit::TMaskEdit(QWidget* AOwner) : TWinControl(AOwner) {
+    setGeometry(0, 0, 121, 21);
+    setFocusPolicy(Qt::StrongFocus);
+    couleur_ = clWindow;
+    setCursor(Qt::IBeamCursor);
+}
+
+void TMaskEdit::SetEditMask(const QString& masque) {
+    masque_ = masque;
+    Clear();
+}
+
+void TMaskEdit::SetText(const QString& texte) {
+    texte_ = texte;
+    update();
+}
+
+void TMaskEdit::Clear() {
+    SetText(QString(Positions(masque_), Blanc(masque_)));
+}
+
+void TMaskEdit::SetFocus() {
+    if (!Freed() && Enabled()) setFocus(Qt::OtherFocusReason);
+}
+
+void TMaskEdit::keyPressEvent(QKeyEvent* e) {
+    if (RetenirEntree(this, e)) return;
+    e->accept();  // the window does not see it again
+    if (Freed() || !Enabled()) return;
+    QChar touche = CaractereDeTouche(e);
+    if (touche.isNull() || !OnKeyPress) return;
+    Dispatch([this, &touche] {
+        if (OnKeyPress && !Freed()) OnKeyPress(this, touche);
+    });
+}
+
+void TMaskEdit::focusInEvent(QFocusEvent* e) {
+    TWinControl::focusInEvent(e);
+    update();
+    if (OnEnter && !Freed())
+        Dispatch([this] {
+            if (OnEnter && !Freed()) OnEnter(this);
+        });
+}
+
+void TMaskEdit::focusOutEvent(QFocusEvent* e) {
+    TWinControl::focusOutEvent(e);
+    update();
+}
+
+void TMaskEdit::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), VersQColor(couleur_));
+    Relief(p, rect().adjusted(0, 0, -1, -1), true);
+    const QRect zone = rect().adjusted(3, 2, -3, -2);
+    const QFont police = police_.VersQFont();
+    p.setFont(police);
+    p.setPen(Enabled() ? VersQColor(police_.Color()) : VersQColor(clBtnShadow));
+    p.drawText(zone, Qt::AlignLeft | Qt::AlignVCenter, texte_);
+    if (hasFocus()) {
+        const QFontMetrics fm(police);
+        const int x = zone.left() + fm.horizontalAdvance(texte_);
+        const int h = fm.height();
+        p.drawLine(x, zone.center().y() - h / 2, x, zone.center().y() + h / 2);
+    }
+}
+
+// ---- Memo ---------------------------------------------------------------------------
+
+TMemo::TMemo(QWidget* AOwner) : TWinControl(AOwner), vue_(new QPlainTextEdit(this)) {
+    setGeometry(0, 0, 185, 89);
+    vue_->setReadOnly(true);
+    vue_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    vue_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    vue_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    vue_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vue_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    vue_->setGeometry(rect());
+    vue_->setFont(police_.VersQFont());
+    auto* filtre = new FiltreRetenue(this);
+    vue_->installEventFilter(filtre);
+    vue_->viewport()->installEventFilter(filtre);
+    vue_->verticalScrollBar()->installEventFilter(filtre);
+    lignes_.OnChange = [this] {
+        if (ecriture_) return;
+        texte_ = lignes_.Text();
+        texte_.chop(lignes_.Count() > 0 ? 2 : 0);  // no break after the last line
+        Afficher();
+    };
+}
+
+void TMemo::SetText(const QString& texte) {
+    texte_ = texte;
+    ecriture_ = true;
+    lignes_.SetText(texte);
+    ecriture_ = false;
+    Afficher();
+}
+
+void TMemo::Afficher() {
+    // One paragraph per line, whatever the line breaks.
+    vue_->setPlainText(DecouperLignes(texte_).join(QLatin1Char('\n')));
+}
+
+void TMemo::PoliceChangee() {
+    vue_->setFont(police_.VersQFont());
+    QPalette palette = vue_->palette();
+    palette.setColor(QPalette::Text, VersQColor(police_.Color()));
+    vue_->setPalette(palette);
+}
+
+void TMemo::resizeEvent(QResizeEvent* e) {
+    TWinControl::resizeEvent(e);
+    vue_->setGeometry(rect());
+}

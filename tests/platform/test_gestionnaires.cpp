@@ -1,0 +1,234 @@
+// Handlers under stress: a modal window opened from a handler, double-clicks,
+// controls and windows freed while their handlers run, a drag whose source
+// goes away, errors raised inside the toolkit, the face of speed buttons.
+#include "fenetre.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// ---- A modal window is a fresh level of input ---------------------------------
+
+class Modale : public Fenetre {
+protected:
+    void SetUp() override {
+        Fenetre::SetUp();
+        modale = new TForm();
+        modale->SetClientSize(200, 100);
+        modale->SetLeft(400);
+        attente = new TImage(modale);
+        attente->SetParent(modale);
+        attente->SetBounds(0, 0, 50, 50);
+        autre = new TImage(modale);
+        autre->SetParent(modale);
+        autre->SetBounds(100, 0, 50, 50);
+        autre->OnClick = [this](TObject*) { journal << QStringLiteral("autre"); };
+        // The window's own handler waits; a click on its other control
+        // arrives during the wait.
+        attente->OnClick = [this](TObject*) {
+            QTimer::singleShot(0, [this] { Banc::Cliquer(modale, {110, 10}); });
+            Application->ProcessMessages(20);
+            journal << QStringLiteral("fin attente");
+        };
+        ouvrir = Creer<TImage>(0, 0, 50, 50);
+        ouvrir->OnClick = [this](TObject*) {
+            QTimer::singleShot(0, pendantModale);
+            modale->ShowModal();
+            journal << QStringLiteral("fermee");
+        };
+    }
+    void TearDown() override {
+        delete modale;
+        Fenetre::TearDown();
+    }
+    TForm* modale = nullptr;
+    TImage* attente = nullptr;
+    TImage* autre = nullptr;
+    TImage* ouvrir = nullptr;
+    std::function<void()> pendantModale;  // what the person does once the modal window shows
+    QStringList journal;
+};
+
+TEST_F(Modale, LEntreeDeLaFenetreModaleEstLivreeDansSaBoucle) {
+    pendantModale = [this] {
+        Banc::Cliquer(modale, {10, 10});
+        Banc::Pomper();
+        journal << QStringLiteral("avant fermeture");
+        modale->Close();
+    };
+    Banc::Cliquer(fenetre, {10, 10});
+    Banc::Pomper();
+    EXPECT_EQ(journal, QStringList({QStringLiteral("fin attente"), QStringLiteral("autre"),
+                                    QStringLiteral("avant fermeture"), QStringLiteral("fermee")}));
+}
+
+TEST_F(Modale, UnClicSurLaFenetreBloqueeEstPerdu) {
+    Noter(Creer<TImage>(100, 0, 50, 50), QStringLiteral("dessous"));
+    pendantModale = [this] {
+        Banc::Cliquer(fenetre, {110, 10});
+        Banc::Pomper();
+        modale->Close();
+    };
+    Banc::Cliquer(fenetre, {10, 10});
+    Banc::Pomper();
+    EXPECT_TRUE(clics.isEmpty());
+    EXPECT_EQ(journal, QStringList({QStringLiteral("fermee")}));
+}
+
+// ---- A double-click is one click ------------------------------------------------
+
+TEST_F(Fenetre, UnDoubleClicDonneUnSeulClic) {
+    auto* coin = Noter(Creer<TImage>(0, 0, 50, 50), QStringLiteral("coin"));
+    int relachements = 0;
+    coin->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++relachements; };
+    QTest::mouseDClick(fenetre->windowHandle(), Qt::LeftButton, {}, {10, 10});
+    Banc::Pomper();
+    EXPECT_EQ(clics, QStringList({QStringLiteral("coin")}));
+    EXPECT_EQ(relachements, 2);
+    Banc::Cliquer(fenetre, {10, 10});  // a later single click clicks again
+    EXPECT_EQ(clics.size(), 2);
+}
+
+// ---- Freeing while a handler runs ---------------------------------------------------
+
+// Notes when the captures of a handler are destroyed.
+bool capturesDetruites = false;
+struct Temoin {
+    ~Temoin() { capturesDetruites = true; }
+};
+
+TEST_F(Fenetre, LibererSonControleNeDetruitPasLeGestionnaireEnCours) {
+    Ref<TImage> image = Creer<TImage>(0, 0, 50, 50);
+    capturesDetruites = false;
+    bool vivantApres = false;
+    // Captures too large for the function's inline buffer, and a witness.
+    std::array<int, 32> grand{};
+    image->OnClick = [&image, &vivantApres, grand, temoin = std::make_shared<Temoin>()](TObject*) {
+        image.Free();
+        vivantApres = !capturesDetruites && grand.size() == 32 && temoin;
+    };
+    Banc::Cliquer(fenetre, {10, 10});
+    EXPECT_TRUE(vivantApres);
+    EXPECT_TRUE(banc.erreurs.isEmpty());
+}
+
+TEST_F(Fenetre, UneFenetreLibereeRendSesControlesLiberesAussitot) {
+    auto* autreFenetre = new TForm();
+    QPointer<TForm> garde(autreFenetre);
+    Ref<TImage> image = new TImage(autreFenetre);
+    image->SetParent(autreFenetre);
+    Ref<TPanel> panneau = new TPanel(autreFenetre);
+    panneau->SetParent(autreFenetre);
+    Ref<TSpeedButton> dansLePanneau = new TSpeedButton(panneau);
+    dansLePanneau->SetParent(panneau);
+    autreFenetre->Free();
+    EXPECT_FALSE(image);
+    EXPECT_FALSE(panneau);
+    EXPECT_FALSE(dansLePanneau);
+    Banc::Pomper();
+    EXPECT_TRUE(garde.isNull());
+}
+
+class GlissementInterrompu : public Fenetre {
+protected:
+    void SetUp() override {
+        Fenetre::SetUp();
+        source = Creer<TImage>(10, 10, 20, 20);
+        source->DragMode = dmAutomatic;
+        QTest::mousePress(fenetre->windowHandle(), Qt::LeftButton, {}, {15, 15});
+        QTest::mouseMove(fenetre->windowHandle(), {60, 60});
+        ASSERT_TRUE(source->EnGlissement());
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    }
+    // A fresh drag starts and drops as usual.
+    void UnNouveauGlissementMarche() {
+        auto* nouvelle = Creer<TImage>(100, 10, 20, 20);
+        nouvelle->DragMode = dmAutomatic;
+        auto* cible = Creer<TImage>(200, 100, 50, 50);
+        int depots = 0;
+        cible->OnDragOver = [](TObject*, TObject*, int, int, TDragState, bool& Accept) { Accept = true; };
+        cible->OnDragDrop = [&](TObject*, TObject*, int, int) { ++depots; };
+        QTest::mouseRelease(fenetre->windowHandle(), Qt::LeftButton, {}, {60, 60});
+        QTest::mousePress(fenetre->windowHandle(), Qt::LeftButton, {}, {105, 15});
+        QTest::mouseMove(fenetre->windowHandle(), {210, 110});
+        QTest::mouseRelease(fenetre->windowHandle(), Qt::LeftButton, {}, {210, 110});
+        Banc::Pomper();
+        EXPECT_EQ(depots, 1);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    TImage* source = nullptr;
+};
+
+TEST_F(GlissementInterrompu, LibererLaSourceFinitLeGlissement) {
+    source->Free();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    UnNouveauGlissementMarche();
+}
+
+TEST_F(GlissementInterrompu, DetruireLaSourceFinitLeGlissement) {
+    delete source;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    UnNouveauGlissementMarche();
+}
+
+TEST_F(GlissementInterrompu, LibererSonParentFinitLeGlissement) {
+    auto* cadre = Creer<TFrame>(0, 0, 300, 200);
+    source->SetParent(cadre);
+    cadre->Free();
+    EXPECT_FALSE(source->EnGlissement());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// ---- Errors raised inside the toolkit ----------------------------------------------------
+
+struct CasErreur {
+    const char* nom;
+    std::function<void()> faute;
+    const char* attendu;
+};
+
+class ErreurInterne : public Fenetre, public ::testing::WithParamInterface<CasErreur> {};
+
+TEST_P(ErreurInterne, ArriveEnFrancaisALaBoiteDErreur) {
+    auto* image = Creer<TImage>(0, 0, 50, 50);
+    bool suite = false;
+    image->OnClick = [&](TObject*) {
+        GetParam().faute();
+        suite = true;
+    };
+    Banc::Cliquer(fenetre, {10, 10});
+    EXPECT_FALSE(suite);
+    ASSERT_EQ(banc.erreurs.size(), 1);
+    EXPECT_TRUE(banc.erreurs.first().contains(QString::fromUtf8(GetParam().attendu)))
+        << banc.erreurs.first().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fautes, ErreurInterne,
+    ::testing::Values(CasErreur{"IndiceDeListe", [] { TComponentList().Items(3); }, "Indice de liste hors limites (3)"},
+                      CasErreur{"IndiceDeVecteur", [] { (void)std::vector<int>().at(2); }, "hors limites"},
+                      CasErreur{"Memoire", [] { throw std::bad_alloc(); }, "Mémoire insuffisante"},
+                      CasErreur{"Autre", [] { throw std::runtime_error("boom"); }, "Erreur interne"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// ---- Speed buttons --------------------------------------------------------------------------
+
+TEST_F(Fenetre, UnBoutonRapideNonPlatPeintUneFaceOpaque) {
+    fenetre->SetColor(clRed);
+    auto* relief = Creer<TSpeedButton>(10, 10, 40, 30);
+    relief->SetTransparent(true);
+    auto* plat = Creer<TSpeedButton>(100, 10, 40, 30);
+    plat->SetFlat(true);
+    plat->SetTransparent(true);
+    const QImage ecran = fenetre->grab().toImage();
+    EXPECT_EQ(ecran.pixelColor(30, 25), VersQColor(clBtnFace));
+    EXPECT_EQ(ecran.pixelColor(120, 25), VersQColor(clRed));  // a flat one lets the window show
+}
+
+}  // namespace
