@@ -1,5 +1,6 @@
 // Rero Bitxols: an interactive picture book about eggs that hatch into chicks.
 #include "book/tform1.h"
+#include "teacher/installation.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Application->Initialize();
     Application->SetTitle(QStringLiteral("Rero Bitxols"));
+    installeenseignant();
     Application->CreateForm(Form1);
     Application->Run();
     return 0;
