@@ -3,6 +3,7 @@
 // read whole, a missing text, the choice of page selection, several windows
 // at once, and the book following a new selection.
 #include "soutien/banc.h"
+#include "soutien/chemins.h"
 
 #include "book/etat.h"
 #include "book/tform1.h"
@@ -84,6 +85,18 @@ void Choisir(TForm4* f, Action a) {
         }
     }
     Banc::Pomper();
+}
+
+// Ticks an item of the choice by a click on it.
+void Cocher(TForm4* f, int item) {
+    TRadioGroup* groupe = f->choixlivre.get();
+    ASSERT_NE(groupe, nullptr);
+    int y = 0;
+    while (y < groupe->height() && groupe->ItemA(QPoint(30, y)) != item) ++y;
+    ASSERT_LT(y, groupe->height()) << "item " << item << " not found";
+    QTest::mouseClick(groupe, Qt::LeftButton, {}, QPoint(30, y + 2));
+    Banc::Pomper();
+    ASSERT_EQ(groupe->ItemIndex(), item);
 }
 
 TForm4* OuvrirEnseignant() {
@@ -315,14 +328,7 @@ TEST_P(ChoixConfirme, LItemCocheDevientLaSelection) {
     TForm4* f = OuvrirEnseignant();
     ASSERT_NE(f, nullptr);
     Choisir(f, A::Tria);
-    // Tick the item by a click on it.
-    TRadioGroup* groupe = f->choixlivre.get();
-    int y = 0;
-    for (; y < groupe->height() && groupe->ItemA(QPoint(30, y)) != GetParam(); ++y) {
-    }
-    ASSERT_LT(y, groupe->height()) << "item " << GetParam() << " not found";
-    QTest::mouseClick(groupe, Qt::LeftButton, {}, QPoint(30, y + 2));
-    ASSERT_EQ(groupe->ItemIndex(), GetParam());
+    Cocher(f, GetParam());
     Banc::Cliquer(f, f->finselec->geometry().center());
     EXPECT_EQ(etatlivre.livrechoisi, GetParam());
     EXPECT_FALSE(Form4) << "confirming closes the window";
@@ -413,5 +419,38 @@ TEST_F(Enseignant, DeuxFenetresChacuneLaSeva) {
     EXPECT_TRUE(troisieme->Memo1->Visible());
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }
+
+// After a new selection the book turns along its path, from the title page
+// and from the first egg page, which every path shares.
+class NouveauChemin : public Enseignant, public ::testing::WithParamInterface<Chemin> {};
+
+TEST_P(NouveauChemin, LeLivreSuitLaSelectionChoisie) {
+    const Chemin& chemin = GetParam();
+    for (int depart : {1, 2}) {
+        banc.DemarrerLivre();
+        etatlivre.livrechoisi = (chemin.selection + 3) % 7;
+        for (int i = 0; i < depart; ++i) Banc::Cliquer(Form1.get(), COIN_DROIT);
+        ASSERT_EQ(etatlivre.numpage, depart);
+
+        TForm4* f = OuvrirEnseignant();
+        ASSERT_NE(f, nullptr);
+        Choisir(f, A::Tria);
+        Cocher(f, chemin.selection);
+        Banc::Cliquer(f, f->finselec->geometry().center());
+        ASSERT_EQ(etatlivre.livrechoisi, chemin.selection);
+
+        std::vector<int> vues{etatlivre.numpage};
+        for (int i = 0; i < 30 && etatlivre.numpage < 24; ++i) {
+            Banc::Cliquer(Form1.get(), COIN_DROIT);
+            vues.push_back(etatlivre.numpage);
+        }
+        std::vector<int> attendu(chemin.pages.begin() + depart, chemin.pages.end() - 1);
+        EXPECT_EQ(vues, attendu) << "from page " << depart;
+    }
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Selections, NouveauChemin, ::testing::ValuesIn(CHEMINS),
+                         [](const auto& info) { return NomChemin(info.param); });
 
 }  // namespace
