@@ -13,6 +13,7 @@
 #include "teacher/textes.h"
 #include "teacher/tform4.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -111,6 +112,15 @@ protected:
         banc.DemarrerLivre();
         installeenseignant();
         banc.Vider();
+    }
+
+    // The teacher windows a test leaves open go with it.
+    void TearDown() override {
+        QList<QPointer<TForm4>> ouvertes;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<TForm4*>(w)) ouvertes << f;
+        for (const QPointer<TForm4>& f : ouvertes) delete f.data();
+        Banc::Pomper();
     }
 
     // A documents/ folder of this test's own, with the texts given.
@@ -427,6 +437,7 @@ class NouveauChemin : public Enseignant, public ::testing::WithParamInterface<Ch
 TEST_P(NouveauChemin, LeLivreSuitLaSelectionChoisie) {
     const Chemin& chemin = GetParam();
     for (int depart : {1, 2}) {
+        banc.ArreterLivre();
         banc.DemarrerLivre();
         etatlivre.livrechoisi = (chemin.selection + 3) % 7;
         for (int i = 0; i < depart; ++i) Banc::Cliquer(Form1.get(), COIN_DROIT);
