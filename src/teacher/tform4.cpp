@@ -123,6 +123,10 @@ void TForm4::construitcontroles() {
     finselec->SetCaption(QStringLiteral("Clica aquí un cop feta la selecció."));
     finselec->OnClick = GESTIONNAIRE(finselecClick);
     finselec->Hide();
+
+    // Tab order: the choice, its button, then the memo.
+    setTabOrder(choixlivre.get(), finselec.get());
+    setTabOrder(finselec.get(), Memo1.get());
 }
 
 void TForm4::FormCreate(TObject*) {
