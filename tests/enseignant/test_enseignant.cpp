@@ -224,6 +224,22 @@ TEST_F(Enseignant, LaFenetreTelleQueDessinee) {
     EXPECT_EQ(f->choixlivre->Items()->Count(), 7);
     EXPECT_EQ(f->choixlivre->ItemIndex(), -1);
 
+    // The default item is drawn bold in the bar: more ink than when it is not.
+    auto encre = [f] {
+        QMenuBar* barre = f->MainMenu1->Barre();
+        const QImage im =
+            barre->grab(barre->actionGeometry(actionDe(barre, QStringLiteral("Tria del llibre")))).toImage();
+        int n = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) n += qGray(im.pixel(x, y)) < 100;
+        return n;
+    };
+    const int gras = encre();
+    f->Choixdulivre1->SetDefault(false);
+    Banc::Pomper();
+    EXPECT_GT(gras, encre() * 11 / 10);
+    f->Choixdulivre1->SetDefault(true);
+
     // "Résultats" is greyed and inert.
     QAction* resultats = actionDe(f->MainMenu1->Barre(), QStringLiteral("Résultats"));
     ASSERT_NE(resultats, nullptr);
