@@ -1,6 +1,7 @@
 // Rero Bitxols: an interactive picture book about eggs that hatch into chicks.
 #include "book/tform1.h"
 #include "counting/installation.h"
+#include "teacher/installation.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
     Application->Initialize();
     Application->SetTitle(QStringLiteral("Rero Bitxols"));
     installecomptage();
+    installeenseignant();
     Application->CreateForm(Form1);
     Application->Run();
     return 0;

@@ -1,10 +1,13 @@
 // The picture generator: draws every picture of the book and the hatching
-// chirp. Usage: generateur <images folder> <sounds folder>. Silent on success;
-// on failure it names the problem and exits with status 1.
+// chirp. Usage: generateur <images folder> <sounds folder>, or
+// generateur --enseignant <folder> for the teacher window's pictures, which the
+// build compiles into the program. Silent on success; on failure it names the
+// problem and exits with status 1.
 #include "commun.h"
 #include "comptage.h"
 #include "couvees.h"
 #include "decor.h"
+#include "enseignant.h"
 #include "livre.h"
 #include "nids.h"
 #include "reponse.h"
@@ -38,6 +41,8 @@ int main(int argc, char** argv) {
     // Drawing needs no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--enseignant")
+        return ecritimagesenseignant(QString::fromLocal8Bit(argv[2]));
     if (argc != 3) {
         std::fprintf(stderr, "usage: generateur <images folder> <sounds folder>\n");
         return 2;
@@ -68,7 +73,7 @@ int main(int argc, char** argv) {
         png([] { return coinpage(Coin::DroitCouverture); }, "coindroitcouv.png");
         png([] { return coinpage(Coin::Droit); }, "coindroit.png");
         png([] { return coinpage(Coin::Gauche); }, "coingauche.png");
-        png(bandeau, "fond.png");
+        ajouteenseignant(travaux, images);
         png(cachecombien, "combiengriv.png");
         travaux.push_back([&] { enregistrebmp(glypheinfo(), images + "/oeufinfo.bmp"); });
         travaux.push_back([&] { enregistrebmp(glypheoeuf(), images + "/oeuficon.bmp"); });

@@ -119,6 +119,8 @@ QCursor VersQCursor(TCursor curseur) {
             return QCursor(Qt::DragMoveCursor);
         case crNoDrop:
             return QCursor(Qt::ForbiddenCursor);
+        case crHelp:
+            return QCursor(Qt::WhatsThisCursor);
         default:
             return QCursor(Qt::ArrowCursor);
     }
@@ -237,9 +239,13 @@ void TControl::MarquerLibere() {
     libere_ = true;
     AbandonnerGlissement(this);
     // Its controls go with it: their references read empty from now on.
-    for (TControl* enfant : findChildren<TControl*>()) {
-        enfant->libere_ = true;
-        AbandonnerGlissement(enfant);
+    // (TControl has no meta-object of its own, so findChildren<TControl*>
+    // would also return the plain Qt widgets inside a memo or a menu bar.)
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (auto* enfant = dynamic_cast<TControl*>(w)) {
+            enfant->libere_ = true;
+            AbandonnerGlissement(enfant);
+        }
     }
 }
 

@@ -55,8 +55,8 @@ void TForm::SetMenu(TMainMenu* menu) {
     menu_ = menu;
     // The controls keep their places in the client area, which moves.
     const int decalage = HauteurMenu() - avant;
-    for (TControl* controle : findChildren<TControl*>(Qt::FindDirectChildrenOnly))
-        controle->move(controle->x(), controle->y() + decalage);
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (auto* controle = dynamic_cast<TControl*>(w)) controle->move(controle->x(), controle->y() + decalage);
     if (menu_ && !barreMenu_) {
         barreMenu_ = new QMenuBar(this);
         barreMenu_->setNativeMenuBar(false);
@@ -167,7 +167,9 @@ void TForm::Free() {
     libere_ = true;
     // Its controls read as freed at once: a handler that goes on after its
     // window was closed touches none of them.
-    for (TControl* controle : findChildren<TControl*>(Qt::FindDirectChildrenOnly)) controle->MarquerLibere();
+    // (dynamic_cast: the menu bar is a child widget that is no control.)
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (auto* controle = dynamic_cast<TControl*>(w)) controle->MarquerLibere();
     hide();
     if (boucleModale_) {
         // ShowModal deletes it once its loop has ended.

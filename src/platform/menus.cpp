@@ -8,6 +8,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 namespace {
 
@@ -30,6 +33,28 @@ void Preparer(QAction* action, TMenuItem* item) {
     action->setEnabled(item->Enabled());
     action->setFont(PoliceMenu(item->Default()));
 }
+
+// Qt's menu bar draws every item in the bar's own font; this style draws an
+// item of the bar in its action's font, so that a default item shows bold
+// there as it does in a drop-down.
+class StyleBarre : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && widget) {
+            for (const QAction* action : widget->actions()) {
+                if (action->text() != item->text || !action->font().bold()) continue;
+                p->save();
+                p->setFont(action->font());
+                QProxyStyle::drawControl(element, option, p, widget);
+                p->restore();
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, p, widget);
+    }
+};
 
 }  // namespace
 
@@ -81,6 +106,9 @@ void TMainMenu::Montrer(QMenuBar* barre) {
     if (!barre_) return;
     barre_->setFont(PoliceMenu(false));
     barre_->installEventFilter(new FiltreRetenue(barre_));
+    auto* style = new StyleBarre;
+    style->setParent(barre_);
+    barre_->setStyle(style);
     Reconstruire();
 }
 

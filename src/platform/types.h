@@ -38,7 +38,7 @@ inline constexpr TColor clBtnHighlight = clScrollBar + 20;
 
 QColor VersQColor(TColor couleur);
 
-enum TCursor { crDefault, crHandPoint, crDrag, crNoDrop, crArrow };
+enum TCursor { crDefault, crHandPoint, crDrag, crNoDrop, crArrow, crHelp };
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 

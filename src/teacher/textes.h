@@ -1,0 +1,29 @@
+// The teaching texts of the teacher window: reading a text file whole and
+// turning its bytes into the memo's text.
+#pragma once
+
+#include "platform/erreurs.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The platform's input/output error: its message is the cause alone, in the
+// platform's words ("Fichier introuvable", "Accès au fichier refusé", ...).
+class EInOutError : public Exception {
+public:
+    EInOutError(int numero, QString message) : Exception(std::move(message)), ErrorCode(numero) {}
+    int ErrorCode;  // the system's error number
+};
+
+// The message of the input/output error for a system error number (errno).
+QString MessageEntreeSortie(int numero);
+
+// Reads a data file ("documents\\objectifs.txt") whole, block after block of
+// 1024 bytes until a read returns nothing. Throws EInOutError when the file
+// cannot be opened or read.
+QByteArray littexte(const QString& chemin);
+
+// The memo's text of a teaching text: each byte is one character of
+// ISO-8859-15 (the set the texts are written in), and every line end (CR LF,
+// a lone CR or a lone LF) becomes one line break.
+QString textememo(const QByteArray& octets);

@@ -1,0 +1,202 @@
+#include "teacher/tform4.h"
+
+#include "book/construction.h"
+#include "book/etat.h"
+#include "book/tform1.h"
+#include "platform/application.h"
+#include "teacher/choix.h"
+#include "teacher/textes.h"
+
+#include <algorithm>
+#include <iterator>
+
+Ref<TForm4> Form4;
+
+namespace {
+
+// Navy, 15 pixels: the titles, the note and the choice.
+void policemarine(TFont& police) {
+    police.SetName(QStringLiteral("MS Sans Serif"));
+    police.SetHeight(-15);
+    police.SetColor(clNavy);
+}
+
+const char* const ITEMS_CHOIX[] = {
+    "2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 bitxols",
+    "2, 4, 5, 6, 8, 10, 11, 12 bitxols",
+    "2, 5, 6, 7, 9, 11, 12 bitxols",
+    "3, 5, 7, 9, 11, 12 bitxols",
+    "5, 7, 9, 10, 11, 12 bitxols",
+    "4, 5, 7, 8, 9, 10, 11, 12 bitxols",
+    "5, 6, 7, 9, 12 bitxols",
+};
+
+}  // namespace
+
+TForm4::TForm4() {
+    SetBorderStyle(bsSizeable);
+    SetCaption(QStringLiteral(" Menú docent"));
+    SetColor(clBtnFace);
+    Font().SetName(QStringLiteral("MS Sans Serif"));
+    Font().SetHeight(-11);
+    construitmenu();
+    SetBounds(0, 0, 419, 563);
+    construitcontroles();
+    OnCreate = GESTIONNAIRE(FormCreate);
+    OnClose = GESTIONNAIRE(FormClose);
+}
+
+void TForm4::construitmenu() {
+    MainMenu1 = new TMainMenu(this);
+    auto item = [this](const QString& titre, TNotifyEvent clic) {
+        auto* i = new TMenuItem(this);
+        i->SetCaption(titre);
+        i->OnClick = std::move(clic);
+        return i;
+    };
+    // "Pedagogia" runs its handler each time its drop-down opens.
+    auto* Pdagogie1 = item(QStringLiteral("Pedagogia"), GESTIONNAIRE(Pdagogie1Click));
+    Pdagogie1->Add(item(QStringLiteral("Objectius"), GESTIONNAIRE(Objectifs1Click)));
+    Pdagogie1->Add(item(QStringLiteral("Estructura del llibre"), GESTIONNAIRE(Structuredulivre1Click)));
+    MiseenoeuvreenGS1 = item(QStringLiteral("Aplicació en oeuvre en GS"), GESTIONNAIRE(Miseenoeuvre1Click));
+    Pdagogie1->Add(MiseenoeuvreenGS1);
+    Pdagogie1->Add(item(QStringLiteral("Eines"), GESTIONNAIRE(Outils1Click)));
+    Pdagogie1->Add(item(QStringLiteral("Produccions dels nens i nenes"), GESTIONNAIRE(Productionsdenfants1Click)));
+    Choixdulivre1 = item(QStringLiteral("Tria del llibre"), GESTIONNAIRE(Choixdulivre1Click));
+    Choixdulivre1->SetDefault(true);
+    Rsultats1 = item(QStringLiteral("Résultats"), {});
+    Rsultats1->SetEnabled(false);
+    Retouraulivre1 = item(QStringLiteral("Retorn al llibre"), GESTIONNAIRE(Retouraulivre1Click));
+    for (TMenuItem* i : {Pdagogie1, Choixdulivre1, Rsultats1, Retouraulivre1}) MainMenu1->Items()->Add(i);
+    SetMenu(MainMenu1);
+}
+
+void TForm4::construitcontroles() {
+    auto image = [this](int gauche, int haut, int largeur, int hauteur, const char* ressource) {
+        auto* i = Nouveau<TImage>(this, gauche, haut, largeur, hauteur);
+        // The pictures are compiled into the program (teacher library's
+        // resources): no file beside it is needed.
+        i->Picture()->LoadFromFile(QLatin1String(ressource));
+        return i;
+    };
+    auto titre = [this](int gauche, int haut, const QString& texte) {
+        auto* l = NouveauLabel(this, gauche, haut, 0, 0, true);
+        policemarine(l->Font());
+        l->SetTransparent(true);
+        l->SetCaption(texte);
+        l->Hide();
+        return l;
+    };
+
+    Image1 = image(0, 0, 500, 541, ":/enseignant/fond.jpg");
+    Label1 = titre(16, 56, QStringLiteral("Une page du livre de Laia et Biel"));
+    Image2 = image(16, 80, 385, 209, ":/enseignant/pagelivre.jpg");
+    Image2->SetProportional(true);
+    Image2->Hide();
+    Label2 = titre(8, 304, QStringLiteral("Travail en atelier"));
+    Image3 = image(8, 328, 289, 177, ":/enseignant/atelier.jpg");
+    Image3->SetProportional(true);
+    Image3->Hide();
+
+    infononchoix = NouveauLabel(this, 16, 408, 389, 33, false);
+    policemarine(infononchoix->Font());
+    infononchoix->SetTransparent(true);
+    infononchoix->SetWordWrap(true);
+    infononchoix->SetCaption(
+        QStringLiteral("Si no se selecciona cap opció, el programa escull una de les possibilitats a l'atzar"));
+    infononchoix->Hide();
+
+    choixlivre = Nouveau<TRadioGroup>(this, 16, 16, 385, 377);
+    policemarine(choixlivre->Font());
+    choixlivre->SetCaption(QStringLiteral("Tria de les pàgines del llibre, per fer obrir successivament :"));
+    for (const char* i : ITEMS_CHOIX) choixlivre->Items()->Add(QString::fromUtf8(i));
+    choixlivre->Hide();
+
+    Memo1 = Nouveau<TMemo>(this, 0, 32, 409, 473);
+    Memo1->Hide();
+
+    finselec = Nouveau<TButton>(this, 16, 448, 385, 41);
+    finselec->Font().SetName(QStringLiteral("MS Sans Serif"));
+    finselec->Font().SetHeight(-15);
+    finselec->Font().SetBold(true);
+    finselec->Font().SetColor(clRed);
+    finselec->SetCaption(QStringLiteral("Clica aquí un cop feta la selecció."));
+    finselec->OnClick = GESTIONNAIRE(finselecClick);
+    finselec->Hide();
+
+    // Tab order: the choice, its button, then the memo.
+    setTabOrder(choixlivre.get(), finselec.get());
+    setTabOrder(finselec.get(), Memo1.get());
+}
+
+void TForm4::FormCreate(TObject*) {
+    SetLeft(Form1->Left() + 5);
+    SetTop(Form1->Top() + 25);
+}
+
+void TForm4::FormClose(TObject*, TCloseAction& Action) {
+    Action = caFree;
+}
+
+void TForm4::Pdagogie1Click(TObject*) {
+    Label1.Hide();
+    Image2.Hide();
+    Label2.Hide();
+    Image3.Hide();
+    Memo1.Hide();
+}
+
+void TForm4::affichetexte(const QString& fichier) {
+    Memo1->SetText(QString());
+    // Read whole, however long; a text that cannot be read raises the
+    // platform's input/output error and the memo stays hidden.
+    Memo1->SetText(textememo(littexte(QStringLiteral("documents\\") + fichier)));
+    Memo1->Show();
+}
+
+void TForm4::Objectifs1Click(TObject*) {
+    affichetexte(QStringLiteral("objectifs.txt"));
+}
+
+void TForm4::Structuredulivre1Click(TObject*) {
+    affichetexte(QStringLiteral("pedago.txt"));
+}
+
+void TForm4::Miseenoeuvre1Click(TObject*) {
+    affichetexte(QStringLiteral("sequenceHB.txt"));
+}
+
+void TForm4::Outils1Click(TObject*) {
+    affichetexte(QStringLiteral("outils.txt"));
+}
+
+void TForm4::Productionsdenfants1Click(TObject*) {
+    Label1.Show();
+    Image2.Show();
+    Label2.Show();
+    Image3.Show();
+}
+
+void TForm4::Choixdulivre1Click(TObject*) {
+    Form1->videfichierstmp();
+    // The saved nests are gone, so their eggs show whole again: they hatch
+    // again too, and the found counts start afresh with them.
+    std::fill(std::begin(etatlivre.oeufeclos), std::end(etatlivre.oeufeclos), 0);
+    etatlivre.nbrtrouves = 0;
+    choixlivre.Show();
+    infononchoix.Show();
+    finselec.Show();
+    Memo1.Hide();
+}
+
+void TForm4::finselecClick(TObject*) {
+    etatlivre.livrechoisi = livredechoix(choixlivre->ItemIndex(), [](int n) { return Random(n); });
+    choixlivre.Hide();
+    infononchoix.Hide();
+    finselec.Hide();
+    Close();
+}
+
+void TForm4::Retouraulivre1Click(TObject*) {
+    Close();
+}

@@ -1,0 +1,166 @@
+// The content of the teacher and help windows: the four teaching texts, long
+// enough to scroll and written in the one 8-bit set the memo shows them in
+// (ISO-8859-15); the help window's background, which is also the book's top
+// strip; and its three talking pictures, the "5" under the hidden button.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+QString programme(const QString& relatif) {
+    return QDir(QStringLiteral(DOSSIER_PROGRAMME)).filePath(relatif);
+}
+
+QString sources(const QString& relatif) {
+#ifdef DOSSIER_SOURCES
+    return QDir(QStringLiteral(DOSSIER_SOURCES)).filePath(relatif);
+#else
+    QDir d = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
+    d.cdUp();
+    d.cdUp();
+    return d.filePath(relatif);
+#endif
+}
+
+QByteArray lire(const QString& chemin) {
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+// The words looked for below are written alike in Latin-1 and ISO-8859-15.
+QString latin9(const QByteArray& octets) {
+    return QString::fromLatin1(octets);
+}
+
+// ---- Teaching texts -------------------------------------------------------------------
+
+struct Texte {
+    const char* fichier;
+    const char* sujet;  // a word the text must speak of
+};
+
+const Texte TEXTES[] = {
+    {"objectifs.txt", "terme a terme"},
+    {"pedago.txt", "seleccions"},
+    {"sequenceHB.txt", "Sessió"},
+    {"outils.txt", "panera"},
+};
+
+class TextesEnseignant : public ::testing::TestWithParam<Texte> {};
+
+TEST_P(TextesEnseignant, SontCopiesEnCatalaLatin9EtPlusLlargsQueUnBloc) {
+    const Texte t = GetParam();
+    const QByteArray source = lire(sources(QStringLiteral("assets/documents/") + QLatin1String(t.fichier)));
+    const QByteArray copie = lire(programme(QStringLiteral("documents/") + QLatin1String(t.fichier)));
+    ASSERT_GT(source.size(), 1024) << t.fichier;
+    EXPECT_EQ(copie, source) << t.fichier;
+
+    // One byte a character: no UTF-8 sequence, no C1 control, no NUL.
+    bool accent = false;
+    for (const char c : source) {
+        const auto o = static_cast<unsigned char>(c);
+        EXPECT_FALSE(o == 0 || (o >= 0x80 && o < 0xA0)) << t.fichier << " byte " << int(o);
+        accent = accent || o >= 0xC0;
+    }
+    EXPECT_TRUE(accent) << t.fichier << " has no Catalan letter";
+    const QString texte = latin9(source);
+    EXPECT_FALSE(texte.contains(QStringLiteral("Ã"))) << t.fichier << " is UTF-8";
+    EXPECT_TRUE(texte.contains(QString::fromUtf8(t.sujet))) << t.fichier;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fichiers, TextesEnseignant, ::testing::ValuesIn(TEXTES), [](const auto& info) {
+    return QFileInfo(QLatin1String(info.param.fichier)).baseName().toStdString();
+});
+
+// ---- Help window pictures ----------------------------------------------------------------
+
+QImage image(const char* nom) {
+    return QImage(programme(QStringLiteral("images/") + QLatin1String(nom))).convertToFormat(QImage::Format_ARGB32);
+}
+
+double luminance(QRgb c) {
+    return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c);
+}
+
+// fond.png: the book shows its top-left 801 x 49 at its own size; the help
+// window stretches the whole of it to 370 x 570.
+TEST(FondAide, SertDeBandeauEnHautEtDeFondAuxProportionsDeLAide) {
+    const QImage fond = image("fond.png");
+    ASSERT_FALSE(fond.isNull());
+    ASSERT_GE(fond.width(), 801);
+    ASSERT_GE(fond.height(), 49);
+    EXPECT_NEAR(double(fond.width()) / fond.height(), 370.0 / 570.0, 0.005);
+
+    // The strip's plates behind the three buttons: light behind the purple
+    // "Ajuda nens", deep purple behind the white "Menú docent" and "A propos".
+    EXPECT_GT(luminance(fond.pixel(462, 14)), 200);
+    EXPECT_LT(luminance(fond.pixel(632, 14)), 100);
+    EXPECT_LT(luminance(fond.pixel(742, 14)), 100);
+
+    // Below the strip the background is calm and light wherever the help
+    // window's red "93" stands (180, 540 to 220, 570 of the window).
+    const double ex = fond.width() / 370.0, ey = fond.height() / 570.0;
+    double somme = 0, somme2 = 0;
+    int n = 0;
+    for (int y = int(540 * ey); y < int(570 * ey) && y < fond.height(); ++y)
+        for (int x = int(180 * ex); x < int(220 * ex); ++x) {
+            const double l = luminance(fond.pixel(x, y));
+            somme += l;
+            somme2 += l * l;
+            ++n;
+        }
+    const double moyenne = somme / n;
+    EXPECT_GT(moyenne, 190);
+    EXPECT_LT(std::sqrt(somme2 / n - moyenne * moyenne), 30);
+}
+
+struct ImageAide {
+    const char* nom;
+};
+
+class ImagesAide : public ::testing::TestWithParam<ImageAide> {};
+
+// Each help picture is shown stretched to 137 x 177: drawn at that size, an
+// opaque card with transparent rounded corners.
+TEST_P(ImagesAide, SontDesCartesDeLaTailleDeLeurBoite) {
+    const QImage im = image(GetParam().nom);
+    ASSERT_EQ(im.size(), QSize(137, 177)) << GetParam().nom;
+    EXPECT_EQ(qAlpha(im.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(im.pixel(136, 176)), 0);
+    EXPECT_EQ(qAlpha(im.pixel(68, 88)), 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cartes, ImagesAide,
+                         ::testing::Values(ImageAide{"icotournpag.png"}, ImageAide{"eclore.png"},
+                                           ImageAide{"numpag.png"}),
+                         [](const auto& info) {
+                             return QFileInfo(QLatin1String(info.param.nom)).baseName().toStdString();
+                         });
+
+// The hidden number button (15 x 15 at 68, 538 of the help window) lies over
+// the printed "5" of numpag.png (shown at 10, 384): the digit's ink is inside
+// that square.
+TEST(NumPag, LeCinqEstSousLeBoutonCache) {
+    const QImage im = image("numpag.png");
+    ASSERT_EQ(im.size(), QSize(137, 177));
+    const QRect carre(68 - 10, 538 - 384, 15, 15);
+    int dedans = 0, autour = 0;
+    for (int y = carre.top() - 6; y <= carre.bottom() + 6; ++y)
+        for (int x = carre.left() - 6; x <= carre.right() + 6; ++x) {
+            if (luminance(im.pixel(x, y)) >= 100) continue;
+            ++(carre.contains(x, y) ? dedans : autour);
+        }
+    EXPECT_GT(dedans, 15);
+    EXPECT_EQ(autour, 0) << "the digit spills out of the button";
+}
+
+}  // namespace

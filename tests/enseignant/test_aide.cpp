@@ -1,0 +1,148 @@
+// The children's help window, opened from the book's "Ajuda nens": each of
+// its pictures and numbers says its cue, the exit says goodbye to its end and
+// closes, the book takes no input meanwhile, and a missing picture stops the
+// building there with one error while the window can still be closed.
+#include "soutien/banc.h"
+
+#include "book/etat.h"
+#include "book/tform1.h"
+#include "platform/application.h"
+#include "teacher/installation.h"
+#include "teacher/tform4.h"
+#include "teacher/tform8.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QPoint BOUTON_AIDE(462, 14);
+const QPoint BOUTON_ENSEIGNANT(632, 14);
+const QPoint COIN_DROIT(775, 555);
+
+class Aide : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The exit picture is drawn with the counting windows' pictures; a
+        // stand-in serves where the build has none.
+        if (!QFile::exists(QStringLiteral(DOSSIER_PROGRAMME "/images/icoext.png"))) {
+            banc.RetirerImage(QStringLiteral("icoext.png"));
+            QImage sortie(90, 45, QImage::Format_ARGB32);
+            sortie.fill(Qt::darkGreen);
+            sortie.save(banc.Dossier() + QStringLiteral("/images/icoext.png"));
+        }
+        banc.DemarrerLivre();
+        installeenseignant();
+        banc.Vider();
+    }
+
+    // Clicks "Ajuda nens" and runs pendant inside the help window's modal
+    // loop; returns when the book's handler has returned.
+    void OuvrirAide(const std::function<void(TForm8*)>& pendant) {
+        // The help window is looked for at each turn of the event loop: the
+        // click's own pumping comes before the window's modal loop.
+        bool fait = false;
+        QTimer sonde;
+        sonde.setInterval(0);
+        QObject::connect(&sonde, &QTimer::timeout, [&] {
+            TForm8* aide = Form8.get();
+            if (fait || !aide || !aide->Modal() || !aide->isActiveWindow()) return;
+            fait = true;
+            sonde.stop();
+            pendant(aide);
+            if (Form8.get() == aide) aide->Close();  // the close box
+        });
+        sonde.start();
+        Banc::Cliquer(Form1.get(), BOUTON_AIDE);
+        sonde.stop();
+        Banc::Pomper();
+        ASSERT_TRUE(fait) << "no help window opened";
+    }
+
+    Banc banc;
+};
+
+struct CasCue {
+    const char* nom;
+    QPoint point;  // in the help window
+    const char* cue;
+};
+
+class CuesAide : public Aide, public ::testing::WithParamInterface<CasCue> {};
+
+TEST_P(CuesAide, ChaqueControleDitSaReplique) {
+    const CasCue cas = GetParam();
+    OuvrirAide([&](TForm8* aide) {
+        EXPECT_EQ(aide->Left(), Form1->Left() + 5);
+        EXPECT_EQ(aide->Top(), Form1->Top() + 25);
+        Banc::Cliquer(aide, cas.point);
+    });
+    EXPECT_EQ(banc.cues, QStringList{QString::fromLatin1(cas.cue)});
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(Form8) << "closing by the close box frees the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Controles, CuesAide,
+                         ::testing::Values(CasCue{"coin", {78, 98}, "coinenbas"}, CasCue{"eclore", {78, 285}, "eclore"},
+                                           CasCue{"numpag", {40, 420}, "numpag"},
+                                           CasCue{"numpag_a_cote_du_cinq", {66, 545}, "numpag"},
+                                           CasCue{"cinq", {68, 538}, "cinq"},
+                                           CasCue{"cinq_coin_oppose", {82, 552}, "cinq"},
+                                           CasCue{"quatrevingt_treize", {195, 560}, "quatrvintreiz"}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(Aide, LaSortieDitAurevoirPuisFerme) {
+    bool ouverte = true;
+    OuvrirAide([&](TForm8* aide) {
+        Banc::Cliquer(aide, {315, 32});
+        ouverte = Form8.get() == aide;
+    });
+    EXPECT_FALSE(ouverte);
+    EXPECT_EQ(banc.cues, QStringList{QStringLiteral("aurevoir")});
+}
+
+TEST_F(Aide, LaFermetureParLaCaseNeDitRien) {
+    OuvrirAide([](TForm8*) {});
+    EXPECT_TRUE(banc.cues.isEmpty());
+}
+
+// While the help window shows, the book takes no click: no page turns, no
+// teacher window, no second help window.
+TEST_F(Aide, LeLivreAttendQueLAideSoitFermee) {
+    const int page = etatlivre.numpage;
+    OuvrirAide([&](TForm8* aide) {
+        Banc::Cliquer(Form1.get(), COIN_DROIT);
+        Banc::Cliquer(Form1.get(), BOUTON_ENSEIGNANT);
+        Banc::Cliquer(Form1.get(), BOUTON_AIDE);
+        EXPECT_EQ(Form8.get(), aide);
+        EXPECT_FALSE(Form4);
+        EXPECT_EQ(etatlivre.numpage, page);
+    });
+    EXPECT_TRUE(banc.cues.isEmpty());
+    Banc::Cliquer(Form1.get(), COIN_DROIT);
+    EXPECT_NE(etatlivre.numpage, page) << "the book takes clicks again";
+}
+
+// A missing picture: one French error; what was built before it stays, it
+// stays empty, nothing after it is built; the close box still closes.
+TEST_F(Aide, UneImageManquanteArreteLaConstruction) {
+    banc.RetirerImage(QStringLiteral("eclore.png"));
+    OuvrirAide([](TForm8* aide) {
+        EXPECT_TRUE(aide->fond && aide->aidecoin);
+        ASSERT_TRUE(aide->aideeclore);
+        EXPECT_TRUE(aide->aideeclore->Picture()->Empty());
+        EXPECT_FALSE(aide->aidenumpag || aide->sortie || aide->label93 || aide->bouton5);
+        Banc::Cliquer(aide, {78, 98});
+    });
+    ASSERT_EQ(banc.erreurs.size(), 1);
+    EXPECT_TRUE(banc.erreurs[0].contains(QStringLiteral("eclore.png"))) << banc.erreurs[0].toStdString();
+    EXPECT_EQ(banc.cues, QStringList{QStringLiteral("coinenbas")});
+    EXPECT_FALSE(Form8);
+}
+
+}  // namespace
