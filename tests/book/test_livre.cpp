@@ -6,6 +6,7 @@
 #include "platform/application.h"
 
 #include <gtest/gtest.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,13 +53,15 @@ TEST_F(Livre, LaPoliceManuscriteEstCopieeUneSeuleFois) {
     ASSERT_TRUE(QFile::exists(police));
     EXPECT_EQ(QFileInfo(police).size(), QFileInfo(banc.Dossier() + QStringLiteral("/outils/vazivo.ttf")).size());
     banc.ArreterLivre();
-    // A later start leaves the file as it is.
-    QFile f(police);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("gardee");
-    f.close();
+    // A later start leaves a whole copy as it is.
+    const QDateTime autrefois = QDateTime::currentDateTime().addDays(-3);
+    {
+        QFile f(police);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(autrefois, QFileDevice::FileModificationTime));
+    }
     Demarrer(0);
-    EXPECT_EQ(QFileInfo(police).size(), 6);
+    EXPECT_EQ(QFileInfo(police).lastModified().toSecsSinceEpoch(), autrefois.toSecsSinceEpoch());
 }
 
 TEST_F(Livre, LesTiragesRestentDansLeursBornesEtLesCouvrentToutes) {
