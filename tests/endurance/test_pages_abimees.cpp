@@ -2,13 +2,11 @@
 // around an empty control, the error is shown once, and the book goes on
 // turning its pages; a damaged saved nest, cover or back cover; a damaged
 // handwriting font.
-#include "book/aides.h"
+#include "nid.h"
 
 #include "platform/application.h"
 #include "platform/chemins.h"
 #include "platform/images.h"
-#include "zones/tablesoeufs.h"
-#include "zones/tabletrous.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -17,25 +15,6 @@
 #include <string>
 
 namespace {
-
-const QPoint NID(GAUCHE_NID, HAUT_NID);
-
-// A point of the nest picture in the zone of egg n and of no other egg.
-QPoint PointSur(int n) {
-    for (int y = 0; y < HAUTEUR_NID; ++y)
-        for (int x = 0; x < LARGEUR_NID; ++x) {
-            if (!danszoneoeuf(std::uint32_t(n), x, y)) continue;
-            bool seul = true;
-            for (int autre = 1; autre <= 12; ++autre)
-                if (autre != n && danszoneoeuf(std::uint32_t(autre), x, y)) seul = false;
-            // Away from the edges of the zone, so that a hole picture shown
-            // over a neighbour does not take the click.
-            if (seul && danszoneoeuf(std::uint32_t(n), x - 6, y) && danszoneoeuf(std::uint32_t(n), x + 6, y) &&
-                danszoneoeuf(std::uint32_t(n), x, y - 6) && danszoneoeuf(std::uint32_t(n), x, y + 6))
-                return {x, y};
-        }
-    return {-1, -1};
-}
 
 class PagesAbimees : public ::testing::Test {
 protected:
@@ -51,7 +30,6 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(octets);
     }
-    void Eclore(int oeuf) { Banc::Cliquer(Form1.get(), NID + PointSur(oeuf)); }
     // Every error shown names the file that was damaged: none comes from a
     // control that a stopped builder left unbuilt.
     void ErreursSeulementSur(const QString& nom) {
