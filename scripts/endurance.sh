@@ -72,7 +72,13 @@ executable="$livre/$(basename "$programme")"
 export XDG_DATA_HOME="$travail/donnees"
 export QT_QPA_PLATFORM=xcb
 if [ "$son" = 1 ]; then export SDL_AUDIODRIVER=dummy; else export SDL_AUDIODRIVER=aucun; fi
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+# strict_string_checks is left out: libxkbcommon-x11 hands strndup strings
+# that are not NUL-terminated, which that check reports inside Qt's X11 start.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+# Memory the desktop's libraries keep until the process ends (D-Bus, the
+# font configuration) is theirs, not the book's.
+printf 'leak:libdbus-1.so\nleak:libfontconfig.so\n' >"$travail/fuites-tolerees.txt"
+export LSAN_OPTIONS="suppressions=$travail/fuites-tolerees.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # The virtual display.
