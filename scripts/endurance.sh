@@ -254,7 +254,9 @@ sonde() {
   autres_fenetres && return
   immobile || return
   repond && return
-  # Input held behind a long wait may still be draining: once more.
+  # Input held behind a long wait (the back cover waits before the end, some
+  # 15 s under the sanitizers) may still be draining: twice more.
+  immobile && repond && return
   immobile && repond && return
   kill -0 "$pid" 2>/dev/null || return
   blocages=$((blocages + 1))
