@@ -140,6 +140,9 @@ fin_du_programme() {
   local statut=$?
   if [ "$statut" -eq 0 ]; then
     fins=$((fins + 1))
+  elif [ "$statut" -eq 143 ]; then
+    # SIGTERM: stopped by someone else, not by a fault of its own.
+    journal "Run $lancements was stopped from outside (SIGTERM) after $actions actions"
   else
     plantages=$((plantages + 1))
     cp "$travail/sortie-$lancements.txt" "$rapport/plantage-$lancements.txt"
