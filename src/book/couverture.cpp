@@ -1,4 +1,5 @@
 // The cover, the title page and the back cover.
+#include "chargement.h"
 #include "construction.h"
 #include "tform1.h"
 
@@ -7,11 +8,11 @@ namespace {
 const QString DEDICACE =
     QStringLiteral("Per a tots els infants de les escoles bressol, que busquen ous i compten bitxols.");
 
-// A picture over the whole page area, stored in its reference before it loads.
+// A picture over the whole page area.
 void fondPage(TForm1* fenetre, Ref<TImage>& fond, const QString& image) {
     fond = Nouveau<TImage>(fenetre, 0, 30, 801, 550);
     fond->SetStretch(true);
-    fond->Picture()->LoadFromFile(image);
+    chargeimage(fond->Picture(), image);
 }
 
 }  // namespace
@@ -26,7 +27,7 @@ void TForm1::couvertur() {
     garde.grivoncouverture = Nouveau<TImage>(this, 536, 237, 157, 157);
     garde.grivoncouverture->SetStretch(true);
     garde.grivoncouverture->SetCursor(crHandPoint);
-    garde.grivoncouverture->Picture()->LoadFromFile(QStringLiteral("images\\grivoncouverture.png"));
+    chargeimage(garde.grivoncouverture->Picture(), QStringLiteral("images\\grivoncouverture.png"));
     garde.grivoncouverture->OnClick = GESTIONNAIRE(direcuic);
 
     auto* titrecouverture = NouveauLabel(this, 545, 400, 170, 70, false);

@@ -5,8 +5,20 @@
 #include "platform/polices.h"
 
 #include <QDir>
+#include <QFile>
 
 Ref<TForm1> Form1;
+
+namespace {
+
+// Two files of the same bytes; a file that cannot be read is like no other.
+bool memeContenu(const QString& a, const QString& b) {
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size()) return false;
+    return fa.readAll() == fb.readAll();
+}
+
+}  // namespace
 
 TForm1::TForm1() {
     // What the window's form resource holds: no controls, a fixed dialog
@@ -23,10 +35,11 @@ TForm1::TForm1() {
 }
 
 void TForm1::FormCreate(TObject*) {
-    // 1. The handwriting font goes into the user's font folder when missing.
+    // 1. The handwriting font goes into the user's font folder when missing
+    // there, or when the copy there is not the program's own (damaged).
     const QString dossierPolices = DossierPolicesUtilisateur();
     const QString police = dossierPolices + QStringLiteral("/vazivo.ttf");
-    if (!FileExists(police)) {
+    if (!memeContenu(police, CheminDonnees(QStringLiteral("outils\\vazivo.ttf")))) {
         QDir().mkpath(dossierPolices);
         CopyFile(QStringLiteral("outils\\vazivo.ttf"), police);
     }

@@ -3,14 +3,18 @@
 // the nest picture ("tmp\oeufs<n>.jpg"), so that a page visited again shows
 // the holes of the eggs hatched there. A release on the nest hatches the eggs
 // of the page's batch under it.
+#include "chargement.h"
 #include "construction.h"
 #include "tform1.h"
 
+#include "platform/application.h"
 #include "platform/chemins.h"
+#include "platform/erreurs.h"
 #include "platform/images.h"
 #include "zones/casoeufs.h"
 #include "zones/tabletrous.h"
 
+#include <QFile>
 #include <QPainter>
 
 namespace {
@@ -19,26 +23,39 @@ QString nidSauve(std::int32_t n) {
     return QStringLiteral("tmp\\oeufs%1.jpg").arg(n);
 }
 
+// A saved nest that cannot be read is moved out of the way (under a name the
+// book never reads, which the next clearing of the scratch folder removes),
+// so that the nest starts again from its own picture.
+void metDeCote(std::int32_t n) {
+    const QString abime = CheminDonnees(QStringLiteral("tmp\\oeufs%1-abime.jpg").arg(n));
+    QFile::remove(abime);
+    if (!QFile::rename(CheminDonnees(nidSauve(n)), abime)) QFile::remove(CheminDonnees(nidSauve(n)));
+}
+
+// Loads the saved nest n into a picture; a damaged one is shown as an error
+// and set aside. True when it loaded.
+bool chargeNidSauve(TPicture* image, std::int32_t n) {
+    if (!FileExists(nidSauve(n))) return false;
+    if (chargeimage(image, nidSauve(n))) return true;
+    metDeCote(n);
+    return false;
+}
+
 }  // namespace
 
 void TForm1::affichenid(std::int32_t n) {
     oeufs.nidoeufs = Nouveau<TImage>(this, GAUCHE_NID, HAUT_NID, LARGEUR_NID, HAUTEUR_NID);
     const QString png = QStringLiteral("images\\oeufs%1.png").arg(n);
     const int P = etatlivre.pagequestion;
-    if (etatlivre.numpage < P - 1 || etatlivre.numpage > P + 1 || etatlivre.numpage == 23) {
-        if (FileExists(nidSauve(n))) {
-            oeufs.nidoeufs->Picture()->LoadFromFile(nidSauve(n));
-        } else {
-            oeufs.nidoeufs->Picture()->LoadFromFile(png);
-            etatlivre.etatquestion = 0;
-        }
-    } else {
-        // The page of the last question, shown again. Its saved nest is gone
-        // when the teacher deleted the saved pictures meanwhile: the untouched
-        // nest picture stands in.
-        oeufs.nidoeufs->Picture()->LoadFromFile(FileExists(nidSauve(n)) ? nidSauve(n) : png);
+    const bool derniereQuestion = etatlivre.numpage >= P - 1 && etatlivre.numpage <= P + 1 && etatlivre.numpage != 23;
+    // Without a readable saved nest (none yet; deleted by the teacher after
+    // the last question; damaged) the untouched nest picture stands in.
+    const bool sauve = chargeNidSauve(oeufs.nidoeufs->Picture(), n);
+    if (!sauve) chargeimage(oeufs.nidoeufs->Picture(), png);
+    if (derniereQuestion)
         etatlivre.etatquestion = 2;
-    }
+    else if (!sauve)
+        etatlivre.etatquestion = 0;
     oeufs.nidoeufs->SetVisible(true);
     oeufs.nidoeufs->OnMouseUp = GESTIONNAIRE(nidoeufsMouseUp);
 }
@@ -67,8 +84,18 @@ void TForm1::affichetrou(int x, int y, const QString& nom) {
 
 void TForm1::sauvetrous(std::int32_t n, int x, int y, int k) {
     const QString sauve = nidSauve(n);
-    const QString base = FileExists(sauve) ? sauve : QStringLiteral("images\\oeufs%1.jpg").arg(n);
-    QImage nid = ChargerImage(CheminDonnees(base)).convertToFormat(QImage::Format_RGB888);
+    QImage nid;
+    if (FileExists(sauve)) {
+        try {
+            nid = ChargerImage(CheminDonnees(sauve));
+        } catch (const Exception& e) {
+            // Damaged since it was shown: the hole goes into a fresh copy.
+            ShowException(e.Message());
+            metDeCote(n);
+        }
+    }
+    if (nid.isNull()) nid = ChargerImage(CheminDonnees(QStringLiteral("images\\oeufs%1.jpg").arg(n)));
+    nid = nid.convertToFormat(QImage::Format_RGB888);
     const QImage trou =
         ChargerImage(CheminDonnees(QStringLiteral("images\\trou%1.bmp").arg(k))).convertToFormat(QImage::Format_RGB888);
     {

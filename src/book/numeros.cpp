@@ -32,6 +32,10 @@ void TForm1::affichenumpagedroite() {
 }
 
 void TForm1::affichepagenum(std::int32_t c) {
+    // Built by the turn to the first egg page; should that turn have stopped
+    // before them, they are built here, so the numbers still show.
+    if (!numeros.numpagegauche) affichenumpagegauche();
+    if (!numeros.numpagedroite) affichenumpagedroite();
     numeros.numpagedroite->SetCaption(QString::number(2 * c - 2));
     numeros.numpagegauche->SetCaption(QString::number(2 * c - 3));
 }

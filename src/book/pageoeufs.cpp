@@ -1,6 +1,7 @@
 // The egg page: the nest to search, the question picture and its label, the
 // search label and the egg button. A click on the question picture opens the
 // answer panel once the eggs of the page are found.
+#include "chargement.h"
 #include "construction.h"
 #include "lanceurs.h"
 #include "tform1.h"
@@ -30,7 +31,7 @@ void TForm1::affichecachecombien() {
     oeufs.cachecombien = Nouveau<TImage>(this, 435, 128, 340, 425);
     oeufs.cachecombien->SetTransparent(true);
     oeufs.cachecombien->SetStretch(true);
-    oeufs.cachecombien->Picture()->LoadFromFile(QStringLiteral("images\\combiengriv.png"));
+    chargeimage(oeufs.cachecombien->Picture(), QStringLiteral("images\\combiengriv.png"));
     oeufs.cachecombien->OnClick = GESTIONNAIRE(direpastrouv);
 }
 
@@ -58,7 +59,7 @@ void TForm1::boutonoeuf() {
     oeufs.boutoncboeufs->SetEnabled(true);
     oeufs.boutoncboeufs->SetTransparent(true);
     oeufs.boutoncboeufs->SetCursor(crHandPoint);
-    oeufs.boutoncboeufs->Glyph()->LoadFromFile(QStringLiteral(".\\images\\oeuficon.bmp"));
+    chargeimage(oeufs.boutoncboeufs->Glyph(), QStringLiteral(".\\images\\oeuficon.bmp"));
     oeufs.boutoncboeufs->OnClick = GESTIONNAIRE(cboeufs);
 }
 

@@ -1,6 +1,7 @@
 // Page turning: the page corners turn the book forward and back along the
 // path of the page selection; each turn builds the new page over the old one
 // and clears the controls of the page it leaves.
+#include "chargement.h"
 #include "construction.h"
 #include "tform1.h"
 
@@ -12,7 +13,7 @@ void coin(TForm1* fenetre, Ref<TImage>& ref, const QString& image, int gauche, i
     ref = Nouveau<TImage>(fenetre, gauche, haut, 50, 50);
     ref->SetStretch(true);
     ref->SetCursor(crHandPoint);
-    ref->Picture()->LoadFromFile(image);
+    chargeimage(ref->Picture(), image);
 }
 
 bool pageOeufs(int p) {
@@ -69,7 +70,7 @@ void TForm1::Evenementcoindroit(TObject*) {
         garde.titretxt.Free();
     } else if (pageGrivons(etatlivre.numpage)) {
         etatlivre.numnidgrivons = etatlivre.variantecouvee + 5 * (etatlivre.numpage + 1);
-        affichepaggrivons(etatlivre.numnidgrivons);
+        construit([this] { affichepaggrivons(etatlivre.numnidgrivons); });
         videpageoeufs();
         etatlivre.numdouble = etatlivre.numdouble + 1;
         affichepagenum(etatlivre.numdouble);
@@ -89,12 +90,12 @@ void TForm1::Evenementcoindroit(TObject*) {
         oeufs.nidoeufs->SetTop(218);
         effacecherchesi();
         etatlivre.numnidgrivons = etatlivre.variantecouvee + 120;
-        affichenidgrivs(etatlivre.numnidgrivons);
+        construit([this] { affichenidgrivs(etatlivre.numnidgrivons); });
         etatlivre.numdouble = etatlivre.numdouble + 1;
         affichepagenum(etatlivre.numdouble);
     } else if (etatlivre.numpage == 24) {
         oeufs.nidoeufs.Hide();
-        affichemaison();
+        construit([this] { affichemaison(); });
         if (grivons.maison) {
             grivons.maison->SetLeft(18);
             grivons.maison->SetTop(125);
@@ -143,7 +144,7 @@ void TForm1::Evenementcoingauche(TObject*) {
     } else if (pageGrivons(etatlivre.numpage)) {
         videpageoeufs();
         etatlivre.numnidgrivons = etatlivre.variantecouvee + 5 * (etatlivre.numpage + 1);
-        affichepaggrivons(etatlivre.numnidgrivons);
+        construit([this] { affichepaggrivons(etatlivre.numnidgrivons); });
         etatlivre.numdouble = etatlivre.numdouble - 1;
         affichepagenum(etatlivre.numdouble);
     } else if (etatlivre.numpage == 23) {
@@ -153,7 +154,7 @@ void TForm1::Evenementcoingauche(TObject*) {
         affichenid(0);
         oeufs.nidoeufs->SetLeft(428);
         oeufs.nidoeufs->SetTop(218);
-        affichenidgrivs(etatlivre.variantecouvee + 120);
+        construit([this] { affichenidgrivs(etatlivre.variantecouvee + 120); });
         etatlivre.numdouble = etatlivre.numdouble - 1;
         affichepagenum(etatlivre.numdouble);
     }

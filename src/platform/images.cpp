@@ -62,6 +62,53 @@ void copierMessage(char* destination, std::size_t taille, const char* source) {
     destination[taille - 1] = '\0';
 }
 
+// ---- BMP --------------------------------------------------------------------
+
+// Qt's reader stops at the end of the file and returns the picture with its
+// unread rows never filled. So a bitmap shorter than its header requires is
+// refused here: the rows of an uncompressed one must all lie in the file, and
+// a run-length encoded one must reach its end-of-bitmap code. Other damage is
+// left to Qt's reader, which refuses what it cannot decode.
+bool bitmapComplet(const QByteArray& contenu) {
+    const auto* o = reinterpret_cast<const unsigned char*>(contenu.constData());
+    const auto taille = std::int64_t(contenu.size());
+    auto u16 = [o](int i) { return std::int64_t(o[i] | o[i + 1] << 8); };
+    auto u32 = [o](int i) {
+        return std::int64_t(std::uint32_t(o[i] | o[i + 1] << 8 | o[i + 2] << 16) | std::uint32_t(o[i + 3]) << 24);
+    };
+    if (taille < 26 || o[0] != 'B' || o[1] != 'M') return false;
+    const std::int64_t debutPixels = u32(10);
+    const std::int64_t entete = u32(14);
+    std::int64_t largeur, hauteur, bits, compression = 0;
+    if (entete == 12) {  // the old OS/2 header
+        largeur = u16(18);
+        hauteur = u16(20);
+        bits = u16(24);
+    } else if (entete >= 40 && taille >= 14 + 40) {
+        largeur = std::int32_t(u32(18));
+        hauteur = std::int32_t(u32(22));
+        bits = u16(28);
+        compression = u32(30);
+    } else {
+        return false;
+    }
+    if (largeur <= 0 || hauteur == 0 || debutPixels >= taille) return false;
+    if (hauteur < 0) hauteur = -hauteur;  // rows stored top down
+    switch (compression) {
+        case 0:    // BI_RGB
+        case 3:    // BI_BITFIELDS
+        case 6: {  // BI_ALPHABITFIELDS
+            const std::int64_t ligne = (largeur * bits + 31) / 32 * 4;
+            return debutPixels + ligne * hauteur <= taille;
+        }
+        case 1:  // BI_RLE8
+        case 2:  // BI_RLE4
+            return o[taille - 2] == 0 && o[taille - 1] == 1;
+        default:
+            return true;
+    }
+}
+
 // ---- PNG --------------------------------------------------------------------
 
 struct LecturePng {
@@ -179,11 +226,20 @@ struct LectureJpeg {
     unsigned long taille;
 };
 
-void decoderJpeg(LectureJpeg& lecture, QImage& image) {
+// False, with its message, for a picture refused before decoding.
+bool decoderJpeg(LectureJpeg& lecture, QImage& image) {
     jpeg_decompress_struct* info = &lecture.info;
     jpeg_create_decompress(info);
     jpeg_mem_src(info, lecture.donnees, lecture.taille);
     jpeg_read_header(info, TRUE);
+    // The declared size is judged as soon as the header is read: starting the
+    // decompression reserves buffers for the whole picture (for a progressive
+    // file, every coefficient of it), which a damaged header makes huge.
+    if (tropGrande(info->image_width, info->image_height)) {
+        std::snprintf(lecture.erreur.message, sizeof lecture.erreur.message, "image trop grande : %u x %u pixels",
+                      unsigned(info->image_width), unsigned(info->image_height));
+        return false;
+    }
 
     const bool cmjn = info->jpeg_color_space == JCS_CMYK || info->jpeg_color_space == JCS_YCCK;
     info->out_color_space = cmjn ? JCS_CMYK : JCS_RGB;
@@ -193,7 +249,6 @@ void decoderJpeg(LectureJpeg& lecture, QImage& image) {
     const JDIMENSION hauteur = info->output_height;
     const int composantes = info->output_components;
     if (composantes != (cmjn ? 4 : 3)) ERREXIT(info, JERR_CONVERSION_NOTIMPL);
-    if (tropGrande(largeur, hauteur)) ERREXIT1(info, JERR_IMAGE_TOO_BIG, int(largeur > hauteur ? largeur : hauteur));
 
     image = QImage(int(largeur), int(hauteur), QImage::Format_RGB32);
     if (image.isNull()) ERREXIT1(info, JERR_OUT_OF_MEMORY, 1);
@@ -223,12 +278,12 @@ void decoderJpeg(LectureJpeg& lecture, QImage& image) {
         }
     }
     jpeg_finish_decompress(info);
+    return true;
 }
 
 bool protegerLectureJpeg(LectureJpeg& lecture, QImage& image) {
     if (setjmp(lecture.erreur.saut)) return false;
-    decoderJpeg(lecture, image);
-    return true;
+    return decoderJpeg(lecture, image);
 }
 
 struct EcritureJpeg {
@@ -330,6 +385,9 @@ QImage ChargerJpeg(const QString& chemin) {
 QImage ChargerBmp(const QString& chemin) {
     const QString complet = CheminDonnees(chemin);
     QByteArray contenu = lireFichier(complet);
+    if (!bitmapComplet(contenu))
+        throw EInvalidGraphic(
+            MessageImageInvalide(complet, QStringLiteral("bitmap"), QStringLiteral("fichier tronqué")));
     QBuffer tampon(&contenu);
     tampon.open(QIODevice::ReadOnly);
     QImageReader lecteur(&tampon, "bmp");

@@ -41,6 +41,11 @@ struct Peripherique {
     SDL_AudioSpec format{};
 };
 
+int& dureeMaximale() {
+    static int duree = DUREE_MAXIMALE_CUE;
+    return duree;
+}
+
 BilanSon& bilan() {
     static BilanSon b;
     return b;
@@ -197,6 +202,11 @@ void jouer(const QString& chemin) {
         alerte();
         return;
     }
+    // What lies beyond the longest a cue may play is dropped before it is
+    // converted, so a lying header neither holds the book nor fills memory.
+    const Uint64 trame = Uint64(SDL_AUDIO_BITSIZE(son.format) / 8) * son.channels;
+    const Uint64 permis = Uint64(std::max(0, son.freq)) * Uint64(std::max(0, dureeMaximale())) / 1000 * trame;
+    if (longueur > permis) longueur = Uint32(permis);
     SDL_ClearQueuedAudio(id);
     if (!mettreEnFile(id, format, son, wav.octets, longueur)) {
         SDL_ClearQueuedAudio(id);
@@ -223,6 +233,10 @@ void PlaySound(const QString& nom) {
 
 void SetSoundSink(std::function<void(const QString& nom)> sink) {
     puits() = std::move(sink);
+}
+
+void SetDureeMaximaleCue(int millisecondes) {
+    dureeMaximale() = millisecondes;
 }
 
 BilanSon DernierSon() {

@@ -10,6 +10,13 @@
 // nom: a data path such as "sons\\chicks.wav".
 void PlaySound(const QString& nom);
 
+// The longest a cue plays, in milliseconds: longer than any cue of the book,
+// so that a file whose header is damaged (a sample rate read as 100 Hz makes a
+// short cue last minutes) cannot hold the book; what lies beyond is not played.
+inline constexpr int DUREE_MAXIMALE_CUE = 15000;
+// Tests: a shorter limit, so that a cut cue is heard quickly.
+void SetDureeMaximaleCue(int millisecondes);
+
 // Tests: every PlaySound goes to the sink instead of the sound device.
 // An empty function restores the device.
 void SetSoundSink(std::function<void(const QString& nom)> sink);

@@ -6,6 +6,7 @@
 #include "platform/application.h"
 
 #include <gtest/gtest.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,13 +53,15 @@ TEST_F(Livre, LaPoliceManuscriteEstCopieeUneSeuleFois) {
     ASSERT_TRUE(QFile::exists(police));
     EXPECT_EQ(QFileInfo(police).size(), QFileInfo(banc.Dossier() + QStringLiteral("/outils/vazivo.ttf")).size());
     banc.ArreterLivre();
-    // A later start leaves the file as it is.
-    QFile f(police);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("gardee");
-    f.close();
+    // A later start leaves a whole copy as it is.
+    const QDateTime autrefois = QDateTime::currentDateTime().addDays(-3);
+    {
+        QFile f(police);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(autrefois, QFileDevice::FileModificationTime));
+    }
     Demarrer(0);
-    EXPECT_EQ(QFileInfo(police).size(), 6);
+    EXPECT_EQ(QFileInfo(police).lastModified().toSecsSinceEpoch(), autrefois.toSecsSinceEpoch());
 }
 
 TEST_F(Livre, LesTiragesRestentDansLeursBornesEtLesCouvrentToutes) {
@@ -237,19 +240,18 @@ TEST_F(Livre, LeCoinDroitDeLaPage24FinitSansAdieu) {
     EXPECT_TRUE(Application->Terminated());
 }
 
-TEST_F(Livre, UneImageManquanteDonneUneErreurEtLaSuiteNeSeFaitPas) {
+TEST_F(Livre, UneImageManquanteDonneUneErreurEtLaPageSeConstruitQuandMeme) {
     banc.RetirerImage(QStringLiteral("blivr3.png"));
     Demarrer(0);
     TournerAvant();
     ASSERT_EQ(banc.erreurs.size(), 1);
     EXPECT_TRUE(banc.erreurs.first().startsWith(QStringLiteral("Impossible d'ouvrir le fichier")));
     EXPECT_TRUE(banc.erreurs.first().contains(banc.Dossier() + QStringLiteral("/images/blivr3.png")));
-    EXPECT_EQ(etatlivre.numpage, 1);       // set before the picture failed
-    EXPECT_FALSE(Form1->coins.coindroit);  // the turn stopped there
-    EXPECT_FALSE(Form1->garde.dedicace);
-    // The empty background stays over the page, without events; the book
-    // goes on answering clicks above it.
+    EXPECT_EQ(etatlivre.numpage, 1);
+    // The background stays empty; the rest of the page and the turn are built.
     EXPECT_TRUE(Form1->garde.fondtitre && Form1->garde.fondtitre->Picture()->Empty());
+    EXPECT_TRUE(Form1->garde.dedicace && Form1->garde.titretxt);
+    EXPECT_TRUE(Form1->coins.coindroit && Form1->coins.coingauche);
     Banc::Cliquer(Form1.get(), Centre(Form1->entete.boutonapropos.get()));
     EXPECT_TRUE(Form1->apropos.cadreapropos);
     EXPECT_EQ(banc.erreurs.size(), 1);

@@ -1,0 +1,314 @@
+#!/usr/bin/env bash
+# Endurance: the real program in a virtual X display (Xvfb), driven by a
+# child's random input drawn from a seed: clicks (most of them on the page
+# corners, the nest, the question, the page numbers and the buttons of the
+# top strip), double-clicks, drags and keys. The program is started again
+# each time it ends. Reported: crashes, sanitizer reports, hangs (a page
+# corner clicked on a still screen that does not answer within 10 s) and
+# error boxes.
+#
+#   scripts/endurance.sh [--minutes N] [--seed S] [--programme PATH]
+#                        [--rapport DIR] [--son]
+#
+# --programme: the executable (build/bin/rero-bitxols by default), next to
+#   its images/, sons/, documents/ and outils/; a sanitizer build is run the
+#   same way and its reports are read from its error output.
+# --rapport: where the logs of troubled runs and the screenshots go (kept in a
+#   temporary folder otherwise, whose path is printed).
+# --son: the cues play on SDL's dummy device, in real time, as on a machine
+#   with sound; by default there is no sound device and a cue returns at once.
+# Exit status: 0 nothing found, 1 something found, 77 Xvfb or xdotool missing.
+set -uo pipefail
+racine="$(cd "$(dirname "$0")/.." && pwd)"
+
+minutes=1
+graine=1
+programme="$racine/build/bin/rero-bitxols"
+rapport=""
+son=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --minutes) minutes="$2"; shift 2 ;;
+    --seed) graine="$2"; shift 2 ;;
+    --programme) programme="$2"; shift 2 ;;
+    --rapport) rapport="$2"; shift 2 ;;
+    --son) son=1; shift ;;
+    *) echo "Unknown option: $1" >&2; exit 2 ;;
+  esac
+done
+
+for outil in Xvfb xdotool xwd; do
+  if ! command -v "$outil" >/dev/null; then
+    echo "SKIPPED: $outil is not installed (scripts/dependances.sh installs xvfb, xdotool and x11-apps)."
+    exit 77
+  fi
+done
+[ -x "$programme" ] || { echo "No program at $programme" >&2; exit 2; }
+
+travail="$(mktemp -d "${TMPDIR:-/tmp}/endurance.XXXXXX")"
+[ -n "$rapport" ] || rapport="$travail/rapport"
+mkdir -p "$rapport"
+pid_x=""
+pid=""
+nettoyer() {
+  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+  [ -n "$pid_x" ] && kill "$pid_x" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$travail/livre" "$travail/donnees"
+}
+trap nettoyer EXIT
+
+# A folder of the program's own: a copy of the executable beside links to its
+# content and an empty scratch folder, and a font folder of its own, so the
+# run touches neither the build nor the user's files.
+livre="$travail/livre"
+mkdir -p "$livre/tmp" "$travail/donnees"
+cp "$programme" "$livre/"
+source_dossier="$(dirname "$programme")"
+for d in images sons documents outils; do
+  [ -e "$source_dossier/$d" ] && ln -s "$(cd "$source_dossier/$d" && pwd)" "$livre/$d"
+done
+executable="$livre/$(basename "$programme")"
+export XDG_DATA_HOME="$travail/donnees"
+export QT_QPA_PLATFORM=xcb
+if [ "$son" = 1 ]; then export SDL_AUDIODRIVER=dummy; else export SDL_AUDIODRIVER=aucun; fi
+# strict_string_checks is left out: libxkbcommon-x11 hands strndup strings
+# that are not NUL-terminated, which that check reports inside Qt's X11 start.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+# Memory the desktop's libraries keep until the process ends (D-Bus, the
+# font configuration) is theirs, not the book's.
+printf 'leak:libdbus-1.so\nleak:libfontconfig.so\n' >"$travail/fuites-tolerees.txt"
+export LSAN_OPTIONS="suppressions=$travail/fuites-tolerees.txt:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+# The virtual display.
+exec 3>"$travail/ecran"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pid_x=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$travail/ecran" ] && break; sleep 0.1; done
+[ -s "$travail/ecran" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$travail/ecran")"
+
+# Every draw happens in this shell (never in a subshell), so a seed gives the
+# same input every time.
+RANDOM=$graine
+hasard() { h=$((RANDOM % $1)); }  # h := 0 .. n-1
+
+actions=0 lancements=0 fins=0 plantages=0 rapports=0 blocages=0 erreurs=0
+fenetre=""
+declare -A boites_vues=()
+
+journal() { echo "[$(date +%T)] $*" | tee -a "$rapport/resume.txt"; }
+
+capture() { xwd -silent -id "$1" 2>/dev/null | md5sum | cut -c1-32; }
+
+lancer() {
+  lancements=$((lancements + 1))
+  "$executable" >"$travail/sortie-$lancements.txt" 2>&1 &
+  pid=$!
+  fenetre=""
+  for _ in $(seq 200); do
+    fenetre="$(xdotool search --onlyvisible --pid "$pid" --name 'Rero, bitxols' 2>/dev/null | head -n1)"
+    [ -n "$fenetre" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -z "$fenetre" ] && kill -0 "$pid" 2>/dev/null; then
+    journal "HANG: run $lancements shows no book window after 20 s"
+    blocages=$((blocages + 1))
+    kill -KILL "$pid" 2>/dev/null
+  fi
+  [ -n "$fenetre" ] && xdotool windowfocus "$fenetre" 2>/dev/null
+}
+
+# Reads what the run left on its error output; keeps the log when it holds a
+# sanitizer report.
+bilan_lancement() {
+  local sortie="$travail/sortie-$1.txt"
+  if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: UndefinedBehaviorSanitizer' "$sortie" 2>/dev/null; then
+    rapports=$((rapports + 1))
+    cp "$sortie" "$rapport/sanitiseur-$1.txt"
+    journal "SANITIZER REPORT in run $1: $rapport/sanitiseur-$1.txt"
+    grep -m3 -E 'ERROR:|runtime error:' "$sortie" | sed 's/^/    /' | tee -a "$rapport/resume.txt"
+  fi
+}
+
+# The program has ended: a normal end after the back cover, or a crash.
+fin_du_programme() {
+  wait "$pid" 2>/dev/null
+  local statut=$?
+  if [ "$statut" -eq 0 ]; then
+    fins=$((fins + 1))
+  elif [ "$statut" -eq 143 ]; then
+    # SIGTERM: stopped by someone else, not by a fault of its own.
+    journal "Run $lancements was stopped from outside (SIGTERM) after $actions actions"
+  else
+    plantages=$((plantages + 1))
+    cp "$travail/sortie-$lancements.txt" "$rapport/plantage-$lancements.txt"
+    journal "CRASH: run $lancements ended with status $statut after $actions actions: $rapport/plantage-$lancements.txt"
+  fi
+  bilan_lancement "$lancements"
+  pid=""
+}
+
+# Error boxes (titled with the application's title) are counted, pictured and
+# closed; other windows of the program get Escape.
+fermer_boites() {
+  local id nom
+  for id in $(xdotool search --onlyvisible --pid "$pid" --name '.' 2>/dev/null); do
+    [ "$id" = "$fenetre" ] && continue
+    nom="$(xdotool getwindowname "$id" 2>/dev/null)"
+    if [ "$nom" = "Rero Bitxols" ]; then
+      if [ -z "${boites_vues[$id]:-}" ]; then
+        boites_vues[$id]=1
+        erreurs=$((erreurs + 1))
+        xwd -silent -id "$id" -out "$rapport/erreur-$erreurs.xwd" 2>/dev/null
+        journal "ERROR BOX $erreurs in run $lancements after $actions actions: $rapport/erreur-$erreurs.xwd"
+      fi
+      xdotool windowfocus "$id" key Return 2>/dev/null
+    else
+      xdotool windowfocus "$id" key Escape 2>/dev/null
+    fi
+  done
+}
+
+autres_fenetres() {
+  [ "$(xdotool search --onlyvisible --pid "$pid" --name '.' 2>/dev/null | grep -vc "^$fenetre\$")" -gt 0 ]
+}
+
+# In a rectangle: px, py := a point of x0, y0, width w, height h.
+dans() {
+  hasard "$3"; px=$(($1 + h))
+  hasard "$4"; py=$(($2 + h))
+}
+
+# A point where a child clicks: the page corners most, then the nest, the
+# question and its answer panel, the page numbers, the top strip, anywhere.
+point() {
+  hasard 100
+  if [ "$h" -lt 25 ]; then dans 760 540 30 30
+  elif [ "$h" -lt 35 ]; then dans 5 540 30 30
+  elif [ "$h" -lt 57 ]; then dans 18 218 350 230
+  elif [ "$h" -lt 67 ]; then dans 435 128 340 425
+  elif [ "$h" -lt 72 ]; then hasard 2; dans $((190 + 410 * h)) 518 30 25
+  elif [ "$h" -lt 80 ]; then dans 330 2 470 60
+  else dans 0 0 800 581
+  fi
+}
+
+touches=(0 1 2 3 4 5 6 7 8 9 Return Escape BackSpace space a b c x Tab Delete KP_5 F1)
+
+action() {
+  local x y r
+  point; x=$px; y=$py
+  hasard 100; r=$h
+  if [ "$r" -lt 70 ]; then
+    xdotool mousemove --window "$fenetre" "$x" "$y" click 1 2>/dev/null
+  elif [ "$r" -lt 78 ]; then
+    xdotool mousemove --window "$fenetre" "$x" "$y" click --repeat 2 --delay 60 1 2>/dev/null
+  elif [ "$r" -lt 90 ]; then
+    local x2 y2
+    point; x2=$px; y2=$py
+    xdotool mousemove --window "$fenetre" "$x" "$y" mousedown 1 \
+      mousemove --window "$fenetre" $(((x + x2) / 2)) $(((y + y2) / 2)) \
+      mousemove --window "$fenetre" "$x2" "$y2" mouseup 1 2>/dev/null
+  elif [ "$r" -lt 95 ]; then
+    xdotool mousemove --window "$fenetre" "$x" "$y" click 3 2>/dev/null
+  else
+    hasard ${#touches[@]}
+    xdotool key "${touches[$h]}" 2>/dev/null
+  fi
+  actions=$((actions + 1))
+}
+
+# The screen of the book holds still for a second (nothing is being drawn).
+immobile() {
+  local a b
+  a="$(capture "$fenetre")"
+  for _ in $(seq 30); do
+    sleep 1
+    kill -0 "$pid" 2>/dev/null || return 1
+    b="$(capture "$fenetre")"
+    [ "$a" = "$b" ] && return 0
+    a="$b"
+  done
+  return 1
+}
+
+# On a still screen, a click on a page corner turns the page within 10 s
+# (the right corner; where it cannot turn, the left one).
+repond() {
+  local coin avant
+  for coin in "775 555" "20 555"; do
+    avant="$(capture "$fenetre")"
+    xdotool mousemove --window "$fenetre" $coin click 1 2>/dev/null
+    for _ in $(seq 50); do
+      sleep 0.2
+      kill -0 "$pid" 2>/dev/null || return 0
+      autres_fenetres && return 0
+      [ "$(capture "$fenetre")" != "$avant" ] && return 0
+    done
+  done
+  return 1
+}
+
+sonde() {
+  autres_fenetres && return
+  immobile || return
+  repond && return
+  # Input held behind a long wait (the back cover waits before the end, some
+  # 15 s under the sanitizers) may still be draining: twice more.
+  immobile && repond && return
+  immobile && repond && return
+  kill -0 "$pid" 2>/dev/null || return
+  blocages=$((blocages + 1))
+  xwd -silent -id "$fenetre" -out "$rapport/blocage-$blocages.xwd" 2>/dev/null
+  journal "HANG: run $lancements did not turn a page within 10 s after $actions actions: $rapport/blocage-$blocages.xwd"
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  bilan_lancement "$lancements"
+  pid=""
+}
+
+journal "Endurance: $minutes min, seed $graine, $programme"
+debut=$SECONDS
+fin=$((SECONDS + minutes * 60))
+while [ $SECONDS -lt $fin ]; do
+  if [ -z "$pid" ]; then
+    lancer
+    continue
+  fi
+  if ! kill -0 "$pid" 2>/dev/null; then
+    fin_du_programme
+    continue
+  fi
+  if [ -z "$fenetre" ]; then
+    sleep 0.2
+    continue
+  fi
+  [ $((actions % 4)) -eq 0 ] && fermer_boites
+  action
+  [ $((actions % 40)) -eq 0 ] && { fermer_boites; sonde; }
+  hasard 10
+  sleep "0.0$h"
+done
+if [ -n "$pid" ]; then
+  if kill -0 "$pid" 2>/dev/null; then
+    # Closed from outside, the program's own end is not checked; its error
+    # output still is.
+    kill -TERM "$pid" 2>/dev/null
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    bilan_lancement "$lancements"
+    pid=""
+  else
+    fin_du_programme
+  fi
+fi
+
+journal "$((SECONDS - debut)) s, $actions actions, $lancements runs, $fins ended by the back cover," \
+  "$plantages crashes, $rapports sanitizer reports, $blocages hangs, $erreurs error boxes"
+echo "Report: $rapport"
+[ $((plantages + rapports + blocages + erreurs)) -eq 0 ]

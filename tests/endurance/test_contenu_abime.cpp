@@ -1,0 +1,162 @@
+// Each kind of file the book reads, missing, empty, cut short or replaced by
+// random bytes, on a copy of the content: the book shows a clear French error
+// naming the file (a cue and the font fail in silence), and a child can still
+// hatch eggs and turn every page to the back cover, where the program ends.
+#include "nid.h"
+
+#include "platform/application.h"
+#include "platform/sons.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Before the sound device is first opened by any test of this program.
+const bool piloteFactice = [] {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return true;
+}();
+
+enum class Abimage { Absent, Vide, Tronque, Aleatoire };
+
+struct Fichier {
+    const char* role;
+    const char* chemin;  // in the data folder
+    bool silencieux;     // fails without a message
+};
+
+const std::vector<Fichier> FICHIERS = {
+    {"Couverture", "images/couvertursanstitre.png", false},
+    {"PageDeTitre", "images/blivr3.png", false},
+    {"CoinDePage", "images/coindroit.png", false},
+    {"Question", "images/combiengriv.png", false},
+    {"BoutonOeuf", "images/oeuficon.bmp", false},
+    {"QuatriemeDeCouverture", "images/couvdos.png", false},
+    {"NidPng", "images/oeufs120.png", false},
+    {"NidJpeg", "images/oeufs120.jpg", false},
+    {"TrouPng", "images/trou4.png", false},
+    {"TrouBmp", "images/trou4.bmp", false},
+    {"NidSauve", "tmp/oeufs120.jpg", false},
+    {"Cue", "sons/chicks.wav", true},
+    {"Police", "outils/vazivo.ttf", true},
+};
+
+struct Cas {
+    Fichier fichier;
+    Abimage abimage;
+};
+
+std::string NomCas(const Cas& c) {
+    static const char* abimages[] = {"Absent", "Vide", "Tronque", "Aleatoire"};
+    return std::string(c.fichier.role) + abimages[int(c.abimage)];
+}
+void PrintTo(const Cas& c, std::ostream* os) {
+    *os << NomCas(c);
+}
+
+std::vector<Cas> TousLesCas() {
+    std::vector<Cas> cas;
+    for (const Fichier& f : FICHIERS)
+        for (Abimage a : {Abimage::Absent, Abimage::Vide, Abimage::Tronque, Abimage::Aleatoire}) cas.push_back({f, a});
+    return cas;
+}
+
+class ContenuAbime : public ::testing::TestWithParam<Cas> {
+protected:
+    void SetUp() override { ASSERT_TRUE(piloteFactice); }
+    void TearDown() override { SetSoundSink({}); }
+
+    // The folder of the file becomes a folder of its own holding links to the
+    // build's files, so that damaging one never touches the build.
+    void Deplier(const QString& dossier) {
+        const QString ici = banc.Dossier() + QLatin1Char('/') + dossier;
+        const QFileInfo info(ici);
+        if (!info.isSymLink()) return;
+        const QDir source(info.symLinkTarget());
+        QFile::remove(ici);
+        QDir().mkpath(ici);
+        for (const QString& nom : source.entryList(QDir::Files))
+            QFile::link(source.filePath(nom), ici + QLatin1Char('/') + nom);
+    }
+
+    void Abimer() {
+        const Cas& c = GetParam();
+        const QString relatif = QString::fromLatin1(c.fichier.chemin);
+        Deplier(relatif.section(QLatin1Char('/'), 0, 0));
+        const QString chemin = banc.Dossier() + QLatin1Char('/') + relatif;
+        QByteArray original;
+        {
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << chemin.toStdString();
+            original = f.readAll();
+        }
+        QFile::remove(chemin);  // the link, or the saved nest
+        if (c.abimage == Abimage::Absent) return;
+        QByteArray octets;
+        if (c.abimage == Abimage::Tronque) octets = original.left(original.size() / 2);
+        if (c.abimage == Abimage::Aleatoire) {
+            std::mt19937 alea(1234u);
+            octets.resize(original.size());
+            for (char& o : octets) o = char(alea());
+        }
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+
+    Banc banc;
+};
+
+TEST_P(ContenuAbime, UneErreurClaireEtLeLivreVaJusquAuBout) {
+    const Cas& c = GetParam();
+    const bool nidSauve = QString::fromLatin1(c.fichier.chemin).startsWith(QLatin1String("tmp/"));
+    const bool cue = QString::fromLatin1(c.fichier.chemin).startsWith(QLatin1String("sons/"));
+    if (cue) SetSoundSink({});  // the cue goes to the (dummy) sound device
+    if (!nidSauve) Abimer();
+
+    QElapsedTimer horloge;
+    horloge.start();
+    banc.DemarrerLivre();
+    ASSERT_TRUE(Form1);
+    etatlivre.livrechoisi = 0;
+    etatlivre.varianteoeufs = 0;
+    ASSERT_TRUE(AllerA(2));
+    Eclore(9);
+    if (nidSauve) {
+        ASSERT_TRUE(AllerA(3));
+        Abimer();
+        ASSERT_TRUE(AllerA(2));
+    }
+    Eclore(11);
+    EXPECT_TRUE(Form1->oeufs.nidoeufs && Form1->oeufs.cachecombien && Form1->numeros.numpagedroite);
+    ASSERT_TRUE(AllerA(24));
+    TournerAvant();
+    EXPECT_EQ(etatlivre.numpage, 25);
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_LT(horloge.elapsed(), 10000);
+
+    const QString chemin = banc.Dossier() + QLatin1Char('/') + QString::fromLatin1(c.fichier.chemin);
+    const bool attendue = !c.fichier.silencieux && !(nidSauve && c.abimage == Abimage::Absent);
+    if (attendue)
+        EXPECT_FALSE(banc.erreurs.isEmpty());
+    else
+        EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join('\n').toStdString();
+    for (const QString& e : banc.erreurs) {
+        EXPECT_TRUE(e.startsWith(QStringLiteral("Impossible d'ouvrir le fichier \"") + chemin) ||
+                    e.startsWith(QStringLiteral("Le fichier \"") + chemin))
+            << e.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fichiers, ContenuAbime, ::testing::ValuesIn(TousLesCas()),
+                         [](const auto& info) { return NomCas(info.param); });
+
+}  // namespace
