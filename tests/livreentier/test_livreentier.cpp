@@ -2,7 +2,7 @@
 // to the back cover, as a child and a teacher give it, through the real event
 // loop of the program. The eggs of every egg page hatched by clicks on the
 // nest, every question answered right, too small or too big by each way in
-// turn, a counting window of each kind opened and answered, the teacher's
+// turn, answer chicks dragged onto a nest, a counting window of each kind opened and answered, the teacher's
 // choice of another page selection (the book follows it), the help window
 // opened and left; the back cover ends the event loop with status 0.
 #include "soutien/banc.h"
@@ -333,6 +333,27 @@ protected:
         EXPECT_FALSE(Form1->reponse.panneaureponse);
     }
 
+    // On the chick page after the question, two answer chicks dragged onto
+    // the nest: each counted aloud.
+    void DeposerGrivons() {
+        TImage* un = Form1->reponse.grivonsreponse[1].get();
+        TImage* deux = Form1->reponse.grivonsreponse[2].get();
+        ASSERT_TRUE(un && un->Visible() && deux && deux->Visible()) << "page " << etatlivre.numpage;
+        const QPoint nid(NID_GRIVONS.gauche, NID_GRIVONS.haut);
+        banc.cues.clear();
+        for (auto [grivon, lache] : {std::pair{un, nid + QPoint(100, 60)}, std::pair{deux, nid + QPoint(160, 70)}}) {
+            const QPoint depart = Centre(grivon);
+            QWindow* w = Form1->windowHandle();
+            QTest::mousePress(w, Qt::LeftButton, {}, depart);
+            QTest::mouseMove(w, (depart + lache) / 2);
+            QTest::mouseMove(w, lache);
+            QTest::mouseRelease(w, Qt::LeftButton, {}, lache);
+            Banc::Pomper();
+        }
+        EXPECT_EQ(banc.cues, (QStringList{QStringLiteral("un"), QStringLiteral("deux")}));
+        EXPECT_EQ(deux->geometry().topLeft(), QPoint(160, 70 + 196));  // in nest coordinates, as the book places it
+    }
+
     Banc banc;
     std::uint32_t tic = 0;
     std::vector<int> pagesVues{0};
@@ -378,6 +399,7 @@ TEST_F(LivreEntier, DeLaCouvertureALaQuatriemeDeCouverture) {
                 if (page == 2) Capturer(QStringLiteral("02-eclos"));
                 Question(page, questions++);
                 if (HasFatalFailure()) return;
+                if (etatlivre.numpage == 3) DeposerGrivons();
                 for (const FenetreCouleur& c : couleurs) {
                     if (c.page != etatlivre.numpage) continue;
                     TSpeedButton* bouton = c.bouton();
