@@ -506,7 +506,10 @@ QImage fondenseignant() {
     g2.setPixelSize(17);
     p.setFont(g2);
     p.setPen(ENCRE);
-    p.drawText(QRectF(20, 390, 372, 60), Qt::AlignCenter | Qt::TextWordWrap,
+    // Between the title and the nest, inside the part of the window that the
+    // memo, the radio group and the picture of a children's book page cover,
+    // so that it never shows through beside them.
+    p.drawText(QRectF(36, 140, 276, 80), Qt::AlignCenter | Qt::TextWordWrap,
                QStringLiteral("Trieu una opció al menú Pedagogia o a Tria del llibre."));
     p.end();
     return im;
