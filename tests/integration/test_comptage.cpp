@@ -190,4 +190,76 @@ TEST_F(Comptage, UneGommetteLacheeSurLeNidOuLaMaisonNeChangeRien) {
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }
 
+// A colour window left open from chick page 5 while the child answers the
+// question of egg page 6: keys typed into each window stay in it.
+TEST_F(Comptage, LesTouchesRestentDansLaFenetreOuElleSontTapees) {
+    Demarrer(0);
+    ASSERT_TRUE(AllerA(5));
+    Cliquer(BOUTON_TOUS);
+    QPointer<TForm9> tous = Form9.get();
+    ASSERT_TRUE(tous);
+    const QString videTous = tous->editreponse->Text();
+    OuvrirPanneau(6);
+    ASSERT_TRUE(tous);
+    Form1->activateWindow();
+    Taper(Form1.get(), QStringLiteral("4"));
+    EXPECT_EQ(etatreponse.repclavier, 4);
+    EXPECT_EQ(tous->editreponse->Text(), videTous) << "a key of the book reached the window";
+    tous->activateWindow();
+    Taper(tous, QStringLiteral("7"));
+    EXPECT_EQ(etatreponse.repclavier, 4) << "a key of the window reached the book";
+    EXPECT_EQ(QString(Form1->panneau.saisie->Text()).remove(QLatin1Char('_')), QStringLiteral("4"));
+    EXPECT_EQ(QString(tous->editreponse->Text()).remove(QLatin1Char('_')), QStringLiteral("7"));
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+}
+
+// The egg window opened from an egg page whose answer panel is open: keys
+// and "Ok" of the egg window judge the eggs, not the book's answer; once it
+// is closed, the panel still takes the answer and judges it.
+TEST_F(Comptage, LaFenetreOeufsPendantLaQuestion) {
+    Demarrer(0);
+    OuvrirPanneau(4);
+    const bool atteinte = DansLaModale<TForm2>(
+        Form2, [] { Cliquer(BOUTON_OEUFS); },
+        [&](TForm2* f) {
+            Taper(f, f->reponsejuste() == QLatin1String("3") ? QStringLiteral("4\r") : QStringLiteral("3\r"));
+            EXPECT_EQ(f->nbfautes(), 1);
+            EXPECT_EQ(etatreponse.repclavier, 0);
+            Cliquer(OK);  // the book is blocked
+            EXPECT_EQ(etatlivre.numpage, 4);
+            EXPECT_EQ(etatreponse.nberreurs, 0);
+        });
+    ASSERT_TRUE(atteinte);
+    ASSERT_TRUE(Form1->reponse.panneaureponse);
+    banc.Vider();
+    Repondre(Moyen::Clavier, Form1->nbrgrivpagsuiv(4));
+    Cliquer(OK);
+    EXPECT_EQ(banc.cues.value(0), QStringLiteral("bravo"));
+    EXPECT_EQ(etatlivre.numpage, 5);
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+}
+
+// The all-chicks window counts its stickers aloud and the book counts the
+// chicks on its nest aloud: each its own count, in either order.
+TEST_F(Comptage, LesComptesDeLaFenetreEtDuNidSontSepares) {
+    RepondreEtTourner(3);
+    Cliquer(BOUTON_TOUS);
+    TForm9* tous = Form9.get();
+    ASSERT_TRUE(tous);
+    Agrandir(tous);
+    // Moved over the right-hand page, off the nest.
+    tous->SetLeft(Form1->Left() + 380);
+    Banc::Pomper();
+    banc.Vider();
+    for (int k : {1, 2}) GlisserVers(tous, Centre(tous->gommettes[k].get()), tous->grandeimage.get(), {20 * k, 30});
+    ASSERT_EQ(banc.cues, QStringList({QStringLiteral("un"), QStringLiteral("deux")}));
+    banc.Vider();
+    Glisser(Form1->reponse.grivonsreponse[1], QPoint(NID_GRIVONS.gauche + 50, NID_GRIVONS.haut + 50));
+    EXPECT_EQ(banc.cues, QStringList{QStringLiteral("un")}) << "the nest counts from one";
+    banc.Vider();
+    GlisserVers(tous, Centre(tous->gommettes[3].get()), tous->grandeimage.get(), {80, 30});
+    EXPECT_EQ(banc.cues, QStringList{QStringLiteral("trois")}) << "the window goes on with its own count";
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
