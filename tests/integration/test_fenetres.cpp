@@ -136,6 +136,35 @@ TEST_F(Fenetres, UneNouvelleSelectionAvecDesGrivonsReponseSurLaPage) {
     }
 }
 
+// After the question of page 4 was answered, the teacher chooses a new
+// selection (which deletes the saved nests): back on page 4 the nest shows
+// without its saved picture, the question opens again at once, and the
+// answer of the new path turns the book along it.
+TEST_F(Fenetres, RetourALaQuestionApresUneNouvelleSelection) {
+    for (int s : {1, 2}) {
+        RepondreEtTourner(3);
+        ChoisirSelection(s);
+        TournerArriere();
+        ASSERT_EQ(etatlivre.numpage, 4) << "selection " << s;
+        ASSERT_TRUE(Form1->oeufs.nidoeufs) << "selection " << s;
+        Cliquer(QUESTION);
+        ASSERT_TRUE(Form1->reponse.panneaureponse) << "selection " << s << ": the question opens at once";
+        banc.Vider();
+        const int attendu = Form1->nbrgrivpagsuiv(4);
+        Repondre(Moyen::Panier, attendu);
+        Cliquer(OK);
+        EXPECT_EQ(banc.cues.value(0), QStringLiteral("bravo")) << "selection " << s;
+        EXPECT_EQ(etatlivre.numpage, CHEMINS[static_cast<std::size_t>(s)].pages[5]) << "selection " << s;
+        EXPECT_EQ(GrivonsVisibles(), attendu) << "selection " << s;
+        RienQuiTraine("back to the question");
+        EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+        banc.ArreterLivre();
+        etatlivre = {};
+        etatreponse = {};
+        etatcomptine = {};
+    }
+}
+
 // The help window opened (modally) while a colour counting window is open
 // beside the book: the colour window takes no key and no click meanwhile,
 // then judges again once the help window is closed.
