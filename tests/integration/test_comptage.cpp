@@ -262,4 +262,34 @@ TEST_F(Comptage, LesComptesDeLaFenetreEtDuNidSontSepares) {
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }
 
+// The egg window is modal: a sticker dragged from it onto the book's nest
+// is refused (the book takes no input), no egg hatches, nothing moves.
+TEST_F(Comptage, UneGommetteDeLaFenetreOeufsNeVaPasSurLeLivre) {
+    Demarrer(0);
+    ASSERT_TRUE(AllerA(4));
+    ASSERT_TRUE(Form1->oeufs.nidoeufs);
+    const auto eclos = etatlivre.oeufeclos;
+    const int trouves = etatlivre.nbrtrouves;
+    const bool atteinte = DansLaModale<TForm2>(
+        Form2, [] { Cliquer(BOUTON_OEUFS); },
+        [&](TForm2* f) {
+            Agrandir(f);
+            // Moved over the right-hand page, off the nest.
+            f->SetLeft(Form1->Left() + 420);
+            Banc::Pomper();
+            banc.Vider();
+            const QPoint avant = f->gommettes[1]->geometry().topLeft();
+            bool accepte = true;
+            GlisserVers(f, Centre(f->gommettes[1].get()), Form1->oeufs.nidoeufs.get(), {100, 100},
+                        [&] { accepte = CurseurAccepte(); });
+            EXPECT_FALSE(accepte);
+            EXPECT_EQ(f->gommettes[1]->geometry().topLeft(), avant);
+            EXPECT_TRUE(banc.cues.isEmpty()) << banc.cues.join(' ').toStdString();
+        });
+    ASSERT_TRUE(atteinte);
+    EXPECT_EQ(etatlivre.oeufeclos, eclos);
+    EXPECT_EQ(etatlivre.nbrtrouves, trouves);
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
