@@ -98,7 +98,7 @@ void TFenetreComptage::FormKeyPress(TObject*, QChar& Key) {
     if (touche == QChar(13) && demanderetenue()) return;
     const bool retreci = retrecit();
     if (!editreponse) return;
-    const EffetTouche effet = touchechamp(editreponse->Text(), touche);
+    const EffetChamp effet = touchechamp(editreponse->Text(), touche);
     if (effet.change) editreponse->SetText(effet.texte);
     if (effet.juge) juger(retreci);
 }
@@ -144,14 +144,14 @@ void TFenetreComptage::juger(bool vientderetrecir) {
     if (!editreponse) return;
     QPointer<TFenetreComptage> moi(this);
     switch (juge(sansblancs(editreponse->Text()), reponsejuste_, vientderetrecir)) {
-        case Jugement::Juste:
+        case Verdict::Juste:
             dit(QStringLiteral("bravo"));
             if (moi && !fermee()) Close();
             return;
-        case Jugement::Redemander:
+        case Verdict::Redemander:
             dit(QStringLiteral("ecris"));
             return;
-        case Jugement::Faux:
+        case Verdict::Faux:
             break;
     }
     ++nbfautes_;

@@ -12,7 +12,7 @@ QString sansblancs(const QString& texte) {
     return s;
 }
 
-EffetTouche touchechamp(const QString& champ, QChar touche) {
+EffetChamp touchechamp(const QString& champ, QChar touche) {
     const QString s = sansblancs(champ);
     if (touche >= QLatin1Char('0') && touche <= QLatin1Char('9')) {
         const QString texte = (s.isEmpty() || s.size() > 2) ? QString(touche) : s + touche;
@@ -23,9 +23,9 @@ EffetTouche touchechamp(const QString& champ, QChar touche) {
     return {};
 }
 
-Jugement juge(const QString& reponse, const QString& juste, bool vientderetrecir) {
-    if (reponse.isEmpty()) return vientderetrecir ? Jugement::Redemander : Jugement::Faux;
-    return reponse == juste ? Jugement::Juste : Jugement::Faux;
+Verdict juge(const QString& reponse, const QString& juste, bool vientderetrecir) {
+    if (reponse.isEmpty()) return vientderetrecir ? Verdict::Redemander : Verdict::Faux;
+    return reponse == juste ? Verdict::Juste : Verdict::Faux;
 }
 
 QString indice(const QStringList& indices, int nbfautes) {

@@ -17,7 +17,7 @@
 QString sansblancs(const QString& texte);
 
 // What a key does to the answer field.
-struct EffetTouche {
+struct EffetChamp {
     bool change = false;  // the field's text becomes `texte`
     QString texte;
     bool juge = false;  // the answer is judged (Enter)
@@ -26,10 +26,10 @@ struct EffetTouche {
 // A digit: appended to a text of one or two characters, else alone ("1",
 // "12", "123", then "4"). Backspace: the last character goes. Enter: the text
 // without its blanks is written back and judged. Any other key does nothing.
-EffetTouche touchechamp(const QString& champ, QChar touche);
+EffetChamp touchechamp(const QString& champ, QChar touche);
 
 // ---- Judging --------------------------------------------------------------------
-enum class Jugement {
+enum class Verdict {
     Juste,      // "bravo", the window closes
     Faux,       // one more wrong answer: enlarge, "bonrep", the hint
     Redemander  // nothing judged: "ecris" again
@@ -39,7 +39,7 @@ enum class Jugement {
 // right. An empty answer given with the key that just shrank the window (the
 // field was emptied under the child's finger) is not a wrong answer: the
 // window asks again.
-Jugement juge(const QString& reponse, const QString& juste, bool vientderetrecir);
+Verdict juge(const QString& reponse, const QString& juste, bool vientderetrecir);
 
 // The hint after the n-th wrong answer (n >= 1); past the last hint, the last
 // one again.

@@ -18,7 +18,7 @@ TEST(Champ, LesTouchesEcriventCommeLeDitLaRegle) {
         const char* nom;
         QString champ;
         QChar touche;
-        EffetTouche effet;
+        EffetChamp effet;
     };
     const Cas cas[] = {
         {"first digit in a new two-place field", "__", '1', {true, "1", false}},
@@ -36,7 +36,7 @@ TEST(Champ, LesTouchesEcriventCommeLeDitLaRegle) {
         {"a space does nothing", "1", ' ', {false, "", false}},
     };
     for (const Cas& c : cas) {
-        const EffetTouche e = touchechamp(c.champ, c.touche);
+        const EffetChamp e = touchechamp(c.champ, c.touche);
         EXPECT_EQ(e.change, c.effet.change) << c.nom;
         EXPECT_EQ(e.juge, c.effet.juge) << c.nom;
         if (c.effet.change) {
@@ -52,25 +52,25 @@ TEST(Champ, SansBlancsNOteQueDeuxBlancs) {
     EXPECT_EQ(sansblancs("12"), "12");
 }
 
-TEST(Jugement, LesReponsesSeComparentCommeDuTexte) {
+TEST(Verdict, LesReponsesSeComparentCommeDuTexte) {
     struct Cas {
         const char* reponse;
         const char* juste;
         bool retreci;
-        Jugement attendu;
+        Verdict attendu;
     };
     const Cas cas[] = {
-        {"5", "5", false, Jugement::Juste},
-        {"05", "5", false, Jugement::Faux},
-        {"123", "12", false, Jugement::Faux},
-        {"0", "0", false, Jugement::Juste},
-        {"", "0", false, Jugement::Faux},
+        {"5", "5", false, Verdict::Juste},
+        {"05", "5", false, Verdict::Faux},
+        {"123", "12", false, Verdict::Faux},
+        {"0", "0", false, Verdict::Juste},
+        {"", "0", false, Verdict::Faux},
         // An empty right answer (a page outside the tables) is never matched.
-        {"", "", false, Jugement::Faux},
+        {"", "", false, Verdict::Faux},
         // The key that shrank the window emptied the field: asked again.
-        {"", "12", true, Jugement::Redemander},
-        {"7", "12", true, Jugement::Faux},
-        {"12", "12", true, Jugement::Juste},
+        {"", "12", true, Verdict::Redemander},
+        {"7", "12", true, Verdict::Faux},
+        {"12", "12", true, Verdict::Juste},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(juge(c.reponse, c.juste, c.retreci), c.attendu)

@@ -1,0 +1,138 @@
+// The bench where the book meets the windows above it: the answer loop's
+// bench with the counting, teacher and help windows hooked as the program
+// hooks them, the places of the book's buttons, drags from one window to
+// another, and a probe that acts inside a modal window's loop.
+#pragma once
+
+#include "reponse/aides.h"
+
+#include "book/etat.h"
+#include "book/lanceurs.h"
+#include "counting/fenetrecomptage.h"
+#include "counting/fenetrescouleur.h"
+#include "counting/installation.h"
+#include "counting/tform2.h"
+#include "counting/tform9.h"
+#include "teacher/installation.h"
+#include "teacher/tform4.h"
+#include "teacher/tform8.h"
+#include "zones/couvees.h"
+#include "zones/placesreponse.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+// The strip and the chick page's buttons, in the book window.
+inline const QPoint BOUTON_AIDE(462, 14);
+inline const QPoint BOUTON_ENSEIGNANT(632, 14);
+inline const QPoint BOUTON_APROPOS(742, 14);
+inline const QPoint BOUTON_JAUNE(45, 49);
+inline const QPoint BOUTON_BLEU(105, 49);
+inline const QPoint BOUTON_ROUGE(165, 49);
+inline const QPoint BOUTON_TOUS(225, 49);
+inline const QPoint BOUTON_OEUFS(345, 49);
+inline const QPoint RETOUR_APROPOS(160, 185);
+
+class Integration : public LivreReponse {
+protected:
+    void SetUp() override {
+        LivreReponse::SetUp();
+        sauves = lanceurs();
+        installecomptage();
+        installeenseignant();
+    }
+    void TearDown() override {
+        // The windows a test leaves open go with it, the book last.
+        QList<QPointer<QWidget>> ouvertes;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<TForm*>(w) && w != Form1.get()) ouvertes << w;
+        for (const QPointer<QWidget>& w : ouvertes) delete w.data();
+        Banc::Pomper();
+        lanceurs() = sauves;
+        LivreReponse::TearDown();
+    }
+
+    // Answers n by a number button on page 4 of selection 0 and turns to
+    // chick page 5 (pressing "Ok" until the book turns).
+    void RepondreEtTourner(int n) {
+        Demarrer(0);
+        OuvrirPanneau(4);
+        Repondre(Moyen::Bouton, n);
+        for (int i = 0; i < 3 && etatlivre.numpage == 4; ++i) Cliquer(OK);
+        ASSERT_EQ(etatlivre.numpage, 5);
+        banc.Vider();
+    }
+
+    // Clicks a point of the book and returns the window of the form
+    // variable when the click made a new one.
+    template <class T>
+    static T* OuvrirPar(QPoint bouton, Ref<T>& variable) {
+        T* avant = variable.get();
+        Cliquer(bouton);
+        return variable.get() != avant ? variable.get() : nullptr;
+    }
+
+    // Types keys into a window as a child does (Enter as "\r").
+    static void Taper(TForm* f, const QString& touches) {
+        for (QChar c : touches) {
+            if (c == QLatin1Char('\r'))
+                QTest::keyClick(f->windowHandle(), Qt::Key_Return);
+            else if (c == QLatin1Char('\b'))
+                QTest::keyClick(f->windowHandle(), Qt::Key_Backspace);
+            else
+                QTest::keyClick(f->windowHandle(), c.toLatin1());
+        }
+        Banc::Pomper();
+    }
+
+    // Presses at a point of window `source`, moves to point `lache` of
+    // control `cible` (of any window) and lets go there; `auDessus` runs
+    // while the pointer is over the target, before the release.
+    static void GlisserVers(TForm* source, QPoint depart, QWidget* cible, QPoint lache,
+                            const std::function<void()>& auDessus = {}) {
+        const QPoint arrivee = source->mapFromGlobal(cible->mapToGlobal(lache));
+        QTest::mousePress(source->windowHandle(), Qt::LeftButton, {}, depart);
+        QTest::mouseMove(source->windowHandle(), (depart + arrivee) / 2);
+        QTest::mouseMove(source->windowHandle(), arrivee);
+        if (auDessus) auDessus();
+        QTest::mouseRelease(source->windowHandle(), Qt::LeftButton, {}, arrivee);
+        Banc::Pomper();
+    }
+
+    // The shape of the drag cursor: the target under the pointer accepts
+    // the drag when it is the drag cursor.
+    static bool CurseurAccepte() {
+        const QCursor* c = QApplication::overrideCursor();
+        return c && c->shape() == Qt::DragMoveCursor;
+    }
+
+    // Runs `declencheur` (a click that opens a modal window), and, inside
+    // the modal loop of the first modal window of kind T it opens, runs
+    // `pendant`; then closes that window by its close box if still open.
+    // Returns whether the modal window was reached.
+    template <class T>
+    static bool DansLaModale(Ref<T>& variable, const std::function<void()>& declencheur,
+                             const std::function<void(T*)>& pendant) {
+        bool fait = false;
+        QTimer sonde;
+        sonde.setInterval(0);
+        QObject::connect(&sonde, &QTimer::timeout, [&] {
+            T* f = variable.get();
+            if (fait || !f || !f->Modal() || !f->isVisible()) return;
+            fait = true;
+            sonde.stop();
+            pendant(f);
+            if (variable.get() == f && !f->Freed()) f->Close();
+        });
+        sonde.start();
+        declencheur();
+        sonde.stop();
+        Banc::Pomper();
+        return fait;
+    }
+
+    Lanceurs sauves;
+};
