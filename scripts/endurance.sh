@@ -17,7 +17,12 @@
 #   temporary folder otherwise, whose path is printed).
 # --son: the cues play on SDL's dummy device, in real time, as on a machine
 #   with sound; by default there is no sound device and a cue returns at once.
-# Exit status: 0 nothing found, 1 something found, 77 Xvfb or xdotool missing.
+# The other windows of the program (the counting windows, the teacher window,
+# the help window) get most of the input while they are open: clicks, drags
+# and keys inside them; one that stays open long is sent Escape, then asked to
+# close by its close box (scripts/fermer-fenetre.c, built here with cc).
+# Exit status: 0 nothing found, 1 something found, 77 Xvfb, xdotool or cc
+# missing.
 set -uo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -37,9 +42,9 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-for outil in Xvfb xdotool xwd; do
+for outil in Xvfb xdotool xwd cc; do
   if ! command -v "$outil" >/dev/null; then
-    echo "SKIPPED: $outil is not installed (scripts/dependances.sh installs xvfb, xdotool and x11-apps)."
+    echo "SKIPPED: $outil is not installed (scripts/dependances.sh installs xvfb, xdotool, x11-apps and gcc)."
     exit 77
   fi
 done
@@ -81,6 +86,12 @@ printf 'leak:libdbus-1.so\nleak:libfontconfig.so\n' >"$travail/fuites-tolerees.t
 export LSAN_OPTIONS="suppressions=$travail/fuites-tolerees.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
+fermeur="$travail/fermer-fenetre"
+cc -O2 -o "$fermeur" "$racine/scripts/fermer-fenetre.c" -lX11 2>"$travail/fermeur.txt" || {
+  echo "SKIPPED: scripts/fermer-fenetre.c does not build (libx11-dev missing?)"
+  exit 77
+}
+
 # The virtual display.
 exec 3>"$travail/ecran"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
@@ -98,6 +109,10 @@ hasard() { h=$((RANDOM % $1)); }  # h := 0 .. n-1
 actions=0 lancements=0 fins=0 plantages=0 rapports=0 blocages=0 erreurs=0
 fenetre=""
 declare -A boites_vues=()
+# Other windows: the action count when each was first seen; how many of each
+# name were seen.
+declare -A ouvertes_depuis=()
+declare -A fenetres_vues=()
 
 journal() { echo "[$(date +%T)] $*" | tee -a "$rapport/resume.txt"; }
 
@@ -105,6 +120,7 @@ capture() { xwd -silent -id "$1" 2>/dev/null | md5sum | cut -c1-32; }
 
 lancer() {
   lancements=$((lancements + 1))
+  ouvertes_depuis=()
   "$executable" >"$travail/sortie-$lancements.txt" 2>&1 &
   pid=$!
   fenetre=""
@@ -168,8 +184,33 @@ fermer_boites() {
       fi
       xdotool windowfocus "$id" key Return 2>/dev/null
     else
-      xdotool windowfocus "$id" key Escape 2>/dev/null
+      # A window of the book is played with for a while, then sent Escape,
+      # then closed by its close box.
+      [ -n "${ouvertes_depuis[$id]:-}" ] || ouvertes_depuis[$id]=$actions
+      local age=$((actions - ouvertes_depuis[$id]))
+      if [ "$age" -ge 40 ]; then
+        "$fermeur" "$id" 2>/dev/null
+      elif [ "$age" -ge 30 ]; then
+        xdotool windowfocus "$id" key Escape 2>/dev/null
+      fi
     fi
+  done
+}
+
+# cible := a visible window of the program other than the book and its error
+# boxes (the newest one), or empty.
+autre_cible() {
+  local id nom
+  cible=""
+  for id in $(xdotool search --onlyvisible --pid "$pid" --name '.' 2>/dev/null); do
+    [ "$id" = "$fenetre" ] && continue
+    nom="$(xdotool getwindowname "$id" 2>/dev/null)"
+    [ "$nom" = "Rero Bitxols" ] && continue
+    if [ -z "${ouvertes_depuis[$id]:-}" ]; then
+      ouvertes_depuis[$id]=$actions
+      fenetres_vues[$nom]=$((${fenetres_vues[$nom]:-0} + 1))
+    fi
+    cible="$id"
   done
 }
 
@@ -184,23 +225,99 @@ dans() {
 }
 
 # A point where a child clicks: the page corners most, then the nest, the
-# question and its answer panel, the page numbers, the top strip, anywhere.
+# question and its answer panel (number buttons, keypad, basket, "Ok"), the
+# chicks of a chick page, the page numbers, the top strip, anywhere. Places
+# from src/zones/placesreponse.h (the panel lies at 429, 125).
 point() {
   hasard 100
-  if [ "$h" -lt 25 ]; then dans 760 540 30 30
-  elif [ "$h" -lt 35 ]; then dans 5 540 30 30
-  elif [ "$h" -lt 57 ]; then dans 18 218 350 230
-  elif [ "$h" -lt 67 ]; then dans 435 128 340 425
-  elif [ "$h" -lt 72 ]; then hasard 2; dans $((190 + 410 * h)) 518 30 25
-  elif [ "$h" -lt 80 ]; then dans 330 2 470 60
+  if [ "$h" -lt 22 ]; then dans 760 540 30 30
+  elif [ "$h" -lt 30 ]; then dans 5 540 30 30
+  elif [ "$h" -lt 45 ]; then dans 18 218 350 230
+  elif [ "$h" -lt 52 ]; then dans 435 128 340 425
+  elif [ "$h" -lt 57 ]; then dans 439 135 290 50     # number buttons
+  elif [ "$h" -lt 61 ]; then dans 444 380 80 110     # keypad
+  elif [ "$h" -lt 65 ]; then dans 740 517 30 30      # "Ok"
+  elif [ "$h" -lt 69 ]; then dans 604 215 160 165    # basket
+  elif [ "$h" -lt 73 ]; then dans 435 445 340 45     # answer chicks
+  elif [ "$h" -lt 76 ]; then dans 435 60 340 27      # bar chicks
+  elif [ "$h" -lt 80 ]; then hasard 2; dans $((190 + 410 * h)) 518 30 25
+  elif [ "$h" -lt 83 ]; then dans 330 2 470 60
+  elif [ "$h" -lt 86 ]; then hasard 4; dans $((30 + 60 * h)) 34 30 30  # chick colours
+  elif [ "$h" -lt 88 ]; then dans 330 34 30 30       # counting the eggs
   else dans 0 0 800 581
   fi
 }
 
+# A drag a child makes on the book: a panel chick into the basket, an answer
+# or bar chick onto the nest or the house, or between any two points.
+glisser_livre() {
+  local x y
+  hasard 4
+  case "$h" in
+    0) dans 439 225 150 160; x=$px; y=$py; dans 604 215 160 165 ;;
+    1) dans 435 445 340 45; x=$px; y=$py; hasard 2
+       if [ "$h" = 0 ]; then dans 18 218 350 230; else dans 428 125 350 383; fi ;;
+    2) dans 435 60 340 27; x=$px; y=$py; hasard 2
+       if [ "$h" = 0 ]; then dans 18 218 350 230; else dans 428 125 350 383; fi ;;
+    *) point; x=$px; y=$py; point ;;
+  esac
+  xdotool mousemove --window "$fenetre" "$x" "$y" mousedown 1 \
+    mousemove --window "$fenetre" $(((x + px) / 2)) $(((y + py) / 2)) \
+    mousemove --window "$fenetre" "$px" "$py" mouseup 1 2>/dev/null
+}
+
 touches=(0 1 2 3 4 5 6 7 8 9 Return Escape BackSpace space a b c x Tab Delete KP_5 F1)
+touches_fenetre=(0 1 2 3 4 5 6 7 8 9 1 2 3 Return Return KP_Enter BackSpace BackSpace Escape Tab space Up Down)
+
+# Input inside another window of the program (cible): clicks anywhere in it,
+# a third of them on a menu bar's strip, drags inside it (stickers into
+# baskets and onto pictures, the eraser) or out onto the book, digits, Enter,
+# Backspace, Escape.
+action_fenetre() {
+  local W H x y r
+  eval "$(xdotool getwindowgeometry --shell "$cible" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')" || return
+  W=${WIDTH:-0}; H=${HEIGHT:-0}
+  [ "$W" -gt 1 ] && [ "$H" -gt 1 ] || return
+  hasard 100; r=$h
+  if [ "$r" -lt 15 ]; then
+    dans 0 0 "$W" 20
+    xdotool mousemove --window "$cible" "$px" "$py" click 1 2>/dev/null
+  elif [ "$r" -lt 55 ]; then
+    dans 0 0 "$W" "$H"
+    xdotool mousemove --window "$cible" "$px" "$py" click 1 2>/dev/null
+  elif [ "$r" -lt 60 ]; then
+    dans 0 0 "$W" "$H"
+    xdotool mousemove --window "$cible" "$px" "$py" click --repeat 2 --delay 60 1 2>/dev/null
+  elif [ "$r" -lt 75 ]; then
+    dans 0 0 "$W" "$H"; x=$px; y=$py
+    dans 0 0 "$W" "$H"
+    xdotool mousemove --window "$cible" "$x" "$y" mousedown 1 \
+      mousemove --window "$cible" $(((x + px) / 2)) $(((y + py) / 2)) \
+      mousemove --window "$cible" "$px" "$py" mouseup 1 2>/dev/null
+  elif [ "$r" -lt 78 ]; then
+    dans 0 0 "$W" "$H"; x=$px; y=$py
+    point
+    xdotool mousemove --window "$cible" "$x" "$y" mousedown 1 \
+      mousemove --window "$fenetre" "$px" "$py" mouseup 1 2>/dev/null
+  elif [ "$r" -lt 97 ]; then
+    hasard ${#touches_fenetre[@]}
+    xdotool windowfocus "$cible" key "${touches_fenetre[$h]}" 2>/dev/null
+  else
+    "$fermeur" "$cible" 2>/dev/null
+  fi
+}
 
 action() {
   local x y r
+  autre_cible
+  if [ -n "$cible" ]; then
+    hasard 100
+    if [ "$h" -lt 85 ]; then
+      action_fenetre
+      actions=$((actions + 1))
+      return
+    fi
+  fi
   point; x=$px; y=$py
   hasard 100; r=$h
   if [ "$r" -lt 70 ]; then
@@ -208,11 +325,7 @@ action() {
   elif [ "$r" -lt 78 ]; then
     xdotool mousemove --window "$fenetre" "$x" "$y" click --repeat 2 --delay 60 1 2>/dev/null
   elif [ "$r" -lt 90 ]; then
-    local x2 y2
-    point; x2=$px; y2=$py
-    xdotool mousemove --window "$fenetre" "$x" "$y" mousedown 1 \
-      mousemove --window "$fenetre" $(((x + x2) / 2)) $(((y + y2) / 2)) \
-      mousemove --window "$fenetre" "$x2" "$y2" mouseup 1 2>/dev/null
+    glisser_livre
   elif [ "$r" -lt 95 ]; then
     xdotool mousemove --window "$fenetre" "$x" "$y" click 3 2>/dev/null
   else
@@ -310,5 +423,8 @@ fi
 
 journal "$((SECONDS - debut)) s, $actions actions, $lancements runs, $fins ended by the back cover," \
   "$plantages crashes, $rapports sanitizer reports, $blocages hangs, $erreurs error boxes"
+for nom in "${!fenetres_vues[@]}"; do
+  journal "  window \"$nom\" opened ${fenetres_vues[$nom]} times"
+done
 echo "Report: $rapport"
 [ $((plantages + rapports + blocages + erreurs)) -eq 0 ]
