@@ -1,6 +1,7 @@
 // The egg pages: nests, hatching eggs, holes saved into the nest pictures,
 // and the question gate.
 #include "aides.h"
+#include "soutien/oeufs.h"
 
 #include "platform/chemins.h"
 #include "platform/images.h"
@@ -22,49 +23,6 @@
 namespace {
 
 const QPoint NID(GAUCHE_NID, HAUT_NID);
-
-QRect RectangleTrou(int oeuf) {
-    const trouoeuf& t = tabletrous[oeuf];
-    return QRect(t.x - GAUCHE_NID, t.y - 20 - HAUT_NID, LARGEUR_TROU, HAUTEUR_TROU);
-}
-
-// A point of the nest picture where a child releasing the mouse hits egg n
-// alone: in its zone and no other, and under no hole picture shown on this
-// visit of the page. The most central such point.
-std::optional<QPoint> PointSur(int n, const std::vector<int>& trousVisibles) {
-    std::vector<QPoint> points;
-    for (int y = 0; y < HAUTEUR_NID; ++y) {
-        for (int x = 0; x < LARGEUR_NID; ++x) {
-            if (!danszoneoeuf(static_cast<std::uint32_t>(n), x, y)) continue;
-            bool libre = true;
-            for (int autre = 1; autre <= 12 && libre; ++autre) {
-                if (autre != n && danszoneoeuf(static_cast<std::uint32_t>(autre), x, y)) libre = false;
-            }
-            for (int trou : trousVisibles) {
-                if (RectangleTrou(trou).contains(x, y)) libre = false;
-            }
-            if (libre) points.emplace_back(x, y);
-        }
-    }
-    if (points.empty()) return std::nullopt;
-    double cx = 0, cy = 0;
-    for (const QPoint& p : points) {
-        cx += p.x();
-        cy += p.y();
-    }
-    cx /= static_cast<double>(points.size());
-    cy /= static_cast<double>(points.size());
-    QPoint meilleur = points.front();
-    double d = 1e18;
-    for (const QPoint& p : points) {
-        const double dp = std::hypot(p.x() - cx, p.y() - cy);
-        if (dp < d) {
-            d = dp;
-            meilleur = p;
-        }
-    }
-    return meilleur;
-}
 
 double EcartMoyen(const QImage& a, const QImage& b, const QRect& zone) {
     const QImage ia = a.convertToFormat(QImage::Format_RGB32), ib = b.convertToFormat(QImage::Format_RGB32);

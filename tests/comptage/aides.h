@@ -64,17 +64,7 @@ protected:
         return f;
     }
 
-    static void Taper(TForm* f, const QString& touches) {
-        for (QChar c : touches) {
-            if (c == QLatin1Char('\r'))
-                QTest::keyClick(f->windowHandle(), Qt::Key_Return);
-            else if (c == QLatin1Char('\b'))
-                QTest::keyClick(f->windowHandle(), Qt::Key_Backspace);
-            else
-                QTest::keyClick(f->windowHandle(), c.toLatin1());
-        }
-        Banc::Pomper();
-    }
+    static void Taper(TForm* f, const QString& touches) { Banc::Taper(f, touches); }
 
     static void Ok(TFenetreComptage* f) { Banc::Cliquer(f, Centre(f->boutonreponse.get())); }
 

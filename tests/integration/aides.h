@@ -76,17 +76,7 @@ protected:
     }
 
     // Types keys into a window as a child does (Enter as "\r").
-    static void Taper(TForm* f, const QString& touches) {
-        for (QChar c : touches) {
-            if (c == QLatin1Char('\r'))
-                QTest::keyClick(f->windowHandle(), Qt::Key_Return);
-            else if (c == QLatin1Char('\b'))
-                QTest::keyClick(f->windowHandle(), Qt::Key_Backspace);
-            else
-                QTest::keyClick(f->windowHandle(), c.toLatin1());
-        }
-        Banc::Pomper();
-    }
+    static void Taper(TForm* f, const QString& touches) { Banc::Taper(f, touches); }
 
     // Presses at a point of window `source`, moves to point `lache` of
     // control `cible` (of any window) and lets go there; `auDessus` runs

@@ -7,6 +7,7 @@
 // opened and left; the back cover ends the event loop with status 0.
 #include "soutien/banc.h"
 #include "soutien/chemins.h"
+#include "soutien/oeufs.h"
 
 #include "book/etat.h"
 #include "book/tform1.h"
@@ -66,40 +67,6 @@ QPoint Touche(char c) {
 }
 QPoint Centre(const QWidget* c) {
     return c->geometry().center();
-}
-
-QRect RectangleTrou(int oeuf) {
-    const trouoeuf& t = tabletrous[oeuf];
-    return QRect(t.x - GAUCHE_NID, t.y - 20 - HAUT_NID, LARGEUR_TROU, HAUTEUR_TROU);
-}
-
-// The most central point of the nest picture where a click hits egg n
-// alone, under none of the hole pictures shown on this visit of the page.
-std::optional<QPoint> PointSur(int n, const std::vector<int>& trousVisibles) {
-    std::vector<QPoint> points;
-    for (int y = 0; y < HAUTEUR_NID; ++y) {
-        for (int x = 0; x < LARGEUR_NID; ++x) {
-            if (!danszoneoeuf(static_cast<std::uint32_t>(n), x, y)) continue;
-            bool libre = true;
-            for (int autre = 1; autre <= NB_OEUFS && libre; ++autre)
-                if (autre != n && danszoneoeuf(static_cast<std::uint32_t>(autre), x, y)) libre = false;
-            for (int trou : trousVisibles)
-                if (RectangleTrou(trou).contains(x, y)) libre = false;
-            if (libre) points.emplace_back(x, y);
-        }
-    }
-    if (points.empty()) return std::nullopt;
-    double cx = 0, cy = 0;
-    for (const QPoint& p : points) cx += p.x(), cy += p.y();
-    cx /= static_cast<double>(points.size());
-    cy /= static_cast<double>(points.size());
-    QPoint meilleur = points.front();
-    double d = 1e18;
-    for (const QPoint& p : points) {
-        const double dp = std::hypot(p.x() - cx, p.y() - cy);
-        if (dp < d) d = dp, meilleur = p;
-    }
-    return meilleur;
 }
 
 QAction* ActionDe(const QWidget* w, const QString& texte) {
@@ -170,17 +137,7 @@ protected:
         EXPECT_TRUE(fait) << "no modal window opened";
     }
 
-    static void Taper(TForm* f, const QString& touches) {
-        for (QChar c : touches) {
-            if (c == QLatin1Char('\r'))
-                QTest::keyClick(f->windowHandle(), Qt::Key_Return);
-            else if (c == QLatin1Char('\b'))
-                QTest::keyClick(f->windowHandle(), Qt::Key_Backspace);
-            else
-                QTest::keyClick(f->windowHandle(), c.toLatin1());
-        }
-        Banc::Pomper();
-    }
+    static void Taper(TForm* f, const QString& touches) { Banc::Taper(f, touches); }
 
     // Answers a counting window: once wrong, then right; it closes.
     void RepondreFenetre(TFenetreComptage* f, const char* sorte) {

@@ -126,3 +126,15 @@ void Banc::Pomper() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+void Banc::Taper(TForm* fenetre, const QString& touches) {
+    for (QChar c : touches) {
+        if (c == QLatin1Char('\r'))
+            QTest::keyClick(fenetre->windowHandle(), Qt::Key_Return);
+        else if (c == QLatin1Char('\b'))
+            QTest::keyClick(fenetre->windowHandle(), Qt::Key_Backspace);
+        else
+            QTest::keyClick(fenetre->windowHandle(), c.toLatin1());
+    }
+    Pomper();
+}

@@ -52,6 +52,8 @@ public:
     static void Relacher(TForm* fenetre, QPoint point, Qt::MouseButton bouton = Qt::LeftButton,
                          Qt::KeyboardModifiers touches = {});
     static void Survoler(TForm* fenetre, QPoint point);
+    // Types keys into a window as a child does: "\r" is Enter, "\b" Backspace.
+    static void Taper(TForm* fenetre, const QString& touches);
     // Lets deferred deletions and held input through.
     static void Pomper();
 
