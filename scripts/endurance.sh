@@ -82,8 +82,7 @@ if [ "$son" = 1 ]; then export SDL_AUDIODRIVER=dummy; else export SDL_AUDIODRIVE
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 # Memory the desktop's libraries keep until the process ends (D-Bus, the
 # font configuration) is theirs, not the book's.
-printf 'leak:libdbus-1.so\nleak:libfontconfig.so\n' >"$travail/fuites-tolerees.txt"
-export LSAN_OPTIONS="suppressions=$travail/fuites-tolerees.txt:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$racine/scripts/fuites-tolerees.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 fermeur="$travail/fermer-fenetre"
