@@ -128,6 +128,10 @@ void TMainMenu::Reconstruire() {
             continue;
         }
         QMenu* liste = barre_->addMenu(item->Caption());
+        // The open list is a window of its own on the desktop: named after its
+        // item, it is never taken for the program's error box, which bears the
+        // program's title.
+        liste->setWindowTitle(item->Caption());
         liste->setFont(PoliceMenu(false));
         liste->installEventFilter(new FiltreRetenue(liste));
         Preparer(liste->menuAction(), item);

@@ -89,3 +89,9 @@ TEST_F(Menu, LElementParDefautEnGrasLElementInactifNeSeChoisitPas) {
 }
 
 }  // namespace
+
+TEST_F(Menu, LaListeOuverteNePortePasLeTitreDuProgramme) {
+    QMenu* liste = Action(menu->Barre(), QStringLiteral("Pedagogia"))->menu();
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->windowTitle(), QStringLiteral("Pedagogia"));
+}
