@@ -55,17 +55,6 @@ protected:
         LivreReponse::TearDown();
     }
 
-    // Answers n by a number button on page 4 of selection 0 and turns to
-    // chick page 5 (pressing "Ok" until the book turns).
-    void RepondreEtTourner(int n) {
-        Demarrer(0);
-        OuvrirPanneau(4);
-        Repondre(Moyen::Bouton, n);
-        for (int i = 0; i < 3 && etatlivre.numpage == 4; ++i) Cliquer(OK);
-        ASSERT_EQ(etatlivre.numpage, 5);
-        banc.Vider();
-    }
-
     // Clicks a point of the book and returns the window of the form
     // variable when the click made a new one.
     template <class T>

@@ -124,6 +124,17 @@ protected:
         banc.Vider();
     }
 
+    // Answers n (too small when below 3) by a number button on page 4 of selection 0 and turns to
+    // chick page 5 (pressing "Ok" until the book turns).
+    void RepondreEtTourner(int n) {
+        Demarrer(0);
+        OuvrirPanneau(4);
+        Repondre(Moyen::Bouton, n);
+        for (int i = 0; i < 3 && etatlivre.numpage == 4; ++i) Cliquer(OK);
+        ASSERT_EQ(etatlivre.numpage, 5);
+        banc.Vider();
+    }
+
     // Answers n by one of the four ways.
     static void Repondre(Moyen moyen, int n) {
         switch (moyen) {

@@ -11,18 +11,7 @@ namespace {
 const QPoint NID(NID_GRIVONS.gauche, NID_GRIVONS.haut);
 const QPoint MAISON_(MAISON.gauche, MAISON.haut);
 
-class PageGrivons : public LivreReponse {
-protected:
-    // Answers n (too small when below 3) on page 4 and turns to page 5.
-    void RepondreEtTourner(int n) {
-        Demarrer(0);
-        OuvrirPanneau(4);
-        Repondre(Moyen::Bouton, n);
-        for (int i = 0; i < 3 && etatlivre.numpage == 4; ++i) Cliquer(OK);
-        ASSERT_EQ(etatlivre.numpage, 5);
-        banc.Vider();
-    }
-};
+class PageGrivons : public LivreReponse {};
 
 struct BoutonCouleur {
     Ref<TSpeedButton>* bouton;
