@@ -71,6 +71,7 @@ void TForm1::saisieclavier(TObject* Sender) {
         if (Sender && panneau.touches[i].get() == Sender) touche = touchesclavier[i].caractere;
     if (touche == 0) return;
     const EffetTouche e = touchepave(chiffreschamp().toStdString(), touche);
+    if (!e.reponseduchamp) return;
     rangegrivons();
     ecrischamp(QString::fromStdString(e.champ));
     etatreponse.repclavier = nombresaisie(e.champ);

@@ -1,6 +1,7 @@
 // The chick page: the nest with the chicks hatched so far, the house and the
 // four chick-colour buttons. The chicks of an answer can be dragged onto the
 // nest, where each is counted aloud at its first drop, or into the house.
+#include "chargement.h"
 #include "construction.h"
 #include "lanceurs.h"
 #include "parole.h"
@@ -43,7 +44,7 @@ void TForm1::affichepaggrivons(std::int32_t n) {
 
 void TForm1::affichemaison() {
     grivons.maison = Nouveau<TImage>(this, MAISON.gauche, MAISON.haut, MAISON.largeur, MAISON.hauteur);
-    grivons.maison->Picture()->LoadFromFile(QStringLiteral("images\\exteri.png"));
+    chargeimage(grivons.maison->Picture(), QStringLiteral("images\\exteri.png"));
     grivons.maison->SetStretch(true);
     grivons.maison->OnDragOver = GESTIONNAIRE(nidgrivonsDragOver);
     grivons.maison->OnDragDrop = GESTIONNAIRE(maisonDragDrop);
@@ -52,7 +53,7 @@ void TForm1::affichemaison() {
 void TForm1::affichenidgrivs(std::int32_t n) {
     grivons.nidgrivons =
         Nouveau<TImage>(this, NID_GRIVONS.gauche, NID_GRIVONS.haut, NID_GRIVONS.largeur, NID_GRIVONS.hauteur);
-    grivons.nidgrivons->Picture()->LoadFromFile(QStringLiteral("images\\griv%1.png").arg(n));
+    chargeimage(grivons.nidgrivons->Picture(), QStringLiteral("images\\griv%1.png").arg(n));
     grivons.nidgrivons->OnDragDrop = GESTIONNAIRE(nidgrivonsDragDrop);
     grivons.nidgrivons->OnDragOver = GESTIONNAIRE(nidgrivonsDragOver);
 }
@@ -60,12 +61,12 @@ void TForm1::affichenidgrivs(std::int32_t n) {
 namespace {
 
 // The reference is set before the glyph loads, so that a button whose glyph
-// is missing is still freed with its page.
+// is missing is still freed with its page; it keeps its click all the same.
 void boutoncouleur(TForm1* fenetre, Ref<TSpeedButton>& ref, int gauche, const QString& glyphe) {
     auto* bouton = Nouveau<TSpeedButton>(fenetre, gauche, 34, 30, 30);
     ref = bouton;
     bouton->SetCursor(crHandPoint);
-    bouton->Glyph()->LoadFromFile(glyphe);
+    chargeimage(bouton->Glyph(), glyphe);
 }
 
 }  // namespace

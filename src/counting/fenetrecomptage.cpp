@@ -66,7 +66,6 @@ void TFenetreComptage::FormActivate(TObject*) {
     champ->OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
     if (p_.largeurretrecie > 0) champ->OnEnter = [this](TObject* s) { reduitfenetre(s); };
     editreponse = champ;
-    champ->installEventFilter(this);
     auto* bouton = nouveau<TButton>(this, {60, 10, 30, 20});
     bouton->Font().SetColor(clRed);
     bouton->SetCaption(QStringLiteral("Ok"));
@@ -74,8 +73,6 @@ void TFenetreComptage::FormActivate(TObject*) {
     bouton->OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
     bouton->OnClick = [this](TObject* s) { reponse(s); };
     boutonreponse = bouton;
-    bouton->installEventFilter(this);
-    installEventFilter(this);
 
     Application->ProcessMessages(ATTENTE);
     if (!moi || fermee()) return;
@@ -93,56 +90,47 @@ void TFenetreComptage::FormKeyPress(TObject*, QChar& Key) {
     const QChar touche = Key;
     // The handler writes the field itself; the field takes no key on its own.
     Key = QChar();
-    // Enter pressed again while the answer was judged: the child is not
-    // answering anew, and the key does nothing at all.
-    if (touche == QChar(13) && demanderetenue()) return;
     const bool retreci = retrecit();
     if (!editreponse) return;
-    const EffetChamp effet = touchechamp(editreponse->Text(), touche);
-    if (effet.change) editreponse->SetText(effet.texte);
+    // The first digit after a judged answer starts a new answer.
+    const bool chiffre = touche >= QLatin1Char('0') && touche <= QLatin1Char('9');
+    const EffetChamp effet = touchechamp(jugee_ && chiffre ? QString() : editreponse->Text(), touche);
+    if (effet.change) {
+        editreponse->SetText(effet.texte);
+        jugee_ = false;
+    }
     if (effet.juge) juger(retreci);
 }
 
 void TFenetreComptage::reponse(TObject*) {
-    if (demanderetenue()) return;
     juger(false);
 }
 
-bool TFenetreComptage::demanderetenue() {
-    if (demandesretenues_ == 0) return false;
-    --demandesretenues_;
-    return true;
-}
-
-bool TFenetreComptage::eventFilter(QObject* cible, QEvent* evenement) {
-    if (enjugement_) {
-        const bool surok = cible == boutonreponse.get();
-        switch (evenement->type()) {
-            case QEvent::KeyPress: {
-                const int touche = static_cast<QKeyEvent*>(evenement)->key();
-                if (touche == Qt::Key_Return || touche == Qt::Key_Enter || (surok && touche == Qt::Key_Space))
-                    ++demandesretenues_;
-                break;
-            }
-            case QEvent::MouseButtonPress:
-                if (surok) pressionok_ = true;
-                break;
-            case QEvent::MouseButtonRelease:
-                if (surok && pressionok_ &&
-                    boutonreponse->rect().contains(static_cast<QMouseEvent*>(evenement)->position().toPoint()))
-                    ++demandesretenues_;
-                pressionok_ = false;
-                break;
-            default:
-                break;
+bool TFenetreComptage::demandejugement(QObject* cible, const QEvent* evenement) const {
+    auto* widget = qobject_cast<QWidget*>(cible);
+    if (!widget || widget->window() != this) return false;
+    const bool surok = cible == boutonreponse.get();
+    switch (evenement->type()) {
+        case QEvent::KeyPress: {
+            const int touche = static_cast<const QKeyEvent*>(evenement)->key();
+            return touche == Qt::Key_Return || touche == Qt::Key_Enter || (surok && touche == Qt::Key_Space);
         }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+            return surok;
+        default:
+            return false;
     }
-    return TForm::eventFilter(cible, evenement);
 }
 
 void TFenetreComptage::juger(bool vientderetrecir) {
     if (!editreponse) return;
     QPointer<TFenetreComptage> moi(this);
+    // Enter or "Ok" given again while the answer is judged is not a new
+    // answer: it is dropped as it comes.
+    EntreesEcartees ecart([this](QObject* cible, const QEvent* e) { return demandejugement(cible, e); });
+    jugee_ = true;
     switch (juge(sansblancs(editreponse->Text()), reponsejuste_, vientderetrecir)) {
         case Verdict::Juste:
             dit(QStringLiteral("bravo"));
@@ -156,11 +144,8 @@ void TFenetreComptage::juger(bool vientderetrecir) {
     }
     ++nbfautes_;
     affichefenetre();
-    enjugement_ = true;
-    pressionok_ = false;
     Application->ProcessMessages(ATTENTE);
     if (!moi || fermee()) return;
-    enjugement_ = false;
     dit(QStringLiteral("bonrep"));
     if (!moi || fermee()) return;
     dit(indice(p_.indices, nbfautes_));

@@ -108,20 +108,16 @@ protected:
     bool retrecit();
     void juger(bool vientderetrecir);
     bool fermee() const { return Freed(); }
-    // Notes the requests to judge (Enter, a click on "Ok") that come while an
-    // answer is being judged; the platform holds them until the judging is over.
-    bool eventFilter(QObject* cible, QEvent* evenement) override;
-    // True, once, for a request noted so: it is dropped.
-    bool demanderetenue();
+    // A request to judge the answer: Enter in the window, "Ok" clicked or
+    // pressed with the space bar.
+    bool demandejugement(QObject* cible, const QEvent* evenement) const;
 
     const ParametresComptage& p_;
     PageComptage page_;
 
 private:
     bool construite_ = false;  // the first activation has run
-    bool enjugement_ = false;  // the wait after a wrong answer is under way
-    bool pressionok_ = false;  // the mouse went down on "Ok" during that wait
-    int demandesretenues_ = 0;
+    bool jugee_ = false;       // the field holds an answer that was judged
     QString reponsejuste_;
     int nbfautes_ = 0;
 };

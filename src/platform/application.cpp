@@ -97,12 +97,12 @@ void TApplication::Terminate() {
 void TApplication::ProcessMessages(long fois) {
     if (fois <= 0) return;
     rondesDemandees_ += fois;
-    if (pompeRapide_) fois = 1;
-    EntrerAttente();
-    for (long i = 0; i < fois; ++i) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Attente attente;
+    if (pompeRapide_) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
     }
-    SortirAttente();
+    Patienter(std::chrono::duration_cast<std::chrono::microseconds>(DureeRonde() * fois));
 }
 
 // ---- Time and chance ------------------------------------------------------------
@@ -122,6 +122,14 @@ void SetTickSource(std::function<std::uint32_t()> source) {
 }
 
 void AttendreMillisecondes(std::uint32_t duree) {
+    Attente attente;
+    if (!Application->PompeRapide()) {
+        // The round's length sets the pace of every wait, this one too.
+        const auto reelle = std::chrono::milliseconds(duree) * DureeRonde().count() / DUREE_RONDE_NORMALE.count();
+        Patienter(std::chrono::duration_cast<std::chrono::microseconds>(reelle));
+        return;
+    }
+    // Tests: rounds until their tick source says the time has passed.
     const std::uint32_t debut = GetTickCount();
     do {
         Application->ProcessMessages();

@@ -6,7 +6,7 @@
 // Qt's event loop.
 //
 // Waits ("process the pending window messages N times") repaint the windows
-// but hold input back (see attentes.h).
+// and hold input back (see attentes.h).
 #pragma once
 
 #include "attentes.h"
@@ -50,11 +50,12 @@ public:
     bool Terminated() const { return termine_; }
     TForm* MainForm() const;
 
-    // One round of pending window messages, input held back; n rounds with n.
+    // A wait of n rounds (DureeRonde each): the windows repaint, input is
+    // held (see attentes.h).
     void ProcessMessages(long fois = 1);
 
-    // Tests: every wait of n rounds runs a single round instead, and the
-    // rounds asked for are added up in RondesDemandees.
+    // Tests: every wait of n rounds processes the pending events once
+    // instead, and the rounds asked for are added up in RondesDemandees.
     void SetPompeRapide(bool rapide) { pompeRapide_ = rapide; }
     bool PompeRapide() const { return pompeRapide_; }
     long long RondesDemandees() const { return rondesDemandees_; }
@@ -87,5 +88,7 @@ void Randomize();
 void SetRandSeed(std::uint32_t graine);
 int Random(int n);  // 0 .. n-1
 
-// Waits between two tick counts; processes messages at least once.
+// A wait of `duree` milliseconds, by the clock (scaled with the round's
+// length when tests shorten it); with the tests' fast pump, rounds until the
+// tick count has moved on by `duree`.
 void AttendreMillisecondes(std::uint32_t duree);

@@ -258,9 +258,13 @@ bool TControl::EnGlissement() const {
 }
 
 void TControl::mousePressEvent(QMouseEvent* e) {
-    if (RetenirEntree(this, e)) return;
     e->accept();
     if (e->button() == Qt::LeftButton) pressionDouble_ = false;  // a double-click says so after this
+    if (libere_ || !actif_) return;
+    // A control that the Tab key reaches takes the focus when a click on it is
+    // delivered, not when the click arrives: a click held during a wait
+    // moves the focus only once the wait is over.
+    if (e->button() == Qt::LeftButton && (focusPolicy() & Qt::TabFocus) && !hasFocus()) setFocus(Qt::MouseFocusReason);
     if (libere_ || !actif_) return;
     if (DragMode == dmAutomatic && e->button() == Qt::LeftButton && !GlissementEnCours()) {
         CommencerGlissement(this, e->globalPosition().toPoint());
@@ -279,7 +283,6 @@ void TControl::mousePressEvent(QMouseEvent* e) {
 }
 
 void TControl::mouseReleaseEvent(QMouseEvent* e) {
-    if (RetenirEntree(this, e)) return;
     e->accept();
     if (EnGlissement()) {
         if (e->button() == Qt::LeftButton) LacherGlissement(e->globalPosition().toPoint());
@@ -303,7 +306,6 @@ void TControl::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TControl::mouseMoveEvent(QMouseEvent* e) {
-    if (RetenirEntree(this, e)) return;
     e->accept();
     if (EnGlissement())
         SurvolerGlissement(e->globalPosition().toPoint());
@@ -313,26 +315,23 @@ void TControl::mouseMoveEvent(QMouseEvent* e) {
 
 void TControl::mouseDoubleClickEvent(QMouseEvent* e) {
     // The second press of a double-click: a press whose release clicks not.
-    if (RetenirEntree(this, e)) return;
     mousePressEvent(e);
     if (e->button() == Qt::LeftButton) pressionDouble_ = true;
 }
 
-void TControl::enterEvent(QEnterEvent* e) {
-    if (RetenirEntree(this, e)) return;
+void TControl::enterEvent(QEnterEvent*) {
     survole_ = true;
     update();
-    if (OnMouseEnter && !libere_)
+    if (OnMouseEnter && !libere_ && !EnGestion())
         Dispatch([this] {
             if (OnMouseEnter) OnMouseEnter(this);
         });
 }
 
-void TControl::leaveEvent(QEvent* e) {
-    if (RetenirEntree(this, e)) return;
+void TControl::leaveEvent(QEvent*) {
     survole_ = false;
     update();
-    if (OnMouseLeave && !libere_)
+    if (OnMouseLeave && !libere_ && !EnGestion())
         Dispatch([this] {
             if (OnMouseLeave) OnMouseLeave(this);
         });

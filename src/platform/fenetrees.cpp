@@ -81,7 +81,7 @@ void TBitBtn::paintEvent(QPaintEvent*) {
 
 TButton::TButton(QWidget* AOwner) : TWinControl(AOwner) {
     setGeometry(0, 0, 75, 25);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);  // a click focuses it when it is delivered
 }
 
 void TButton::SetCaption(const QString& titre) {
@@ -94,7 +94,6 @@ void TButton::SetFocus() {
 }
 
 void TButton::keyPressEvent(QKeyEvent* e) {
-    if (RetenirEntree(this, e)) return;
     e->accept();
     if (Freed() || !Enabled()) return;
     const int touche = e->key();
@@ -169,7 +168,6 @@ int TRadioGroup::ItemA(const QPoint& point) const {
 }
 
 void TRadioGroup::mouseReleaseEvent(QMouseEvent* e) {
-    if (RetenirEntree(this, e)) return;
     // The item is ticked before the click runs, as a click reads it.
     const int item = ItemA(e->position().toPoint());
     if (!Freed() && Enabled() && presse_ && e->button() == Qt::LeftButton && item >= 0) SetItemIndex(item);

@@ -194,7 +194,6 @@ void TForm::closeEvent(QCloseEvent* e) {
 }
 
 void TForm::keyPressEvent(QKeyEvent* e) {
-    if (RetenirEntree(this, e)) return;
     if (!OnKeyPress) return;
     QChar touche = CaractereDeTouche(e);
     if (touche.isNull()) return;

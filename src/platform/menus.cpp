@@ -105,7 +105,6 @@ void TMainMenu::Montrer(QMenuBar* barre) {
     barre_ = barre;
     if (!barre_) return;
     barre_->setFont(PoliceMenu(false));
-    barre_->installEventFilter(new FiltreRetenue(barre_));
     auto* style = new StyleBarre;
     style->setParent(barre_);
     barre_->setStyle(style);
@@ -133,7 +132,6 @@ void TMainMenu::Reconstruire() {
         // program's title.
         liste->setWindowTitle(item->Caption());
         liste->setFont(PoliceMenu(false));
-        liste->installEventFilter(new FiltreRetenue(liste));
         Preparer(liste->menuAction(), item);
         QObject::connect(liste, &QMenu::aboutToShow, liste, [item = QPointer<TMenuItem>(item)] { Lancer(item); });
         for (TMenuItem* enfant : item->items_) {

@@ -34,7 +34,7 @@ QChar Blanc(const QString& masque) {
 
 TMaskEdit::TMaskEdit(QWidget* AOwner) : TWinControl(AOwner) {
     setGeometry(0, 0, 121, 21);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);  // a click focuses it when it is delivered
     couleur_ = clWindow;
     setCursor(Qt::IBeamCursor);
 }
@@ -58,7 +58,6 @@ void TMaskEdit::SetFocus() {
 }
 
 void TMaskEdit::keyPressEvent(QKeyEvent* e) {
-    if (RetenirEntree(this, e)) return;
     e->accept();  // the window does not see it again
     if (Freed() || !Enabled()) return;
     QChar touche = CaractereDeTouche(e);
@@ -71,7 +70,10 @@ void TMaskEdit::keyPressEvent(QKeyEvent* e) {
 void TMaskEdit::focusInEvent(QFocusEvent* e) {
     TWinControl::focusInEvent(e);
     update();
-    if (OnEnter && !Freed())
+    // The focus comes back with its window, or from a closed drop-down list:
+    // it has not entered the field from elsewhere in the window.
+    const bool retour = e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+    if (OnEnter && !Freed() && !retour)
         Dispatch([this] {
             if (OnEnter && !Freed()) OnEnter(this);
         });
@@ -111,10 +113,6 @@ TMemo::TMemo(QWidget* AOwner) : TWinControl(AOwner), vue_(new QPlainTextEdit(thi
     vue_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     vue_->setGeometry(rect());
     vue_->setFont(police_.VersQFont());
-    auto* filtre = new FiltreRetenue(this);
-    vue_->installEventFilter(filtre);
-    vue_->viewport()->installEventFilter(filtre);
-    vue_->verticalScrollBar()->installEventFilter(filtre);
     lignes_.OnChange = [this] {
         if (ecriture_) return;
         texte_ = lignes_.Text();

@@ -1,8 +1,11 @@
 // The cue player, on SDL2's audio alone. The device is opened at the first cue
 // and kept; each cue is decoded, converted to the device's format, queued, and
 // waited for on the calling thread, so the caller resumes when it has ended.
+// That wait is a wait like the others (attentes.h): the windows repaint and
+// input is held with its target.
 #include "platform/sons.h"
 
+#include "platform/attentes.h"
 #include "platform/chemins.h"
 
 #include <QApplication>
@@ -163,8 +166,18 @@ bool mettreEnFile(SDL_AudioDeviceID id, const SDL_AudioSpec& format, const SDL_A
     return fin == debut || SDL_QueueAudio(id, converti.data() + debut, Uint32(fin - debut)) == 0;
 }
 
+// Sleeps for a while; with windows, a wait like the others: they repaint and
+// the input that comes meanwhile is held with its target.
+void dormir(Uint32 millisecondes) {
+    if (QCoreApplication::instance())
+        Patienter(std::chrono::milliseconds(millisecondes));
+    else
+        SDL_Delay(millisecondes);
+}
+
 // Waits until the queue has drained and the device's own buffer has played.
 void attendreFin(SDL_AudioDeviceID id, const SDL_AudioSpec& format) {
+    Attente attente;
     const int octetsParSeconde = format.freq * format.channels * int(SDL_AUDIO_BITSIZE(format.format) / 8);
     const Uint32 duree =
         octetsParSeconde > 0 ? Uint32(Uint64(SDL_GetQueuedAudioSize(id)) * 1000 / Uint64(octetsParSeconde)) : 0;
@@ -175,11 +188,11 @@ void attendreFin(SDL_AudioDeviceID id, const SDL_AudioSpec& format) {
             SDL_ClearQueuedAudio(id);
             break;
         }
-        SDL_Delay(5);
+        dormir(5);
     }
     // The last block handed to the device is still playing.
     const Uint32 tampon = format.freq > 0 ? Uint32(format.samples) * 1000 / Uint32(format.freq) : 0;
-    SDL_Delay(2 * tampon + 30);
+    dormir(2 * tampon + 30);
     SDL_PauseAudioDevice(id, 1);
 }
 

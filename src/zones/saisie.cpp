@@ -32,9 +32,9 @@ std::string ajoutechiffre(const std::string& d, char c) {
 
 EffetTouche touchepave(const std::string& chiffres, char touche) {
     if (touche == TOUCHE_EFFACE) {
-        std::string d = chiffres;
-        if (!d.empty()) d.pop_back();
-        return {d};
+        // Delete on an empty field changes nothing, not even the answer.
+        if (chiffres.empty()) return {chiffres, false};
+        return {chiffres.substr(0, chiffres.size() - 1)};
     }
     return {ajoutechiffre(chiffres, touche)};
 }

@@ -26,7 +26,8 @@ struct EffetTouche {
 
 // A key of the keypad: '0'..'9' or TOUCHE_EFFACE. A digit completes a
 // one-digit field and starts a new number in an empty or full one; delete
-// removes the last digit.
+// removes the last digit. The field becomes the answer only when the key
+// changed it: delete on an empty field leaves the answer as it was.
 EffetTouche touchepave(const std::string& chiffres, char touche);
 
 // Character codes of the keyboard that the answer field takes.
@@ -35,6 +36,7 @@ inline constexpr char16_t CODE_ENTREE = 13;
 
 // A character typed on the keyboard: digits edit the field as the keypad
 // does, Backspace removes the last digit, Enter takes the field as it is.
-// Every one of them makes the field the answer, so that what the child sees
-// in the field is what is judged. Any other character does nothing.
+// Each makes the field the answer, so that what the child sees in the field
+// is what is judged, except Backspace on an empty field, which changes
+// nothing. Any other character does nothing.
 std::optional<EffetTouche> toucheclavier(const std::string& chiffres, char16_t caractere);

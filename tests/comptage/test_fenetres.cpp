@@ -157,10 +157,11 @@ TEST_F(Fenetres, LaFenetreSOuvrePetiteGranditEtSeRetrecit) {
         EXPECT_EQ(f->BorderStyle(), bsDialog) << c.nom;
         Taper(f, QStringLiteral("8\r"));
         EXPECT_EQ(QSize(f->Width(), f->Height()), c.grande) << c.nom;
-        // The next digit shrinks the windows that shrink, into an emptied field.
+        // The next digit shrinks the windows that shrink, into an emptied
+        // field; in every window it starts a new answer.
         Taper(f, QStringLiteral("3"));
         EXPECT_EQ(QSize(f->Width(), f->Height()), c.retrecie) << c.nom;
-        EXPECT_EQ(sansblancs(f->editreponse->Text()), c.retrecie == c.grande ? "83" : "3") << c.nom;
+        EXPECT_EQ(sansblancs(f->editreponse->Text()), "3") << c.nom;
     }
 }
 
@@ -281,6 +282,26 @@ TEST_F(Fenetres, LesImagesDeLaPage) {
     EXPECT_TRUE(MemeImage(tous->grandeimage, "griv113.jpg"));
     EXPECT_TRUE(MemeImage(tous->gomme, "gommefv.jpg"));
     EXPECT_TRUE(MemeImage(tous->imagesortie, "icoextfv.jpg"));
+}
+
+}  // namespace
+
+namespace {
+
+// After a judged answer the next digit starts a new answer: "3" wrong, then
+// "2" is judged "2", not "32".
+TEST_F(Fenetres, LePremierChiffreApresUnJugementCommenceUneNouvelleReponse) {
+    Page(3);  // two chicks
+    QPointer<TForm9> f = Ouvrir(Form9);
+    ASSERT_TRUE(f);
+    Taper(f, QStringLiteral("3\r"));
+    ASSERT_EQ(f->nbfautes(), 1);
+    banc.Vider();
+    Taper(f, QStringLiteral("2"));
+    EXPECT_EQ(sansblancs(f->editreponse->Text()), "2");
+    Taper(f, QStringLiteral("\r"));
+    EXPECT_EQ(banc.cues, QStringList{"bravo"});
+    EXPECT_TRUE(!f || f->Freed());
 }
 
 }  // namespace

@@ -154,17 +154,18 @@ protected:
         }
     }
 
-    // A click that arrives while a handler waits: posted, it reaches the
-    // control under the point during the wait's rounds.
+    // A click that arrives while a handler waits: it comes through the window
+    // system during the wait's next round, aimed at whatever lies under the
+    // point then, as a child's click does.
     static void PosterClic(QPoint p) {
-        QWidget* cible = Form1->childAt(p);
-        if (!cible) cible = Form1.get();
-        const QPointF local = cible->mapFrom(Form1.get(), p);
-        const QPointF global = cible->mapToGlobal(local);
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            const Qt::MouseButtons boutons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-            QCoreApplication::postEvent(cible, new QMouseEvent(type, local, global, Qt::LeftButton, boutons, {}));
-        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [p] {
+                if (!Form1) return;
+                QTest::mousePress(Form1->windowHandle(), Qt::LeftButton, {}, p);
+                QTest::mouseRelease(Form1->windowHandle(), Qt::LeftButton, {}, p);
+            },
+            Qt::QueuedConnection);
     }
 
     // Drags a control of the book window and lets it go at a window point.

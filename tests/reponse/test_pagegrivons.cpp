@@ -132,3 +132,40 @@ TEST_F(PageGrivons, OuvrirLePanneauRemetLeCompteAZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture of the chick page that does not load: one error, and the page
+// is built whole around it, so its chicks are still counted on the nest.
+class PageGrivonsAbimee : public LivreReponse, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PageGrivonsAbimee, LaPageSeConstruitAutourDeLImage) {
+    Demarrer(0);
+    OuvrirPanneau(4);
+    Repondre(Moyen::Bouton, 2);
+    banc.RetirerImage(QString::fromLatin1(GetParam()));
+    for (int i = 0; i < 3 && etatlivre.numpage == 4; ++i) Cliquer(OK);
+    ASSERT_EQ(etatlivre.numpage, 5);
+    EXPECT_EQ(banc.erreurs.size(), 1) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(Form1->grivons.maison);
+    ASSERT_TRUE(Form1->grivons.nidgrivons);
+    EXPECT_TRUE(Form1->grivons.nidgrivons->OnDragDrop);
+    for (auto* b : {&Form1->grivons.boutonjaune, &Form1->grivons.boutonbleu, &Form1->grivons.boutonrouge,
+                    &Form1->grivons.boutonblanc}) {
+        ASSERT_TRUE(*b);
+        EXPECT_TRUE((*b)->OnClick);
+    }
+    banc.Vider();
+    Glisser(Form1->reponse.grivonsreponse[1], NID + QPoint(100, 60));
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("un")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, PageGrivonsAbimee, ::testing::Values("exteri.png", "griv31.png", "pjicon.bmp"),
+                         [](const auto& info) {
+                             std::string nom = info.param;
+                             for (char& c : nom)
+                                 if (c == '.') c = '_';
+                             return nom;
+                         });
+
+}  // namespace

@@ -124,7 +124,7 @@ TEST_P(Pave, LesTouchesDuPaveEcriventLeChamp) {
 INSTANTIATE_TEST_SUITE_P(Cas, Pave,
                          ::testing::Values(CasPave{"douze", "12", "12", 12}, CasPave{"troisieme", "125", "5", 5},
                                            CasPave{"efface_deux", "12<", "1", 1}, CasPave{"efface_un", "1<", "", 0},
-                                           CasPave{"efface_vide", "<", "", 0}, CasPave{"zero", "0", "0", 0}),
+                                           CasPave{"efface_vide", "<", "__", 0}, CasPave{"zero", "0", "0", 0}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 struct CasClavier {
@@ -203,5 +203,33 @@ TEST_F(Saisie, UnChiffreTapeApresLePanierRemplaceLePanier) {
     EXPECT_EQ(etatreponse.repclavier, 2);
     EXPECT_EQ(etatreponse.reppanier, 0);
 }
+
+// A delete key on the empty field changes nothing that the child sees, so it
+// changes nothing of the answer: the number button's answer is judged.
+struct CasEffaceVide {
+    const char* nom;
+    bool clavier;  // Backspace on the keyboard, else the keypad's delete key
+};
+
+class EffaceSurVide : public Saisie, public ::testing::WithParamInterface<CasEffaceVide> {};
+
+TEST_P(EffaceSurVide, LaReponseDuBoutonResteLaReponse) {
+    Cliquer(BoutonNombre(2));  // selection 0: the first chick page shows 2 chicks
+    ASSERT_EQ(etatreponse.repbouton, 2);
+    if (GetParam().clavier)
+        Taper(QStringLiteral("<"));
+    else
+        Cliquer(Touche(TOUCHE_EFFACE));
+    EXPECT_EQ(etatreponse.repbouton, 2);
+    EXPECT_EQ(etatreponse.repclavier, 0);
+    banc.Vider();
+    Cliquer(OK);
+    EXPECT_EQ(banc.cues.value(0), QStringLiteral("bravo"));
+    EXPECT_EQ(etatlivre.numpage, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, EffaceSurVide,
+                         ::testing::Values(CasEffaceVide{"clavier", true}, CasEffaceVide{"pave", false}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace

@@ -16,15 +16,15 @@ QString programme() {
     return QStringLiteral(DOSSIER_PROGRAMME);
 }
 
-QString nomDeCue(const QString& fichier) {
+}  // namespace
+
+QString Banc::NomDeCue(const QString& fichier) {
     QString nom = fichier;
     nom.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (nom.startsWith(QLatin1String("sons/"))) nom = nom.mid(5);
     if (nom.endsWith(QLatin1String(".wav"))) nom.chop(4);
     return nom;
 }
-
-}  // namespace
 
 Banc::Banc() {
     const QString racine = dossier_.path();
@@ -36,7 +36,7 @@ Banc::Banc() {
     SetDataRoot(racine);
     ancienXdg_ = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", polices_.path().toUtf8());
-    SetSoundSink([this](const QString& nom) { cues << nomDeCue(nom); });
+    SetSoundSink([this](const QString& nom) { cues << NomDeCue(nom); });
     SetErrorSink([this](const QString& message) { erreurs << message; });
     Application->Reinitialiser();
     Application->SetPompeRapide(true);

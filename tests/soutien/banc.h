@@ -56,6 +56,8 @@ public:
     static void Taper(TForm* fenetre, const QString& touches);
     // Lets deferred deletions and held input through.
     static void Pomper();
+    // The name of a cue from the file the voice plays ("sons\\bravo.wav": "bravo").
+    static QString NomDeCue(const QString& fichier);
 
 private:
     void ImagesPropres();

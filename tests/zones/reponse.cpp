@@ -38,6 +38,7 @@ struct CasTouche {
     std::string avant;
     char touche;
     std::string apres;
+    bool reponse = true;  // the field becomes the answer
 };
 
 TEST(Saisie, LePaveCompleteUnChiffreEtRecommenceAilleurs) {
@@ -48,12 +49,12 @@ TEST(Saisie, LePaveCompleteUnChiffreEtRecommenceAilleurs) {
         {"zero complete", "3", '0', "30"},
         {"efface sur deux chiffres", "12", TOUCHE_EFFACE, "1"},
         {"efface sur un chiffre", "1", TOUCHE_EFFACE, ""},
-        {"efface sur vide", "", TOUCHE_EFFACE, ""},
+        {"efface sur vide: rien ne change", "", TOUCHE_EFFACE, "", false},
     };
     for (const CasTouche& c : cas) {
         const EffetTouche e = touchepave(c.avant, c.touche);
         EXPECT_EQ(e.champ, c.apres) << c.nom;
-        EXPECT_TRUE(e.reponseduchamp) << c.nom;
+        EXPECT_EQ(e.reponseduchamp, c.reponse) << c.nom;
     }
 }
 
@@ -62,6 +63,7 @@ struct CasClavier {
     std::string avant;
     char16_t caractere;
     std::optional<std::string> apres;  // nothing: the key does nothing
+    bool reponse = true;               // the field becomes the answer
 };
 
 TEST(Saisie, LeClavierEditeLeChampEtEnFaitLaReponse) {
@@ -70,7 +72,7 @@ TEST(Saisie, LeClavierEditeLeChampEtEnFaitLaReponse) {
         {"2 apres 4", "4", u'2', "42"},
         {"7 sur plein", "42", u'7', "7"},
         {"retour arriere", "42", CODE_RETOUR_ARRIERE, "4"},
-        {"retour arriere sur vide", "", CODE_RETOUR_ARRIERE, ""},
+        {"retour arriere sur vide: rien ne change", "", CODE_RETOUR_ARRIERE, "", false},
         {"entree garde le champ", "12", CODE_ENTREE, "12"},
         {"entree sur vide", "", CODE_ENTREE, ""},
         {"lettre", "4", u'a', std::nullopt},
@@ -82,7 +84,7 @@ TEST(Saisie, LeClavierEditeLeChampEtEnFaitLaReponse) {
         ASSERT_EQ(e.has_value(), c.apres.has_value()) << c.nom;
         if (!e) continue;
         EXPECT_EQ(e->champ, *c.apres) << c.nom;
-        EXPECT_TRUE(e->reponseduchamp) << c.nom;
+        EXPECT_EQ(e->reponseduchamp, c.reponse) << c.nom;
     }
 }
 

@@ -1,0 +1,277 @@
+// A child's clicks and keys given through the X server while the book waits:
+// during a cue, a bag, the praise, the instructions or a counting window's
+// judging. Each reaches the control that lay under the pointer (or had the
+// keys) when it was given, once the handler has returned, and only if that
+// control still takes input; none waits for a later event to be delivered.
+// Real windows on an Xvfb display of the test's own, real waits shortened
+// through the length of a round; each cue lasts as long as a short word.
+#include "xreel.h"
+
+#include "soutien/banc.h"
+#include "soutien/oeufs.h"
+
+#include "book/etat.h"
+#include "book/tform1.h"
+#include "counting/fenetrescouleur.h"
+#include "counting/tform9.h"
+#include "platform/application.h"
+#include "platform/sons.h"
+#include "zones/couvees.h"
+#include "zones/placesreponse.h"
+#include "zones/tablesoeufs.h"
+
+#include <gtest/gtest.h>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// 500,000 rounds last 0.2 s here, the bag's two seconds 0.4 s.
+constexpr std::chrono::nanoseconds RONDE = 400ns;
+constexpr std::chrono::milliseconds DUREE_CUE = 120ms;
+
+const QPoint COIN_DROIT(775, 555);
+const QPoint QUESTION(600, 400);
+const QPoint OK(BOUTON_OK.gauche + BOUTON_OK.largeur / 2, BOUTON_OK.haut + BOUTON_OK.hauteur / 2);
+
+QPoint DansPanneau(const place& p) {
+    return {PANNEAU.gauche + p.gauche + p.largeur / 2, PANNEAU.haut + p.haut + p.hauteur / 2};
+}
+
+// Where a child acts, and when: at the start of a cue, or some time after.
+struct Geste {
+    QString cue;
+    std::chrono::milliseconds apres{0};
+    std::function<void()> faire;
+};
+
+class EntreeReelle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !xreel::Ouvrir())
+            GTEST_SKIP() << "no X display with XTEST";
+        Application->SetPompeRapide(false);
+        SetDureeRonde(RONDE);
+        // A cue is a wait like the player's: the windows live meanwhile and
+        // the child's gesture may come then.
+        SetSoundSink([this](const QString& fichier) {
+            const QString nom = Banc::NomDeCue(fichier);
+            banc.cues << nom;
+            for (Geste& g : gestes) {
+                if (g.cue != nom || !g.faire) continue;
+                auto faire = std::exchange(g.faire, {});
+                if (g.apres.count() == 0)
+                    faire();
+                else
+                    QTimer::singleShot(g.apres, faire);
+            }
+            Attente attente;
+            Patienter(DUREE_CUE);
+        });
+        banc.DemarrerLivre();
+        ASSERT_TRUE(Form1);
+        Form1->activateWindow();
+        Laisser();
+        etatlivre.livrechoisi = 0;
+        etatlivre.varianteoeufs = 0;
+        etatlivre.variantecouvee = 1;
+        banc.Vider();
+    }
+    void TearDown() override {
+        for (QPointer<TForm>& f : ouvertes)
+            if (f) delete f.data();
+        Banc::Pomper();
+        SetDureeRonde(DUREE_RONDE_NORMALE);
+    }
+
+    // The program handles what has come, with no further input meanwhile.
+    static void Laisser(int ms = 400) { QTest::qWait(ms); }
+
+    // Preparation: the book's own window-system path, without the X server.
+    static void Clic(QPoint p) {
+        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, p);
+        Laisser(50);
+    }
+    static bool AllerA(int page) {
+        for (int i = 0; i < 30 && etatlivre.numpage < page; ++i) Clic(COIN_DROIT);
+        return etatlivre.numpage == page;
+    }
+    static void Eclore() {
+        const lotoeufs lot = oeufspage(etatlivre.livrechoisi, etatlivre.numpage, etatlivre.varianteoeufs);
+        std::vector<int> trous;
+        for (int i = 0; i < lot.nombre; ++i) {
+            const int n = lot.oeufs[static_cast<std::size_t>(i)];
+            const QPoint p = PointSur(n, trous).value_or(QPoint());
+            Form1->nidoeufsMouseUp(nullptr, mbLeft, 0, p.x(), p.y());
+            trous.push_back(n);
+        }
+    }
+    // On egg page 2: the eggs found, the question opened.
+    void OuvrirPanneau() {
+        ASSERT_TRUE(AllerA(2));
+        Eclore();
+        Clic(QUESTION);
+        ASSERT_TRUE(Form1->reponse.panneaureponse);
+    }
+    // A counting window of the chick page on show, opened by its colour button.
+    template <class T>
+    T* OuvrirFenetre(Ref<T>& variable, int gauche) {
+        xreel::Cliquer(Form1.get(), QPoint(gauche + 15, 49));
+        Laisser(800);
+        T* f = variable.get();
+        if (f) ouvertes.push_back(f);
+        return f;
+    }
+
+    Banc banc;
+    std::vector<Geste> gestes;
+    std::vector<QPointer<TForm>> ouvertes;
+};
+
+// ---- The book -------------------------------------------------------------------
+
+TEST_F(EntreeReelle, OkCliqueDeNouveauPendantBravoNeSautePasLaPageDesGrivons) {
+    OuvrirPanneau();
+    xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(2)));
+    Laisser(900);
+    ASSERT_EQ(etatreponse.repbouton, 2);
+    gestes = {{QStringLiteral("bravo"), 0ms, [] { xreel::Cliquer(Form1.get(), OK); }}};
+    banc.Vider();
+    xreel::Cliquer(Form1.get(), OK);
+    Laisser(800);
+    xreel::Aller(Form1.get(), OK + QPoint(1, 0));  // the child's hand moves on
+    Laisser();
+    EXPECT_EQ(etatlivre.numpage, 3);
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("bravo"), QStringLiteral("autant")}));
+    ASSERT_TRUE(Form1->reponse.grivonsreponse[2]);
+    EXPECT_TRUE(Form1->reponse.grivonsreponse[2]->Visible());
+}
+
+TEST_F(EntreeReelle, UnClicSurLeSacNeTombePasSurLeGrivonDessous) {
+    OuvrirPanneau();
+    const QPoint sac(PANNEAU.gauche + SAC.gauche + SAC.largeur / 2, PANNEAU.haut + SAC.haut + SAC.hauteur / 2);
+    gestes = {{QStringLiteral("sept"), DUREE_CUE + 150ms, [sac] { xreel::Cliquer(Form1.get(), sac); }}};
+    xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(7)));
+    Laisser(1200);
+    xreel::Aller(Form1.get(), sac + QPoint(1, 0));  // the child's hand moves on
+    Laisser();
+    EXPECT_EQ(etatreponse.repbouton, 7);
+    EXPECT_EQ(etatreponse.reppanier, 0);
+    EXPECT_FALSE(Form1->panneau.imagesac);
+}
+
+TEST_F(EntreeReelle, UnBoutonGrisePendantLeSacNeFaitRienEnsuite) {
+    OuvrirPanneau();
+    gestes = {{QStringLiteral("sept"), DUREE_CUE + 150ms,
+               [] { xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(5))); }}};
+    banc.Vider();
+    xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(7)));
+    Laisser(1500);
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("sept")}));
+    EXPECT_EQ(etatreponse.repbouton, 7);
+}
+
+TEST_F(EntreeReelle, UnClicOuOkSeraPendantLesConsignesNeJugeRien) {
+    ASSERT_TRUE(AllerA(2));
+    Eclore();
+    // Where "Ok" will be, off the page corner beside it: the page lies there.
+    const QPoint ouOkSera(BOUTON_OK.gauche + 4, BOUTON_OK.haut + 4);
+    gestes = {{QStringLiteral("clicbd"), 0ms, [ouOkSera] { xreel::Cliquer(Form1.get(), ouOkSera); }}};
+    banc.Vider();
+    xreel::Cliquer(Form1.get(), QUESTION);
+    Laisser(900);
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("clicbd"), QStringLiteral("panier"), QStringLiteral("clavier")}));
+    EXPECT_EQ(etatlivre.numpage, 2);
+    EXPECT_TRUE(Form1->reponse.panneaureponse);
+}
+
+// ---- The counting windows --------------------------------------------------------
+
+TEST_F(EntreeReelle, DesTouchesPendantLaCueSontLivreesSansAttendreUnAutreEvenement) {
+    ASSERT_TRUE(AllerA(3));  // two chicks
+    gestes = {{QStringLiteral("ecris"), 0ms, [] {
+                   xreel::Taper("2");
+                   xreel::Taper("Return");
+               }}};
+    QPointer<TForm9> f = OuvrirFenetre(Form9, 210);
+    Laisser(600);
+    EXPECT_TRUE(banc.cues.contains(QStringLiteral("bravo"))) << banc.cues.join(' ').toStdString();
+    EXPECT_TRUE(!f || f->Freed());
+}
+
+TEST_F(EntreeReelle, LaCaseDeFermetureDuranteLeJugementFermeEnsuite) {
+    ASSERT_TRUE(AllerA(3));
+    QPointer<TForm9> f = OuvrirFenetre(Form9, 210);
+    ASSERT_TRUE(f);
+    gestes = {{QStringLiteral("bonrep"), 0ms, [f] { xreel::DemanderFermeture(f); }}};
+    xreel::Taper("3");
+    xreel::Taper("Return");
+    Laisser(900);
+    EXPECT_TRUE(!f || f->Freed() || !f->isVisible());
+}
+
+struct CasJugement {
+    const char* nom;
+    int page;
+    int bouton;  // the left of the window's colour button
+    const char* faux;
+    bool entree, ok;  // given again while the wrong answer is judged
+};
+
+class JugementReel : public EntreeReelle, public ::testing::WithParamInterface<CasJugement> {};
+
+TEST_P(JugementReel, EntreeOuOkPendantLeJugementNeJugentPasDeNouveau) {
+    const CasJugement c = GetParam();
+    ASSERT_TRUE(AllerA(c.page));
+    QPointer<TFenetreComptage> f = c.bouton == 210 ? static_cast<TFenetreComptage*>(OuvrirFenetre(Form9, c.bouton))
+                                                   : static_cast<TFenetreComptage*>(OuvrirFenetre(Form7, c.bouton));
+    ASSERT_TRUE(f);
+    gestes = {{QStringLiteral("bonrep"), 0ms, [c, f] {
+                   if (c.entree) xreel::Taper("Return");
+                   if (c.ok && f) xreel::Cliquer(f, f->boutonreponse->geometry().center());
+               }}};
+    xreel::Taper(c.faux);
+    xreel::Taper("Return");
+    Laisser(1000);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->nbfautes(), 1);
+    EXPECT_EQ(banc.cues.count(QStringLiteral("bonrep")), 1);
+    EXPECT_EQ(QSize(f->Width(), f->Height()), QSize(f->parametres().largeurgrande, f->parametres().hauteurgrande));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenetres, JugementReel,
+                         ::testing::Values(CasJugement{"tous_entree_et_ok", 3, 210, "3", true, true},
+                                           CasJugement{"rouge_entree", 7, 150, "9", true, false}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(EntreeReelle, UneFenetreAgrandieLeResteQuandOnYRevientDuLivre) {
+    ASSERT_TRUE(AllerA(7));
+    QPointer<TForm7> f = OuvrirFenetre(Form7, 150);
+    ASSERT_TRUE(f);
+    xreel::Taper("9");
+    xreel::Taper("Return");
+    Laisser(900);
+    const QSize grande(f->parametres().largeurgrande, f->parametres().hauteurgrande);
+    ASSERT_EQ(QSize(f->Width(), f->Height()), grande);
+    const TImage* gommette = f->gommettes[1].get();
+    xreel::DonnerFocus(Form1.get());
+    Laisser();
+    xreel::DonnerFocus(f);
+    Laisser();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isActiveWindow());
+    EXPECT_EQ(QSize(f->Width(), f->Height()), grande);
+    EXPECT_EQ(f->gommettes[1].get(), gommette);
+    EXPECT_EQ(sansblancs(f->editreponse->Text()), "9");
+}
+
+}  // namespace
