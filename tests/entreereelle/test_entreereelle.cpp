@@ -156,6 +156,26 @@ TEST_F(EntreeReelle, OkCliqueDeNouveauPendantBravoNeSautePasLaPageDesGrivons) {
     EXPECT_TRUE(Form1->reponse.grivonsreponse[2]->Visible());
 }
 
+// The same with the real cue player, on SDL's dummy device, which plays in
+// real time: waiting for the end of "bravo" holds the click like any wait.
+TEST_F(EntreeReelle, AvecLeVraiLecteurOkPendantBravoNeSautePasLaPageDesGrivons) {
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    OuvrirPanneau();
+    xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(2)));
+    Laisser(900);
+    ASSERT_EQ(etatreponse.repbouton, 2);
+    SetSoundSink({});
+    QTimer::singleShot(250ms, [] { xreel::Cliquer(Form1.get(), OK); });
+    xreel::Cliquer(Form1.get(), OK);
+    Laisser(4000);
+    xreel::Aller(Form1.get(), OK + QPoint(1, 0));
+    Laisser();
+    EXPECT_TRUE(DernierSon().peripherique) << "the cue played on a device";
+    EXPECT_EQ(etatlivre.numpage, 3);
+    ASSERT_TRUE(Form1->reponse.grivonsreponse[2]);
+    EXPECT_TRUE(Form1->reponse.grivonsreponse[2]->Visible());
+}
+
 TEST_F(EntreeReelle, UnClicSurLeSacNeTombePasSurLeGrivonDessous) {
     OuvrirPanneau();
     const QPoint sac(PANNEAU.gauche + SAC.gauche + SAC.largeur / 2, PANNEAU.haut + SAC.haut + SAC.hauteur / 2);
