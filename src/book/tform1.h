@@ -14,6 +14,9 @@
 class TForm1 : public TForm {
 public:
     TForm1();
+    // The controls take no input from here on, while the window's lists free
+    // them: a control hidden on the way moves no pointer onto a handler.
+    ~TForm1() override { Demonter(); }
 
     // Start-up.
     void FormCreate(TObject* Sender);

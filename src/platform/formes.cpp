@@ -17,7 +17,17 @@ TForm::TForm() : QWidget(nullptr) {
     Placer();
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() {
+    // Its controls are deleted after this, and each one hidden on the way
+    // may bring the pointer onto another: none of them answers any more.
+    Demonter();
+}
+
+void TForm::Demonter() {
+    // (dynamic_cast: the menu bar is a child widget that is no control.)
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (auto* controle = dynamic_cast<TControl*>(w)) controle->MarquerLibere();
+}
 
 void TForm::SetCaption(const QString& titre) {
     titre_ = titre;
@@ -167,9 +177,7 @@ void TForm::Free() {
     libere_ = true;
     // Its controls read as freed at once: a handler that goes on after its
     // window was closed touches none of them.
-    // (dynamic_cast: the menu bar is a child widget that is no control.)
-    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (auto* controle = dynamic_cast<TControl*>(w)) controle->MarquerLibere();
+    Demonter();
     hide();
     if (boucleModale_) {
         // ShowModal deletes it once its loop has ended.

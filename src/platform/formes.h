@@ -58,6 +58,9 @@ public:
 
     void Free();
     bool Freed() const { return libere_; }
+    // Every control of the window reads as freed from now on: no handler of
+    // theirs runs again (a window being destroyed calls it first thing).
+    void Demonter();
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;

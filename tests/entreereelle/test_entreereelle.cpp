@@ -132,9 +132,10 @@ protected:
         return f;
     }
 
-    Banc banc;
+    // The bench goes first, while the gestures its cues read are still there.
     std::vector<Geste> gestes;
     std::vector<QPointer<TForm>> ouvertes;
+    Banc banc;
 };
 
 // ---- The book -------------------------------------------------------------------
