@@ -12,6 +12,7 @@
 #include "teacher/installation.h"
 #include "teacher/textes.h"
 #include "teacher/tform4.h"
+#include "zones/couvees.h"
 
 #include <QApplication>
 #include <QDir>
@@ -361,6 +362,29 @@ TEST_P(ChoixConfirme, LItemCocheDevientLaSelection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ChoixConfirme, ::testing::Range(0, 7));
+
+// Each item of the choice lists the chick counts the book shows, in order,
+// when that selection is read from the cover to the last page.
+TEST_F(Enseignant, CadaOpcioLlistaElsBitxolsQueMostraElLlibre) {
+    TForm4* f = OuvrirEnseignant();
+    ASSERT_NE(f, nullptr);
+    QStringList items;
+    for (int i = 0; i < f->choixlivre->Items()->Count(); ++i) items << f->choixlivre->Items()->Strings(i);
+    Choisir(f, A::Retorn);
+    ASSERT_EQ(items.size(), 7);
+    for (int s = 0; s < 7; ++s) {
+        banc.ArreterLivre();
+        banc.DemarrerLivre();
+        etatlivre.livrechoisi = s;
+        QStringList comptes;
+        for (int i = 0; i < 30 && etatlivre.numpage < 24; ++i) {
+            Banc::Cliquer(Form1.get(), COIN_DROIT);
+            if (etatlivre.numpage % 2 == 1 && etatlivre.numpage >= 3 && Form1->grivons.nidgrivons)
+                comptes << QString::number(couvee(etatlivre.numnidgrivons).total());
+        }
+        EXPECT_EQ(items[s], comptes.join(QStringLiteral(", ")) + QStringLiteral(" bitxols")) << "selection " << s;
+    }
+}
 
 TEST_F(Enseignant, SansItemCocheLaSelectionEstTireeEntre0Et6) {
     std::set<int> vus;
