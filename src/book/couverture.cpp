@@ -6,7 +6,7 @@
 namespace {
 
 const QString DEDICACE =
-    QStringLiteral("Per a tots els infants de les escoles bressol, que busquen ous i compten bitxols.");
+    QStringLiteral("Per a tots els infants que compten bitxols, i per a la Laia, el Biel i la Júlia.");
 
 // A picture over the whole page area.
 void fondPage(TForm1* fenetre, Ref<TImage>& fond, const QString& image) {
