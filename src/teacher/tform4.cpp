@@ -87,7 +87,10 @@ void TForm4::construitcontroles() {
 
     infononchoix = NouveauLabel(this, 16, 408, 389, 33, false);
     policemarine(infononchoix->Font());
-    infononchoix->SetTransparent(true);
+    // Opaque, in the colour of the choice above it: laid over the children's
+    // work, the note stays readable.
+    infononchoix->SetTransparent(false);
+    infononchoix->SetColor(clBtnFace);
     infononchoix->SetWordWrap(true);
     infononchoix->SetCaption(
         QStringLiteral("Si no se selecciona cap opció, el programa escull una de les possibilitats a l'atzar"));

@@ -363,6 +363,42 @@ TEST_P(ChoixConfirme, LItemCocheDevientLaSelection) {
 
 INSTANTIATE_TEST_SUITE_P(Items, ChoixConfirme, ::testing::Range(0, 7));
 
+// The choice by keyboard: Tab reaches the radio group, the arrow keys move
+// the tick round the seven items, Tab goes on to the confirm button and
+// Enter there confirms.
+TEST_F(Enseignant, LaTriaEsFaAmbElTeclat) {
+    etatlivre.livrechoisi = 3;
+    TForm4* f = OuvrirEnseignant();
+    ASSERT_NE(f, nullptr);
+    Choisir(f, A::Tria);
+    f->activateWindow();
+    QApplication::setActiveWindow(f);
+    f->setFocus();
+    Banc::Pomper();
+    TRadioGroup* groupe = f->choixlivre.get();
+    for (int i = 0; i < 4 && !groupe->hasFocus(); ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f, Qt::Key_Tab);
+        Banc::Pomper();
+    }
+    ASSERT_TRUE(groupe->hasFocus()) << "Tab does not reach the choice";
+    const std::vector<std::pair<Qt::Key, int>> touches = {
+        {Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_Right, 2}, {Qt::Key_Up, 1},
+        {Qt::Key_Left, 0}, {Qt::Key_Up, 6},   {Qt::Key_Down, 0},  {Qt::Key_Down, 1},
+    };
+    for (const auto& [touche, attendu] : touches) {
+        QTest::keyClick(groupe, touche);
+        Banc::Pomper();
+        EXPECT_EQ(groupe->ItemIndex(), attendu) << "key " << touche;
+    }
+    QTest::keyClick(groupe, Qt::Key_Tab);
+    Banc::Pomper();
+    ASSERT_TRUE(f->finselec->hasFocus());
+    QTest::keyClick(f->finselec.get(), Qt::Key_Return);
+    Banc::Pomper();
+    EXPECT_EQ(etatlivre.livrechoisi, 1);
+    EXPECT_FALSE(Form4);
+}
+
 // Each item of the choice lists the chick counts the book shows, in order,
 // when that selection is read from the cover to the last page.
 TEST_F(Enseignant, CadaOpcioLlistaElsBitxolsQueMostraElLlibre) {
