@@ -71,7 +71,7 @@ void TForm1::hms() {
     auto* label = NouveauLabel(this, 88, 180, 190, 300, false);
     label->SetWordWrap(true);
     label->SetTransparent(false);
-    label->SetColor(clWhite);
+    label->SetColor(clPapier);
     label->Font().SetName(QStringLiteral("Vazivo"));
     label->Font().SetColor(clPurple);
     label->Font().SetSize(24);
@@ -83,7 +83,7 @@ void TForm1::titre() {
     auto* label = NouveauLabel(this, 480, 195, 240, 250, false);
     label->SetWordWrap(true);
     label->SetTransparent(false);
-    label->SetColor(clWhite);
+    label->SetColor(clPapier);
     label->Font().SetName(QStringLiteral("Vazivo"));
     label->Font().SetColor(clPurple);
     label->Font().SetSize(42);
