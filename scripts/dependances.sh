@@ -10,7 +10,7 @@ paquets=(
   libsdl2-dev
   libgtest-dev libbenchmark-dev
   festival festival-ca festvox-ca-ona-hts
-  fonts-femkeklaver fonts-liberation2 fonts-comic-neue fonts-dejavu-core
+  fonts-femkeklaver fonts-liberation fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   xvfb xdotool x11-apps libx11-dev libxtst-dev
 )
 

@@ -16,7 +16,8 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 
 // Behind "Ajuda nens" (purple writing) the strip is light; behind "Menú docent"
-// and "A propos" (white writing) it is deep purple.
+// and "A propos" (white writing) it is deep purple. The info glyph sits on
+// the light colour.
 const QColor PASTILLE_CLAIRE(255, 246, 204);
 const QColor PASTILLE_FONCEE(98, 44, 130);
 // The egg button lies over the top of the left page.
@@ -68,17 +69,11 @@ QImage bandeau() {
     p.setPen(QPen(couleurs::violet, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(couleurs::violet);
     p.drawPath(nom);
-    StyleOeuf o;
-    o.trait = couleurs::coquilletrait;
-    dessineoeuf(p, QPointF(186, 15), 8, 6.2, 12, o);
-    o.taches = 4;
-    o.fond = QColor(255, 240, 214);
-    dessineoeuf(p, QPointF(204, 16), 7, 5.5, -10, o);
     for (int i = 0; i < 6; ++i) {
         QColor c = (i % 2) ? QColor(255, 190, 210) : QColor(255, 255, 255);
         p.setPen(QPen(c.darker(115), 0.8));
         p.setBrush(c);
-        const QPointF q(240 + i * 27, 14 + ((i % 2) ? 4 : -3));
+        const QPointF q(190 + i * 27, 14 + ((i % 2) ? 4 : -3));
         for (int k = 0; k < 5; ++k) {
             const double a = k * 2 * PI / 5;
             p.drawEllipse(q + QPointF(std::cos(a), std::sin(a)) * 2.6, 2.2, 2.2);
@@ -87,30 +82,16 @@ QImage bandeau() {
         p.drawEllipse(q, 1.8, 1.8);
     }
 
-    // The three button plates.
-    auto pastille = [&](double x0, double x1, const QColor& fond, const QColor& bord) {
-        p.setPen(QPen(bord, 1.4));
-        p.setBrush(fond);
-        p.drawRoundedRect(QRectF(x0 + 0.5, 1.5, x1 - x0 - 1, 25), 12, 12);
-    };
-    pastille(402, 522, PASTILLE_CLAIRE, QColor(190, 150, 210));
-    pastille(572, 692, PASTILLE_FONCEE, PASTILLE_FONCEE.darker(140));
-    pastille(702, 782, PASTILLE_FONCEE, PASTILLE_FONCEE.darker(140));
-    // Little footprints between the plates.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(150, 110, 60, 120));
-    for (int i = 0; i < 3; ++i) {
-        const QPointF q(535 + i * 12, 11 + (i % 2) * 6);
-        for (int d : {-1, 0, 1}) {
-            QPainterPath doigt;
-            doigt.moveTo(q);
-            doigt.lineTo(q + QPointF(d * 3.2, -4));
-            QPainterPathStroker st;
-            st.setWidth(1.3);
-            st.setCapStyle(Qt::RoundCap);
-            p.drawPath(st.createStroke(doigt));
-        }
-    }
+    // Under "Menú docent" and "A propos" (white writing) the strip turns
+    // deep purple, from a soft edge to the right end: a plain band, with no
+    // shape of a button, so that the whole strip, shrunk into the help
+    // window's top, reads as its border.
+    QLinearGradient bande(548, 0, 566, 0);
+    bande.setColorAt(0, QColor(PASTILLE_FONCEE.red(), PASTILLE_FONCEE.green(), PASTILLE_FONCEE.blue(), 0));
+    bande.setColorAt(1, PASTILLE_FONCEE);
+    p.fillRect(QRectF(548, 0, 801 - 548, 31), bande);
+    // A thin purple line closes the strip along its whole length.
+    p.fillRect(QRectF(0, 29, 801, 2), PASTILLE_FONCEE);
     p.end();
     return im.convertToFormat(QImage::Format_RGB32);
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -384,13 +385,21 @@ QImage couverture() {
     }
     p.restore();
 
-    // The title plate under the chick: deep purple so that yellow writing shines.
+    // The title plate under the chick: deep purple so that yellow writing
+    // shines. It hugs the title as the book writes it there (the handwriting
+    // font at 24 px, wrapped in a 170 x 70 box at 545, 400 of the window, that
+    // is 545, 370 of this picture), with a margin all round.
+    QFont ecriture(policemanuscrite());
+    ecriture.setPixelSize(24);
+    const QRect lignes = QFontMetrics(ecriture).boundingRect(
+        QRect(545, 370, 170, 70), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QStringLiteral("Rero Bitxols !"));
+    const QRectF cadretitre = QRectF(lignes).adjusted(-13, -7, 13, 7);
     QPainterPath plaque;
-    plaque.addRoundedRect(QRectF(532, 362, 196, 86), 16, 16);
+    plaque.addRoundedRect(cadretitre, 12, 12);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 20, 50, 60));
     p.drawPath(plaque.translated(3, 4));
-    QLinearGradient gv(0, 362, 0, 448);
+    QLinearGradient gv(0, cadretitre.top(), 0, cadretitre.bottom());
     gv.setColorAt(0, QColor(92, 40, 124));
     gv.setColorAt(1, QColor(62, 24, 88));
     p.setPen(QPen(QColor(240, 196, 80), 3));
@@ -398,7 +407,7 @@ QImage couverture() {
     p.drawPath(plaque);
     p.setPen(QPen(QColor(240, 196, 80, 140), 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(538, 368, 184, 74), 12, 12);
+    p.drawRoundedRect(cadretitre.adjusted(5, 5, -5, -5), 8, 8);
     p.end();
     return im.convertToFormat(QImage::Format_RGB32);
 }

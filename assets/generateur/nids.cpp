@@ -18,8 +18,10 @@ namespace gen {
 
 // Each egg is the largest egg shape (about 1.3 times as long as wide, at most
 // 44 px long) whose drawn pixels, with a 2 px margin, lie in the egg's click
-// zone, that fits its hole picture and its hole bitmap, keeps 2 px from its
-// neighbours and lets every hole bitmap cover only its own egg. The search was
+// zone or in no other egg's (mostly in its own), that fits its hole picture
+// and its hole bitmap, keeps 2 px from its neighbours and lets every hole
+// bitmap cover only its own egg. Only egg 6, whose zone is small, reaches
+// past its zone. The search was
 // made once over centres, sizes and turns in 7.5 degree steps; ecrittrous
 // checks every condition again on the drawn pixels.
 const PlaceOeuf placesoeufs[13] = {
@@ -29,7 +31,7 @@ const PlaceOeuf placesoeufs[13] = {
     {63.5, 101.5, 17.0, 13.0, 60.0},    // 3
     {86.5, 169.5, 22.0, 17.0, 0.0},     // 4
     {170.5, 52.5, 17.0, 13.0, 52.5},    // 5
-    {209.5, 76.5, 10.0, 8.0, -90.0},    // 6
+    {205.9, 76.5, 15.5, 11.9, -82.5},   // 6: past its small zone where no other zone lies
     {186.5, 111.5, 21.0, 16.5, -75.0},  // 7
     {205.5, 187.5, 22.0, 17.0, 0.0},    // 8
     {261.5, 51.5, 16.5, 13.0, 82.5},    // 9
@@ -373,15 +375,26 @@ void verifie(const Geometrie& g) {
         const std::string oeuf = "egg " + std::to_string(n);
         const QRect boite = g.oeuf[n].boite();
         if (boite.isEmpty()) refuse(oeuf + " is not drawn");
-        // Every drawn pixel, and every pixel within 2 px of it, is in the zone.
+        // Every drawn pixel, and every pixel within 2 px of it, lies in the
+        // egg's zone or in no zone at all; most of the egg lies in its zone.
+        auto dansuneautre = [n](int x, int y) {
+            for (int m = 1; m <= NB_OEUFS; ++m)
+                if (m != n && danszoneoeuf(std::uint32_t(m), x, y)) return true;
+            return false;
+        };
+        int dessines = 0, danslazone = 0;
         for (int y = 0; y < HN; ++y)
             for (int x = 0; x < LN; ++x) {
                 if (!g.oeuf[n].dedans(x, y)) continue;
+                ++dessines;
+                if (danszoneoeuf(std::uint32_t(n), x, y)) ++danslazone;
                 for (int j = -2; j <= 2; ++j)
                     for (int i = -2; i <= 2; ++i)
-                        if (!danszoneoeuf(std::uint32_t(n), x + i, y + j))
-                            refuse(oeuf + ": drawn pixel " + pt(x, y) + " is closer than 2 px to the edge of its zone");
+                        if (!danszoneoeuf(std::uint32_t(n), x + i, y + j) && dansuneautre(x + i, y + j))
+                            refuse(oeuf + ": drawn pixel " + pt(x, y) +
+                                   " is closer than 2 px to where another egg's zone lies outside its own");
             }
+        if (danslazone * 10 < dessines * 8) refuse(oeuf + ": less than four fifths of it lies in its zone");
         // The hole covers the egg and stays inside its hole picture and its bitmap.
         const trouoeuf& t = tabletrous[n];
         const QRect image(t.x - GAUCHE_NID, t.y - 20 - HAUT_NID, LARGEUR_TROU, HAUTEUR_TROU);

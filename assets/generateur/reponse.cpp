@@ -91,6 +91,24 @@ QImage maison() {
     p.setBrush(QColor(238, 214, 160));
     p.drawPath(chemin);
 
+    // Bushes on both sides, behind the walls. On the farewell page the house
+    // stands over the last chick page's nest: they hide its straw there.
+    p.setPen(QPen(QColor(70, 130, 60), 1.4));
+    const QColor feuillages[] = {QColor(112, 176, 86), QColor(98, 164, 76), QColor(126, 188, 98)};
+    struct Touffe {
+        double x, y, r;
+    };
+    const Touffe touffes[] = {
+        {30, 176, 15},  {24, 204, 17},  {34, 228, 18},  {26, 256, 19},  {36, 280, 18},  {42, 192, 11},  // left
+        {322, 170, 20}, {336, 196, 17}, {318, 206, 22}, {334, 232, 19},                                 // right
+        {320, 250, 22}, {337, 266, 16}, {324, 282, 20}, {314, 186, 11}, {315, 228, 12},
+    };
+    int i = 0;
+    for (const Touffe& t : touffes) {
+        p.setBrush(feuillages[i++ % 3]);
+        p.drawEllipse(QPointF(t.x, t.y), t.r, t.r * 0.9);
+    }
+
     // The chimney, behind the roof.
     p.setPen(QPen(QColor(120, 50, 40), 1.5));
     p.setBrush(QColor(178, 78, 60));

@@ -109,7 +109,8 @@ void TForm1::boutonaproposretour() {
 void TForm1::voix() {
     apropos.aproposvoix = labelApropos(
         apropos.cadreapropos.get(), 20, 90, 310, 50,
-        QStringLiteral("i les veus dels nens de les classes de la nostra escola bressol, amb les seves mestres."),
+        QStringLiteral(
+            "i les veus dels nens de les classes de la Marta Puig i d'en Jordi Serra, de l'escola Els Pins."),
         clNavy, 9);
 }
 

@@ -6,6 +6,11 @@
 
 #include "platform/controles.h"
 
+// The paper of the open book's picture (red 255, green 248, blue 230). The
+// labels that write on the pages in a box of their own are filled with it, so
+// that their boxes are the page itself.
+inline constexpr TColor clPapier = 0xE6F8FF;
+
 template <class T>
 T* Nouveau(QWidget* fenetre, int gauche, int haut, int largeur, int hauteur) {
     auto* controle = new T(fenetre);

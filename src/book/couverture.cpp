@@ -6,7 +6,7 @@
 namespace {
 
 const QString DEDICACE =
-    QStringLiteral("Per a tots els infants de les escoles bressol, que busquen ous i compten bitxols.");
+    QStringLiteral("Per a tots els infants que compten bitxols, i per a la Laia, el Biel i la Júlia.");
 
 // A picture over the whole page area.
 void fondPage(TForm1* fenetre, Ref<TImage>& fond, const QString& image) {
@@ -71,7 +71,7 @@ void TForm1::hms() {
     auto* label = NouveauLabel(this, 88, 180, 190, 300, false);
     label->SetWordWrap(true);
     label->SetTransparent(false);
-    label->SetColor(clWhite);
+    label->SetColor(clPapier);
     label->Font().SetName(QStringLiteral("Vazivo"));
     label->Font().SetColor(clPurple);
     label->Font().SetSize(24);
@@ -83,7 +83,7 @@ void TForm1::titre() {
     auto* label = NouveauLabel(this, 480, 195, 240, 250, false);
     label->SetWordWrap(true);
     label->SetTransparent(false);
-    label->SetColor(clWhite);
+    label->SetColor(clPapier);
     label->Font().SetName(QStringLiteral("Vazivo"));
     label->Font().SetColor(clPurple);
     label->Font().SetSize(42);

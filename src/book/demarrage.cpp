@@ -56,7 +56,7 @@ void TForm1::FormCreate(TObject*) {
     // 4.
     etatlivre.pasavant = 1;
     etatlivre.numpage = 0;
-    for (int n = 1; n <= 12; ++n) etatlivre.oeufeclos[n] = 0;
+    for (int n = 1; n <= 12; ++n) etatlivre.oeufeclos[n] = etatlivre.nidtrou[n] = 0;
     etatlivre.pagequestion = 0;
     etatlivre.etatquestion = 0;
 

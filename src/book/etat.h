@@ -16,6 +16,7 @@ struct EtatLivre {
     std::int32_t pasarriere = 0;      // last backward step, 0 after a forward turn
     std::int32_t numdouble = 0;       // double-page counter of the printed numbers
     std::int32_t oeufeclos[13] = {};  // egg n (1..12) has hatched in this run
+    std::int32_t nidtrou[13] = {};    // nest picture whose saved copy holds egg n's hole
     std::int32_t nbrtrouves = 0;      // hatched eggs of the current page's batch
     std::int32_t nbratrouver = 0;     // chicks to find on the current egg page
     std::int32_t pagequestion = 0;    // page where the answer panel opened last

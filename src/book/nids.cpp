@@ -117,6 +117,7 @@ void TForm1::nidoeufsMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) 
         const int n = cas.eclosent.oeufs[static_cast<std::size_t>(i)];
         gestionzone(static_cast<std::uint32_t>(n));
         e.oeufeclos[n] = 1;
+        e.nidtrou[n] = e.numnidoeufs;
     }
     if (cas.lot.nombre > 0) e.nbrtrouves = nombreeclos(cas.lot, e.oeufeclos);
     e.nbratrouver = cas.K;
@@ -124,4 +125,19 @@ void TForm1::nidoeufsMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) 
 
 void TForm1::videfichierstmp() {
     for (const QString& nom : FindFiles(QStringLiteral("tmp\\*.jpg"))) DeleteFile(QStringLiteral("tmp\\") + nom);
+}
+
+void TForm1::oublienidsdautrespages() {
+    EtatLivre& e = etatlivre;
+    // The nest of an egg page on screen stays as the child sees it.
+    const std::int32_t garde = oeufs.nidoeufs && e.numnidoeufs > 0 ? e.numnidoeufs : -1;
+    for (const QString& nom : FindFiles(QStringLiteral("tmp\\*.jpg")))
+        if (nom != QStringLiteral("oeufs%1.jpg").arg(garde)) DeleteFile(QStringLiteral("tmp\\") + nom);
+    // An egg whose hole went with its nest shows whole again, and hatches again.
+    for (int n = 1; n <= 12; ++n) {
+        if (e.oeufeclos[n] == 1 && e.nidtrou[n] == garde) continue;
+        e.oeufeclos[n] = 0;
+        e.nidtrou[n] = 0;
+    }
+    e.nbrtrouves = nombreeclos(oeufspage(e.livrechoisi, e.numpage, e.varianteoeufs), e.oeufeclos);
 }

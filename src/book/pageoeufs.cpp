@@ -66,7 +66,7 @@ void TForm1::boutonoeuf() {
 void TForm1::cherchesi() {
     auto* label = NouveauLabel(this, 30, 465, 320, 30, false);
     label->SetEnabled(true);
-    label->SetColor(clWhite);
+    label->SetColor(clPapier);
     label->Font().SetColor(clPurple);
     label->Font().SetSize(16);
     label->SetCursor(crHandPoint);

@@ -99,6 +99,11 @@ public:
     void affichetrou(int x, int y, const QString& nom);
     void sauvetrous(std::int32_t n, int x, int y, int k);
     void videfichierstmp();
+    // A new choice of pages: the saved nests of every page but the egg page
+    // on screen are deleted and the eggs whose holes they held are closed
+    // again, so that each nest and its eggs' flags agree. The page on screen
+    // keeps its holes, its found eggs and its question.
+    void oublienidsdautrespages();
 
     // The release on the nest picture: the egg-click hit test.
     void nidoeufsMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);

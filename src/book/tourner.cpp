@@ -5,6 +5,7 @@
 #include "construction.h"
 #include "tform1.h"
 
+#include "zones/placesreponse.h"
 #include "zones/tablesoeufs.h"
 
 namespace {
@@ -97,8 +98,8 @@ void TForm1::Evenementcoindroit(TObject*) {
         oeufs.nidoeufs.Hide();
         construit([this] { affichemaison(); });
         if (grivons.maison) {
-            grivons.maison->SetLeft(18);
-            grivons.maison->SetTop(125);
+            grivons.maison->SetLeft(MAISON_AUREVOIR.gauche);
+            grivons.maison->SetTop(MAISON_AUREVOIR.haut);
         }
         affichaurevoir();
         etatlivre.numdouble = etatlivre.numdouble + 1;

@@ -61,6 +61,7 @@ void TFenetreComptage::FormActivate(TObject*) {
 
     auto* champ = nouveau<TMaskEdit>(this, {10, 10, 30, 30});
     champ->Font().SetColor(clBlack);
+    champ->SetColor(p_.couleurchamp);
     champ->SetEnabled(true);
     champ->SetEditMask(p_.masque);
     champ->OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };

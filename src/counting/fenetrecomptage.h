@@ -31,6 +31,7 @@ struct ParametresComptage {
     int largeurgrande = 640, hauteurgrande = 419;  // after a wrong answer
     int largeurretrecie = 0;                       // width after a shrink; 0: the window never shrinks
     QString masque;                                // of the answer field
+    TColor couleurchamp = clWindow;                // the field's ground, set off from the window's
     QString cueouverture;
     QStringList indices;           // hint after the 1st, 2nd ... wrong answer
     bool remetapresfaute = false;  // a wrong answer puts the stickers back

@@ -13,6 +13,8 @@ const ParametresComptage PARAMETRES = [] {
     ParametresComptage p;
     p.titre = QStringLiteral(" Quants ous ! ");
     p.couleur = clWhite;
+    // A white field would vanish into the white window: a pale yellow one.
+    p.couleurchamp = 0xBEFAFF;
     p.largeurpetite = 200;
     p.decalagehaut = 180;
     p.largeurgrande = 640;

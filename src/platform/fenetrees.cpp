@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 
 // ---- Windowed controls ---------------------------------------------------------------------
 
@@ -134,6 +135,7 @@ void TButton::paintEvent(QPaintEvent*) {
 
 TRadioGroup::TRadioGroup(QWidget* AOwner) : TWinControl(AOwner) {
     setGeometry(0, 0, 185, 105);
+    setFocusPolicy(Qt::StrongFocus);
     items_.OnChange = [this] {
         if (indice_ >= items_.Count()) indice_ = -1;
         update();
@@ -174,6 +176,34 @@ void TRadioGroup::mouseReleaseEvent(QMouseEvent* e) {
     TWinControl::mouseReleaseEvent(e);
 }
 
+void TRadioGroup::keyPressEvent(QKeyEvent* e) {
+    if (RetenirEntree(this, e)) return;
+    const int n = items_.Count();
+    const int touche = e->key();
+    const bool avant = touche == Qt::Key_Down || touche == Qt::Key_Right;
+    const bool arriere = touche == Qt::Key_Up || touche == Qt::Key_Left;
+    if (!avant && !arriere) {
+        TWinControl::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (Freed() || !Enabled() || n == 0) return;
+    if (indice_ < 0)
+        SetItemIndex(avant ? 0 : n - 1);
+    else
+        SetItemIndex((indice_ + (avant ? 1 : n - 1)) % n);
+}
+
+void TRadioGroup::focusInEvent(QFocusEvent* e) {
+    TWinControl::focusInEvent(e);
+    update();
+}
+
+void TRadioGroup::focusOutEvent(QFocusEvent* e) {
+    TWinControl::focusOutEvent(e);
+    update();
+}
+
 void TRadioGroup::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), VersQColor(couleur_));
@@ -204,6 +234,15 @@ void TRadioGroup::paintEvent(QPaintEvent*) {
                        (i == indice_ ? QStyle::State_On : QStyle::State_Off);
         style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &p, this);
         p.setPen(texte);
-        p.drawText(zone.adjusted(diametre + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, items_.Strings(i));
+        const QRect zoneTexte = zone.adjusted(diametre + 4, 0, 0, 0);
+        p.drawText(zoneTexte, Qt::AlignLeft | Qt::AlignVCenter, items_.Strings(i));
+        // The keyboard's place: the ticked item, or the first while none is.
+        if (hasFocus() && i == std::max(indice_, 0)) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect =
+                fm.boundingRect(zoneTexte, Qt::AlignLeft | Qt::AlignVCenter, items_.Strings(i)).adjusted(-2, 0, 2, 0);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
     }
 }

@@ -28,8 +28,10 @@ QString familleManuscrite() {
 QString FamilleInstallee(const QString& nom) {
     const QString n = nom.toLower();
     if (n == QLatin1String("vazivo")) return familleManuscrite();
-    if (n == QLatin1String("ms sans serif") || n == QLatin1String("arial") || n == QLatin1String("tahoma"))
-        return QStringLiteral("Liberation Sans");
+    // MS Sans Serif sets narrower than Arial: the boxes laid out for it (the
+    // teacher window's choice and note) hold its text in the narrow cut.
+    if (n == QLatin1String("ms sans serif")) return QStringLiteral("Liberation Sans Narrow");
+    if (n == QLatin1String("arial") || n == QLatin1String("tahoma")) return QStringLiteral("Liberation Sans");
     if (n == QLatin1String("times new roman")) return QStringLiteral("Liberation Serif");
     if (n == QLatin1String("comic sans ms")) return QStringLiteral("Comic Neue");
     return nom;

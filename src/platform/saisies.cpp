@@ -87,7 +87,14 @@ void TMaskEdit::focusOutEvent(QFocusEvent* e) {
 void TMaskEdit::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), VersQColor(couleur_));
-    Relief(p, rect().adjusted(0, 0, -1, -1), true);
+    // A sunken edge of two pixels, dark all round, so that the field shows
+    // on a window of any colour (white included).
+    const QRect bord = rect().adjusted(0, 0, -1, -1);
+    p.setPen(VersQColor(clBtnShadow));
+    p.drawRect(bord);
+    p.setPen(VersQColor(clBlack));
+    p.drawLine(bord.topLeft() + QPoint(1, 1), bord.topRight() + QPoint(-1, 1));
+    p.drawLine(bord.topLeft() + QPoint(1, 1), bord.bottomLeft() + QPoint(1, -1));
     const QRect zone = rect().adjusted(3, 2, -3, -2);
     const QFont police = police_.VersQFont();
     p.setFont(police);

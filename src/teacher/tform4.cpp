@@ -7,9 +7,6 @@
 #include "teacher/choix.h"
 #include "teacher/textes.h"
 
-#include <algorithm>
-#include <iterator>
-
 Ref<TForm4> Form4;
 
 namespace {
@@ -20,16 +17,6 @@ void policemarine(TFont& police) {
     police.SetHeight(-15);
     police.SetColor(clNavy);
 }
-
-const char* const ITEMS_CHOIX[] = {
-    "2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 bitxols",
-    "2, 4, 5, 6, 8, 10, 11, 12 bitxols",
-    "2, 5, 6, 7, 9, 11, 12 bitxols",
-    "3, 5, 7, 9, 11, 12 bitxols",
-    "5, 7, 9, 10, 11, 12 bitxols",
-    "4, 5, 7, 8, 9, 10, 11, 12 bitxols",
-    "5, 6, 7, 9, 12 bitxols",
-};
 
 }  // namespace
 
@@ -100,7 +87,10 @@ void TForm4::construitcontroles() {
 
     infononchoix = NouveauLabel(this, 16, 408, 389, 33, false);
     policemarine(infononchoix->Font());
-    infononchoix->SetTransparent(true);
+    // Opaque, in the colour of the choice above it: laid over the children's
+    // work, the note stays readable.
+    infononchoix->SetTransparent(false);
+    infononchoix->SetColor(clBtnFace);
     infononchoix->SetWordWrap(true);
     infononchoix->SetCaption(
         QStringLiteral("Si no se selecciona cap opció, el programa escull una de les possibilitats a l'atzar"));
@@ -178,11 +168,8 @@ void TForm4::Productionsdenfants1Click(TObject*) {
 }
 
 void TForm4::Choixdulivre1Click(TObject*) {
-    Form1->videfichierstmp();
-    // The saved nests are gone, so their eggs show whole again: they hatch
-    // again too, and the found counts start afresh with them.
-    std::fill(std::begin(etatlivre.oeufeclos), std::end(etatlivre.oeufeclos), 0);
-    etatlivre.nbrtrouves = 0;
+    // The nests start afresh, all but the one of the page the child is on.
+    Form1->oublienidsdautrespages();
     choixlivre.Show();
     infononchoix.Show();
     finselec.Show();

@@ -12,6 +12,8 @@ struct place {
 
 // ---- Chick page (window pixels) ------------------------------------------
 inline constexpr place MAISON{428, 125, 350, 383};
+// The house on the farewell page (24), over the place of the last chick page's nest.
+inline constexpr place MAISON_AUREVOIR{18, 125, 350, 383};
 inline constexpr place NID_GRIVONS{18, 218, 350, 230};
 inline constexpr int TAILLE_GRIVON_REPONSE = 27;  // answer and bar chicks are 27 x 27
 

@@ -46,6 +46,29 @@ TEST_F(Livre, LeDemarrageOuvreLaCouvertureAvecSonPropreCoin) {
     EXPECT_TRUE(banc.erreurs.isEmpty());
 }
 
+// The labels that write on the pages in boxes of their own (the dedication,
+// the title, the search label) are filled with the paper under them, so that
+// no box shows on the page.
+TEST_F(Livre, LesEtiquettesSonDelColorDelPaper) {
+    Demarrer(0);
+    auto memePapier = [](TLabel* l, TImage* fond, const char* nom) {
+        ASSERT_TRUE(l && fond) << nom;
+        const QImage& papier = fond->Picture()->Graphic();
+        const QColor couleur = VersQColor(l->Color());
+        const QRect r = l->geometry().translated(-fond->x(), -fond->y());
+        for (QPoint coin : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()})
+            EXPECT_EQ(QColor(papier.pixel(coin)).name(), couleur.name())
+                << nom << " at " << coin.x() << "," << coin.y();
+    };
+    TournerAvant();
+    ASSERT_EQ(etatlivre.numpage, 1);
+    memePapier(Form1->garde.dedicace.get(), Form1->garde.fondtitre.get(), "dedication");
+    memePapier(Form1->garde.titretxt.get(), Form1->garde.fondtitre.get(), "title");
+    TournerAvant();
+    ASSERT_EQ(etatlivre.numpage, 2);
+    memePapier(Form1->oeufs.cherchesitxt.get(), Form1->garde.fondtitre.get(), "search label");
+}
+
 TEST_F(Livre, LaPoliceManuscriteEstCopieeUneSeuleFois) {
     const QString police = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/fonts/vazivo.ttf");
     ASSERT_FALSE(QFile::exists(police));

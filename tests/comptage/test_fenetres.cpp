@@ -165,6 +165,30 @@ TEST_F(Fenetres, LaFenetreSOuvrePetiteGranditEtSeRetrecit) {
     }
 }
 
+// The answer field shows as a field on every window: its ground differs
+// from the window's, and its edge is drawn dark on all four sides.
+TEST_F(Fenetres, ElCampEsVeuComUnCamp) {
+    const std::pair<const char*, std::function<TFenetreComptage*()>> cas[] = {
+        {"eggs", [this] { return Ouvrir(Form2); }},   {"all chicks", [this] { return Ouvrir(Form9); }},
+        {"yellow", [this] { return Ouvrir(Form5); }}, {"blue", [this] { return Ouvrir(Form6); }},
+        {"red", [this] { return Ouvrir(Form7); }},
+    };
+    auto ecart = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    };
+    for (const auto& [nom, ouvrir] : cas) {
+        Page(nom == std::string("eggs") ? 6 : 7);
+        TFenetreComptage* f = ouvrir();
+        ASSERT_TRUE(f && f->editreponse) << nom;
+        const QRgb fenetre = VersQColor(f->Color()).rgb();
+        const QImage champ = f->editreponse->grab().toImage();
+        const int l = champ.width(), h = champ.height();
+        EXPECT_GT(ecart(champ.pixel(l / 2, h / 2), fenetre), 20) << nom << ": the ground";
+        for (QPoint bord : {QPoint(0, h / 2), QPoint(l - 1, h / 2), QPoint(l / 2, 0), QPoint(l / 2, h - 1)})
+            EXPECT_GT(ecart(champ.pixel(bord), fenetre), 150) << nom << ": the edge at " << bord.x() << "," << bord.y();
+    }
+}
+
 TEST_F(Fenetres, LeChampSuitLesTouches) {
     Page(21);
     TForm9* f = Ouvrir(Form9);

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QString>
 
+#include "teacher/choix.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,7 +54,7 @@ const Texte TEXTES[] = {
     {"objectifs.txt", "terme a terme"},
     {"pedago.txt", "seleccions"},
     {"sequenceHB.txt", "Sessió"},
-    {"outils.txt", "panera"},
+    {"outils.txt", "cistella"},
 };
 
 class TextesEnseignant : public ::testing::TestWithParam<Texte> {};
@@ -80,6 +82,58 @@ TEST_P(TextesEnseignant, SontCopiesEnCatalaLatin9EtPlusLlargsQueUnBloc) {
 INSTANTIATE_TEST_SUITE_P(Fichiers, TextesEnseignant, ::testing::ValuesIn(TEXTES), [](const auto& info) {
     return QFileInfo(QLatin1String(info.param.fichier)).baseName().toStdString();
 });
+
+// What the texts say of the program, against what it does: the voice's word
+// for the basket, the button of all chicks, the nest of an egg page, when the
+// holes go, the selections as the choice shows them, the hints, the baskets.
+struct Mentida {
+    const char* fichier;
+    const char* frase;  // a phrase that would tell the teacher something untrue
+};
+
+const Mentida MENTIDES[] = {
+    {"outils.txt", "panera"},
+    {"pedago.txt", "panera"},
+    {"sequenceHB.txt", "panera"},
+    {"pedago.txt", "bitxol blanc"},
+    {"outils.txt", "bitxol blanc"},
+    {"pedago.txt", "un niu amb dotze ous"},
+    {"pedago.txt", "fins al final de la partida."},
+    {"pedago.txt", "0. 2, 3"},
+    {"sequenceHB.txt", "selecció 0"},
+    {"sequenceHB.txt", "la 3 o la 6"},
+    {"pedago.txt", "pista diferent a cada error"},
+    {"outils.txt", "pista diferent a cada intent"},
+    {"pedago.txt", "10, 11, 12 bitxols: es comença"},
+    {"objectifs.txt", "escola bressol"},
+    {"sequenceHB.txt", "es pensa per a"},
+    {"sequenceHB.txt", "S'obre junts"},
+    {"outils.txt", "a preparar pel mestre"},
+};
+
+void PrintTo(const Mentida& m, std::ostream* os) {
+    *os << m.fichier << ": " << m.frase;
+}
+
+class TextesFidels : public ::testing::TestWithParam<Mentida> {};
+
+TEST_P(TextesFidels, NoDiuenElQueElProgramaNoFa) {
+    const Mentida m = GetParam();
+    const QString texte = latin9(lire(sources(QStringLiteral("assets/documents/") + QLatin1String(m.fichier))));
+    ASSERT_FALSE(texte.isEmpty()) << m.fichier;
+    EXPECT_FALSE(texte.contains(QString::fromUtf8(m.frase), Qt::CaseInsensitive)) << m.fichier << ": " << m.frase;
+}
+
+INSTANTIATE_TEST_SUITE_P(Frases, TextesFidels, ::testing::ValuesIn(MENTIDES), [](const auto& info) {
+    return QFileInfo(QLatin1String(info.param.fichier)).baseName().toStdString() + "_" + std::to_string(info.index);
+});
+
+// The structure text names every selection as the choice's item shows it.
+TEST(TextesFidels, LEstructuraAnomenaLesSeleccionsComLaTria) {
+    const QString texte = latin9(lire(sources(QStringLiteral("assets/documents/pedago.txt"))));
+    for (const char* item : ITEMS_CHOIX)
+        EXPECT_TRUE(texte.contains(QStringLiteral("«") + QString::fromUtf8(item) + QStringLiteral("»"))) << item;
+}
 
 // ---- Help window pictures ----------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -23,11 +24,14 @@ int Ecart(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
 }
 
-// In the zone of one of the eggs still in the nest.
+// In the zone of one of the eggs still in the nest, or in no egg's zone (an
+// egg may reach past its zone's edge where no other zone lies).
 bool DansUneZone(const std::vector<int>& oeufs, int x, int y) {
     for (int n : oeufs)
         if (danszoneoeuf(static_cast<std::uint32_t>(n), x, y)) return true;
-    return false;
+    for (int n = 1; n <= NB_OEUFS; ++n)
+        if (danszoneoeuf(static_cast<std::uint32_t>(n), x, y)) return false;
+    return true;
 }
 
 class Nids : public ::testing::TestWithParam<int> {};
@@ -53,12 +57,39 @@ TEST_P(Nids, ChaqueOeufDessineEstDansUneZoneEtLesDeuxFichiersSeRessemblent) {
             }
         }
         EXPECT_GT(dessines, 150 * e) << "nest " << n << ": too few egg pixels";
-        EXPECT_EQ(dehors, 0) << "nest " << n << ": egg pixels outside the zones of its eggs";
+        EXPECT_EQ(dehors, 0) << "nest " << n << ": egg pixels in the zones of eggs it does not hold";
         EXPECT_LT(ecartJpeg / (3.0 * png.width() * png.height()), 5.0) << "nest " << n;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Variantes, Nids, ::testing::Range(0, NB_VARIANTES));
+
+// Every egg is drawn about as large as the others, none a pebble: in the
+// full nest, the egg pixels under each egg's hole bitmap (which covers that
+// egg alone) number at least half the median egg's.
+TEST(Oeufs, CapOuNoEsUnCodol) {
+    const QImage vide = Image(QStringLiteral("oeufs0.png"));
+    for (int v = 0; v < NB_VARIANTES; ++v) {
+        const QImage nid = Image(QStringLiteral("oeufs%1.png").arg(numeronid(NB_OEUFS, v)));
+        std::vector<int> tailles;
+        for (int n = 1; n <= NB_OEUFS; ++n) {
+            const trouoeuf& t = tabletrous[n];
+            const QSize bitmap = Image(QStringLiteral("trou%1.bmp").arg(t.k)).size();
+            int pixels = 0;
+            for (int y = t.dy; y < t.dy + bitmap.height(); ++y)
+                for (int x = t.dx; x < t.dx + bitmap.width(); ++x)
+                    if (Ecart(nid.pixel(x, y), vide.pixel(x, y)) > 24) ++pixels;
+            tailles.push_back(pixels);
+        }
+        std::vector<int> triees = tailles;
+        std::sort(triees.begin(), triees.end());
+        const int mediane = triees[triees.size() / 2];
+        for (int n = 1; n <= NB_OEUFS; ++n)
+            EXPECT_GE(2 * tailles[static_cast<std::size_t>(n - 1)], mediane)
+                << "variant " << v << ": egg " << n << " is drawn small (" << tailles[static_cast<std::size_t>(n - 1)]
+                << " pixels against " << mediane << ")";
+    }
+}
 
 TEST(Trous, ChaqueBitmapRecouvreSonImageDeTrouAuxPlacesDeLaTable) {
     for (int oeuf = 1; oeuf <= 12; ++oeuf) {

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -148,6 +149,27 @@ TEST(ImagesReponse, LesGrivonsDeLaMaisonSeTiennentSurLaMaison) {
             for (int x = pieds.left(); x <= pieds.right(); ++x)
                 if (qAlpha(maison.pixel(x, y)) == 255) ++opaques;
         EXPECT_EQ(opaques, pieds.width() * pieds.height()) << "answer chick " << k;
+    }
+}
+
+// On the farewell page the house stands over the last chick page's nest
+// (which stays beneath it): none of the nest's straw or chicks shows beside it.
+TEST(ImagesReponse, LaMaisonDelComiatAmagaElNiu) {
+    const QImage maison = Image(QStringLiteral("exteri.png"));
+    const QPoint decalage(NID_GRIVONS.gauche - MAISON_AUREVOIR.gauche, NID_GRIVONS.haut - MAISON_AUREVOIR.haut);
+    for (int v = 1; v <= 3; ++v) {
+        const QImage nid = Image(QStringLiteral("griv12%1.png").arg(v));
+        const QRgb papier = nid.pixel(0, 0);
+        int visibles = 0;
+        for (int y = 0; y < nid.height(); ++y)
+            for (int x = 0; x < nid.width(); ++x) {
+                const QRgb c = nid.pixel(x, y);
+                const int ecart = std::abs(qRed(c) - qRed(papier)) + std::abs(qGreen(c) - qGreen(papier)) +
+                                  std::abs(qBlue(c) - qBlue(papier));
+                const QPoint m = QPoint(x, y) + decalage;
+                if (ecart > 24 && maison.rect().contains(m) && qAlpha(maison.pixel(m)) < 250) ++visibles;
+            }
+        EXPECT_EQ(visibles, 0) << "griv12" << v;
     }
 }
 

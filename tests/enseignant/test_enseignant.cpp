@@ -12,6 +12,7 @@
 #include "teacher/installation.h"
 #include "teacher/textes.h"
 #include "teacher/tform4.h"
+#include "zones/couvees.h"
 
 #include <QApplication>
 #include <QDir>
@@ -361,6 +362,65 @@ TEST_P(ChoixConfirme, LItemCocheDevientLaSelection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ChoixConfirme, ::testing::Range(0, 7));
+
+// The choice by keyboard: Tab reaches the radio group, the arrow keys move
+// the tick round the seven items, Tab goes on to the confirm button and
+// Enter there confirms.
+TEST_F(Enseignant, LaTriaEsFaAmbElTeclat) {
+    etatlivre.livrechoisi = 3;
+    TForm4* f = OuvrirEnseignant();
+    ASSERT_NE(f, nullptr);
+    Choisir(f, A::Tria);
+    f->activateWindow();
+    QApplication::setActiveWindow(f);
+    f->setFocus();
+    Banc::Pomper();
+    TRadioGroup* groupe = f->choixlivre.get();
+    for (int i = 0; i < 4 && !groupe->hasFocus(); ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f, Qt::Key_Tab);
+        Banc::Pomper();
+    }
+    ASSERT_TRUE(groupe->hasFocus()) << "Tab does not reach the choice";
+    const std::vector<std::pair<Qt::Key, int>> touches = {
+        {Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_Right, 2}, {Qt::Key_Up, 1},
+        {Qt::Key_Left, 0}, {Qt::Key_Up, 6},   {Qt::Key_Down, 0},  {Qt::Key_Down, 1},
+    };
+    for (const auto& [touche, attendu] : touches) {
+        QTest::keyClick(groupe, touche);
+        Banc::Pomper();
+        EXPECT_EQ(groupe->ItemIndex(), attendu) << "key " << touche;
+    }
+    QTest::keyClick(groupe, Qt::Key_Tab);
+    Banc::Pomper();
+    ASSERT_TRUE(f->finselec->hasFocus());
+    QTest::keyClick(f->finselec.get(), Qt::Key_Return);
+    Banc::Pomper();
+    EXPECT_EQ(etatlivre.livrechoisi, 1);
+    EXPECT_FALSE(Form4);
+}
+
+// Each item of the choice lists the chick counts the book shows, in order,
+// when that selection is read from the cover to the last page.
+TEST_F(Enseignant, CadaOpcioLlistaElsBitxolsQueMostraElLlibre) {
+    TForm4* f = OuvrirEnseignant();
+    ASSERT_NE(f, nullptr);
+    QStringList items;
+    for (int i = 0; i < f->choixlivre->Items()->Count(); ++i) items << f->choixlivre->Items()->Strings(i);
+    Choisir(f, A::Retorn);
+    ASSERT_EQ(items.size(), 7);
+    for (int s = 0; s < 7; ++s) {
+        banc.ArreterLivre();
+        banc.DemarrerLivre();
+        etatlivre.livrechoisi = s;
+        QStringList comptes;
+        for (int i = 0; i < 30 && etatlivre.numpage < 24; ++i) {
+            Banc::Cliquer(Form1.get(), COIN_DROIT);
+            if (etatlivre.numpage % 2 == 1 && etatlivre.numpage >= 3 && Form1->grivons.nidgrivons)
+                comptes << QString::number(couvee(etatlivre.numnidgrivons).total());
+        }
+        EXPECT_EQ(items[s], comptes.join(QStringLiteral(", ")) + QStringLiteral(" bitxols")) << "selection " << s;
+    }
+}
 
 TEST_F(Enseignant, SansItemCocheLaSelectionEstTireeEntre0Et6) {
     std::set<int> vus;
