@@ -135,7 +135,7 @@ void TButton::paintEvent(QPaintEvent*) {
 
 TRadioGroup::TRadioGroup(QWidget* AOwner) : TWinControl(AOwner) {
     setGeometry(0, 0, 185, 105);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);  // a click focuses it when it is delivered
     items_.OnChange = [this] {
         if (indice_ >= items_.Count()) indice_ = -1;
         update();
@@ -177,7 +177,6 @@ void TRadioGroup::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TRadioGroup::keyPressEvent(QKeyEvent* e) {
-    if (RetenirEntree(this, e)) return;
     const int n = items_.Count();
     const int touche = e->key();
     const bool avant = touche == Qt::Key_Down || touche == Qt::Key_Right;
