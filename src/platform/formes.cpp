@@ -11,13 +11,33 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <vector>
+
+namespace {
+
+// Every window alive, in creation order. A window variable holds only the
+// latest window of its kind, so this list is what frees the others at the end.
+std::vector<TForm*>& fenetres() {
+    static std::vector<TForm*> liste;
+    return liste;
+}
+
+}  // namespace
+
+void LibererFenetres() {
+    while (!fenetres().empty()) delete fenetres().back();
+}
+
 TForm::TForm() : QWidget(nullptr) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     police_.OnChange = [this] { update(); };
     Placer();
+    fenetres().push_back(this);
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() {
+    std::erase(fenetres(), this);
+}
 
 void TForm::SetCaption(const QString& titre) {
     titre_ = titre;
