@@ -34,6 +34,8 @@ struct Fichier {
 };
 
 const std::vector<Fichier> FICHIERS = {
+    {"Bandeau", "images/fond.png", false},
+    {"BoutonAide", "images/oeufinfo.bmp", false},
     {"Couverture", "images/couvertursanstitre.png", false},
     {"PageDeTitre", "images/blivr3.png", false},
     {"CoinDePage", "images/coindroit.png", false},
