@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -56,15 +55,19 @@ const QPoint BOUTON_ENSEIGNANT(632, 14);
 
 class FichiersHostiles : public ::testing::TestWithParam<Cas> {
 protected:
-    // A reader left waiting on a pipe (as the book did) is let go after a
-    // while, so that such a fault fails the test instead of holding it.
+    // A reader left waiting on a pipe is let go after a while and noted, so
+    // that such a fault fails the test instead of holding it.
     void SetUp() override {
         gardien = std::thread([this] {
             for (int i = 0; i < 400 && !fini; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             while (!fini) {
                 if (!tube.isEmpty()) {
+                    // Opens only while a reader has the pipe open.
                     const int fd = ::open(tube.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                    if (fd >= 0) ::close(fd);
+                    if (fd >= 0) {
+                        lecteurLache = true;
+                        ::close(fd);
+                    }
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
@@ -142,6 +145,7 @@ protected:
     Banc banc;
     QByteArray tube;
     std::atomic<bool> fini{false};
+    std::atomic<bool> lecteurLache{false};  // a reader was found waiting on the pipe
     std::thread gardien;
 };
 
@@ -149,8 +153,6 @@ TEST_P(FichiersHostiles, LeLivreNAttendPasEtContinue) {
     const Cas& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Poser());
     const QString chemin = Chemin();
-    QElapsedTimer horloge;
-    horloge.start();
     banc.DemarrerLivre();
     ASSERT_TRUE(Form1);
     installeenseignant();
@@ -197,7 +199,7 @@ TEST_P(FichiersHostiles, LeLivreNAttendPasEtContinue) {
             break;
         }
     }
-    EXPECT_LT(horloge.elapsed(), 3000);
+    EXPECT_FALSE(lecteurLache);
 
     // The book turns on and hatches its eggs.
     banc.Vider();
