@@ -1,4 +1,5 @@
 // The top strip with its three buttons, and the about panel.
+#include "chargement.h"
 #include "construction.h"
 #include "lanceurs.h"
 #include "tform1.h"
@@ -32,12 +33,14 @@ TLabel* labelApropos(TFrame* panneau, int gauche, int haut, int largeur, int hau
 void TForm1::fondfich() {
     entete.bandeau = Nouveau<TImage>(this, 0, 0, 801, 49);
     entete.bandeau->SetStretch(false);
-    entete.bandeau->Picture()->LoadFromFile(QStringLiteral("images\\fond.png"));
+    // Built at start-up before the cover: a picture that fails is shown as an
+    // error and start-up goes on, so the cover and its corner still come.
+    chargeimage(entete.bandeau->Picture(), QStringLiteral("images\\fond.png"));
 }
 
 void TForm1::Aide() {
     entete.boutonaide = boutonBandeau(this, 402, 120, QStringLiteral("Ajuda nens"), clPurple, 11);
-    entete.boutonaide->Glyph()->LoadFromFile(QStringLiteral("images\\oeufinfo.bmp"));
+    chargeimage(entete.boutonaide->Glyph(), QStringLiteral("images\\oeufinfo.bmp"));
     entete.boutonaide->OnClick = GESTIONNAIRE(afficheaide);
 }
 

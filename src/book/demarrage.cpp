@@ -2,20 +2,20 @@
 #include "tform1.h"
 
 #include "platform/chemins.h"
+#include "platform/dossiercopie.h"
 #include "platform/polices.h"
 
 #include <QDir>
-#include <QFile>
 
 Ref<TForm1> Form1;
 
 namespace {
 
-// Two files of the same bytes; a file that cannot be read is like no other.
+// Two font files of the same bytes; a file that cannot be read as a font
+// file (missing, too large, no regular file) is like no other.
 bool memeContenu(const QString& a, const QString& b) {
-    QFile fa(a), fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size()) return false;
-    return fa.readAll() == fb.readAll();
+    QByteArray ca, cb;
+    return LireFichier(a, TAILLE_MAX_POLICE, ca) == 0 && LireFichier(b, TAILLE_MAX_POLICE, cb) == 0 && ca == cb;
 }
 
 }  // namespace
@@ -36,12 +36,13 @@ TForm1::TForm1() {
 
 void TForm1::FormCreate(TObject*) {
     // 1. The handwriting font goes into the user's font folder when missing
-    // there, or when the copy there is not the program's own (damaged).
+    // there, or when the copy there is not the program's own (damaged). A
+    // user without a home folder has no font folder: no copy.
     const QString dossierPolices = DossierPolicesUtilisateur();
     const QString police = dossierPolices + QStringLiteral("/vazivo.ttf");
-    if (!memeContenu(police, CheminDonnees(QStringLiteral("outils\\vazivo.ttf")))) {
+    if (!dossierPolices.isEmpty() && !memeContenu(police, CheminDonnees(QStringLiteral("outils\\vazivo.ttf")))) {
         QDir().mkpath(dossierPolices);
-        CopyFile(QStringLiteral("outils\\vazivo.ttf"), police);
+        CopyFile(QStringLiteral("outils\\vazivo.ttf"), police, TAILLE_MAX_POLICE);
     }
 
     // 2.
@@ -71,7 +72,9 @@ void TForm1::FormCreate(TObject*) {
     enseignant();
     couvertur();
 
-    // 8. Nest pictures saved by an earlier run.
+    // 8. Nest pictures saved by an earlier run: those of copies that have
+    // stopped, never those of another copy still running from this folder.
+    NettoyerCopiesArretees();
     videfichierstmp();
 }
 

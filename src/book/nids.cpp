@@ -1,14 +1,16 @@
 // Nest pictures and holes. A hatching egg shows its hole picture over the
 // nest, plays the hatching cue and has its hole drawn into the saved copy of
-// the nest picture ("tmp\oeufs<n>.jpg"), so that a page visited again shows
-// the holes of the eggs hatched there. A release on the nest hatches the eggs
-// of the page's batch under it.
+// the nest picture ("oeufs<n>.jpg" in this copy's own scratch folder, which no
+// other copy touches), so that a page visited again shows the holes of the
+// eggs hatched there. A release on the nest hatches the eggs of the page's batch
+// under it.
 #include "chargement.h"
 #include "construction.h"
 #include "tform1.h"
 
 #include "platform/application.h"
 #include "platform/chemins.h"
+#include "platform/dossiercopie.h"
 #include "platform/erreurs.h"
 #include "platform/images.h"
 #include "zones/casoeufs.h"
@@ -20,14 +22,14 @@
 namespace {
 
 QString nidSauve(std::int32_t n) {
-    return QStringLiteral("tmp\\oeufs%1.jpg").arg(n);
+    return DossierCopie() + QStringLiteral("\\oeufs%1.jpg").arg(n);
 }
 
 // A saved nest that cannot be read is moved out of the way (under a name the
 // book never reads, which the next clearing of the scratch folder removes),
 // so that the nest starts again from its own picture.
 void metDeCote(std::int32_t n) {
-    const QString abime = CheminDonnees(QStringLiteral("tmp\\oeufs%1-abime.jpg").arg(n));
+    const QString abime = CheminDonnees(DossierCopie() + QStringLiteral("\\oeufs%1-abime.jpg").arg(n));
     QFile::remove(abime);
     if (!QFile::rename(CheminDonnees(nidSauve(n)), abime)) QFile::remove(CheminDonnees(nidSauve(n)));
 }
@@ -124,7 +126,10 @@ void TForm1::nidoeufsMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) 
 }
 
 void TForm1::videfichierstmp() {
-    for (const QString& nom : FindFiles(QStringLiteral("tmp\\*.jpg"))) DeleteFile(QStringLiteral("tmp\\") + nom);
+    // The hidden temporary files of saves cut short go with the nests.
+    const QString dossier = DossierCopie() + QLatin1Char('\\');
+    for (const QString& motif : {QStringLiteral("*.jpg"), QStringLiteral(".*.tmp")})
+        for (const QString& nom : FindFiles(dossier + motif)) DeleteFile(dossier + nom);
 }
 
 void TForm1::oublienidsdautrespages() {

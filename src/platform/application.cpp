@@ -84,9 +84,11 @@ void TApplication::Enregistrer(TForm* forme) {
 }
 
 void TApplication::Run() {
-    if (termine_) return;
-    if (principale_ && !principale_->Freed()) principale_->Show();
-    QApplication::exec();
+    if (!termine_) {
+        if (principale_ && !principale_->Freed()) principale_->Show();
+        QApplication::exec();
+    }
+    LibererFenetres();
 }
 
 void TApplication::Terminate() {

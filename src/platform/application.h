@@ -44,7 +44,7 @@ public:
     }
 
     // Shows the main window and runs the message loop until Terminate or until
-    // the main window is closed.
+    // the main window is closed; then frees every window still alive.
     void Run();
     void Terminate();
     bool Terminated() const { return termine_; }

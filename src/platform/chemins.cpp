@@ -6,7 +6,15 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,26 +72,46 @@ bool FileExists(const QString& chemin) {
     return QFileInfo(CheminDonnees(chemin)).isFile();
 }
 
-bool CopyFile(const QString& source, const QString& destination) {
+bool CopyFile(const QString& source, const QString& destination, qint64 limite) {
     try {
-        QFile entree(CheminDonnees(source));
-        if (!entree.open(QIODevice::ReadOnly)) return false;
-        const QByteArray contenu = entree.readAll();
-        if (entree.error() != QFileDevice::NoError) return false;
-        entree.close();
+        QByteArray contenu;
+        if (LireFichier(source, limite, contenu) != 0) return false;
 
-        // Written beside the destination and renamed over it at commit, so an
-        // existing file is replaced whole or not at all.
-        QSaveFile sortie(CheminDonnees(destination));
-        if (!sortie.open(QIODevice::WriteOnly)) return false;
-        if (sortie.write(contenu) != contenu.size()) {
-            sortie.cancelWriting();
+        const QByteArray final = QFile::encodeName(CheminDonnees(destination));
+        QByteArray provisoire;
+        const int fd = CreerFichierProvisoire(CheminDonnees(destination), provisoire);
+        if (fd < 0) return false;
+        qsizetype ecrit = 0;
+        while (ecrit < contenu.size()) {
+            const ssize_t n = ::write(fd, contenu.constData() + ecrit, std::size_t(contenu.size() - ecrit));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            ecrit += n;
+        }
+        const bool ferme = ::close(fd) == 0;
+        if (ecrit != contenu.size() || !ferme || std::rename(provisoire.constData(), final.constData()) != 0) {
+            std::remove(provisoire.constData());
             return false;
         }
-        return sortie.commit();
+        return true;
     } catch (...) {
         return false;
     }
+}
+
+int CreerFichierProvisoire(const QString& complet, QByteArray& nom) {
+    static const char signes[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const QFileInfo cible(complet);
+    for (int essai = 0; essai < 16; ++essai) {
+        QString suffixe;
+        for (int i = 0; i < 6; ++i)
+            suffixe += QLatin1Char(signes[QRandomGenerator::global()->bounded(int(sizeof signes) - 1)]);
+        nom = QFile::encodeName(cible.absolutePath() + QStringLiteral("/.") + cible.fileName() + QLatin1Char('.') +
+                                suffixe + QStringLiteral(".tmp"));
+        const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 bool DeleteFile(const QString& chemin) {
@@ -110,4 +138,59 @@ QStringList FindFiles(const QString& motif) {
         if (correspond(filtre, nom)) noms.append(nom);
     }
     return noms;
+}
+
+namespace {
+
+// Closes the file on every path out of LireFichier.
+struct Descripteur {
+    int fd;
+    ~Descripteur() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+}  // namespace
+
+int LireFichier(const QString& chemin, qint64 limite, QByteArray& contenu) {
+    contenu.clear();
+    const QString complet = CheminDonnees(chemin);
+    if (complet.startsWith(QLatin1String(":/"))) {  // compiled into the program
+        QFile ressource(complet);
+        if (!ressource.open(QIODevice::ReadOnly)) return ENOENT;
+        if (ressource.size() > limite) return EFBIG;
+        contenu = ressource.readAll();
+        return 0;
+    }
+    const QByteArray nom = QFile::encodeName(complet);
+    // O_NONBLOCK: opening a named pipe waits for a writer otherwise.
+    Descripteur f{::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (f.fd < 0) return errno == ENXIO ? EACCES : errno;  // ENXIO: a socket
+    struct stat etat {};
+    if (::fstat(f.fd, &etat) != 0) return errno;
+    if (S_ISDIR(etat.st_mode)) return EISDIR;
+    if (!S_ISREG(etat.st_mode)) return EACCES;
+    if (etat.st_size > limite) return EFBIG;
+    ::fcntl(f.fd, F_SETFL, ::fcntl(f.fd, F_GETFL) & ~O_NONBLOCK);
+
+    // Read up to one byte past the limit: a file that grows meanwhile is refused too.
+    QByteArray lu(qsizetype(etat.st_size) + 1, Qt::Uninitialized);
+    qsizetype taille = 0;
+    for (;;) {
+        if (taille == lu.size()) {
+            if (taille > limite) return EFBIG;
+            lu.resize(std::min<qsizetype>(qsizetype(limite) + 1, 2 * taille + 4096));
+        }
+        const ssize_t n = ::read(f.fd, lu.data() + taille, std::size_t(lu.size() - taille));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) break;
+        taille += n;
+    }
+    if (taille > limite) return EFBIG;
+    lu.truncate(taille);
+    contenu = std::move(lu);
+    return 0;
 }

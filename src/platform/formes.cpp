@@ -11,13 +11,32 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <vector>
+
+namespace {
+
+// Every window alive, in creation order. A window variable holds only the
+// latest window of its kind, so this list is what frees the others at the end.
+std::vector<TForm*>& fenetres() {
+    static std::vector<TForm*> liste;
+    return liste;
+}
+
+}  // namespace
+
+void LibererFenetres() {
+    while (!fenetres().empty()) delete fenetres().back();
+}
+
 TForm::TForm() : QWidget(nullptr) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     police_.OnChange = [this] { update(); };
     Placer();
+    fenetres().push_back(this);
 }
 
 TForm::~TForm() {
+    std::erase(fenetres(), this);
     // Its controls are deleted after this, and each one hidden on the way
     // may bring the pointer onto another: none of them answers any more.
     Demonter();

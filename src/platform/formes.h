@@ -9,6 +9,10 @@
 #include <QEventLoop>
 #include <QWidget>
 
+// Deletes every window still alive, the newest first, whatever is open: the
+// end of the run frees every window the program made.
+void LibererFenetres();
+
 class TForm : public QWidget {
 public:
     TForm();

@@ -26,6 +26,7 @@
 #include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <png.h>
 // jpeglib.h needs size_t and FILE declared before it.
@@ -37,18 +38,18 @@ namespace {
 // ---- Reading a whole file ---------------------------------------------------
 
 QByteArray lireFichier(const QString& complet) {
-    QFile fichier(complet);
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        const QFileInfo info(complet);
-        if (!info.exists()) throw EFOpenError(MessageFichierIntrouvable(complet));
-        if (info.isDir() || fichier.error() == QFileDevice::PermissionsError)
-            throw EFOpenError(MessageOuvertureImpossible(complet, CauseSysteme(EACCES)));
-        throw EFOpenError(MessageOuvertureImpossible(complet, CauseSysteme(ENFILE)));
+    QByteArray contenu;
+    switch (const int numero = LireFichier(complet, TAILLE_MAX_IMAGE, contenu)) {
+        case 0:
+            return contenu;
+        case ENOENT:
+        case ENOTDIR:
+            throw EFOpenError(MessageFichierIntrouvable(complet));
+        case EIO:
+            throw EReadError(MessageOuvertureImpossible(complet, CauseSysteme(EIO)));
+        default:
+            throw EFOpenError(MessageOuvertureImpossible(complet, CauseSysteme(numero)));
     }
-    QByteArray contenu = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError)
-        throw EReadError(MessageOuvertureImpossible(complet, CauseSysteme(EIO)));
-    return contenu;
 }
 
 // A bound on the pixels of a decoded picture (256 MB of ARGB32), so that a
@@ -98,8 +99,11 @@ bool bitmapComplet(const QByteArray& contenu) {
         case 0:    // BI_RGB
         case 3:    // BI_BITFIELDS
         case 6: {  // BI_ALPHABITFIELDS
+            // Width < 2^31 and bits < 2^16: the row size fits; the rows are
+            // counted against the bytes left rather than multiplied, since
+            // a declared 2^31 x 2^31 picture overflows any product.
             const std::int64_t ligne = (largeur * bits + 31) / 32 * 4;
-            return debutPixels + ligne * hauteur <= taille;
+            return ligne > 0 && hauteur <= (taille - debutPixels) / ligne;
         }
         case 1:  // BI_RLE8
         case 2:  // BI_RLE4
@@ -466,16 +470,23 @@ void EnregistrerJpeg(const QImage& image, const QString& chemin, int qualite) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     if (rgb.isNull()) throw EInvalidGraphic(MessageCreationImpossible(complet, QStringLiteral("L'image est vide.")));
 
-    // The picture is written under a hidden name beside the file and renamed
-    // over it once complete, so a failed save leaves the old file whole.
-    const QFileInfo cible(complet);
-    const QString provisoire = cible.absolutePath() + QStringLiteral("/.") + cible.fileName() + QStringLiteral(".tmp");
-    const QByteArray nomProvisoire = QFile::encodeName(provisoire);
+    // The picture is written under a hidden name of its own beside the file
+    // and renamed over it once complete, so a failed save leaves the old file
+    // whole and two saves of one file never write into the same temporary file.
     const QByteArray nomFinal = QFile::encodeName(complet);
-
-    std::unique_ptr<std::FILE, FermeFichier> fichier(std::fopen(nomProvisoire.constData(), "wb"));
+    QByteArray nomProvisoire;
+    std::unique_ptr<std::FILE, FermeFichier> fichier;
+    const int fd = CreerFichierProvisoire(complet, nomProvisoire);
+    int numero = errno;
+    if (fd >= 0) {
+        fichier.reset(::fdopen(fd, "wb"));
+        if (!fichier) {
+            numero = errno;
+            ::close(fd);
+            std::remove(nomProvisoire.constData());
+        }
+    }
     if (!fichier) {
-        const int numero = errno;
         const QString cause = numero == ENOENT ? CauseSysteme(ENOTDIR) : CauseSysteme(numero);
         throw EFCreateError(MessageCreationImpossible(complet, cause));
     }

@@ -3,8 +3,14 @@
 #include "chemins.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -13,7 +19,12 @@ QString familleManuscrite() {
         // The handwriting font ships beside the program; register it with the
         // application so that the titles use it from the first run, whether
         // or not the copy into the user's font folder worked.
-        const int id = QFontDatabase::addApplicationFont(CheminDonnees(QStringLiteral("outils\\vazivo.ttf")));
+        // Read here, as a regular file of a font's size, so that a named pipe
+        // or a device in its place never holds the book.
+        QByteArray police;
+        const int id = LireFichier(QStringLiteral("outils\\vazivo.ttf"), TAILLE_MAX_POLICE, police) == 0
+                           ? QFontDatabase::addApplicationFontFromData(police)
+                           : -1;
         if (id >= 0) {
             const QStringList familles = QFontDatabase::applicationFontFamilies(id);
             if (!familles.isEmpty()) return familles.first();
@@ -37,8 +48,28 @@ QString FamilleInstallee(const QString& nom) {
     return nom;
 }
 
+QString DossierPolices(const QString& xdgDataHome, const QString& home, const QString& homeDuCompte) {
+    auto absolu = [](const QString& chemin) { return !chemin.isEmpty() && QDir::isAbsolutePath(chemin); };
+    QString base;
+    if (absolu(xdgDataHome))
+        base = xdgDataHome;
+    else if (absolu(home))
+        base = home + QStringLiteral("/.local/share");
+    else if (absolu(homeDuCompte))
+        base = homeDuCompte + QStringLiteral("/.local/share");
+    else
+        return QString();
+    return QDir::cleanPath(base + QStringLiteral("/fonts"));
+}
+
 QString DossierPolicesUtilisateur() {
-    QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
-    return base + QStringLiteral("/fonts");
+    // Not QDir::homePath(): without HOME it gives the root of the file system.
+    QString compte;
+    long taille = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> tampon(std::size_t(taille > 0 ? taille : 16384));
+    passwd entree{};
+    passwd* trouvee = nullptr;
+    if (::getpwuid_r(::getuid(), &entree, tampon.data(), tampon.size(), &trouvee) == 0 && trouvee && trouvee->pw_dir)
+        compte = QFile::decodeName(trouvee->pw_dir);
+    return DossierPolices(qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME"), compte);
 }

@@ -8,5 +8,10 @@
 // ("Vazivo", "MS Sans Serif", "Arial", "Times new Roman", "Comic sans MS").
 QString FamilleInstallee(const QString& nom);
 
-// The user's font folder: $XDG_DATA_HOME/fonts, by default ~/.local/share/fonts.
+// The user's font folder: $XDG_DATA_HOME/fonts, by default
+// <home>/.local/share/fonts, home being $HOME or, without it, the home of the
+// user's account in the system's user database. Empty when there is no home
+// folder at all: no font folder then.
 QString DossierPolicesUtilisateur();
+// The same rule on given values (a relative path counts as none).
+QString DossierPolices(const QString& xdgDataHome, const QString& home, const QString& homeDuCompte);

@@ -9,8 +9,6 @@
 #include "platform/chemins.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 
 #include <SDL.h>
 
@@ -198,8 +196,10 @@ void attendreFin(SDL_AudioDeviceID id, const SDL_AudioSpec& format) {
 
 void jouer(const QString& chemin) {
     bilan() = BilanSon{};
-    const QFileInfo info(chemin);
-    if (!info.isFile() || !info.isReadable()) {
+    // Read here as a regular file of a sound's size: a named pipe or a device
+    // in its place is refused at once, as a missing file is.
+    QByteArray fichier;
+    if (LireFichier(chemin, TAILLE_MAX_SON, fichier) != 0) {
         alerte();
         return;
     }
@@ -211,7 +211,8 @@ void jouer(const QString& chemin) {
     SDL_AudioSpec son{};
     LibereWav wav;
     Uint32 longueur = 0;
-    if (!SDL_LoadWAV(QFile::encodeName(chemin).constData(), &son, &wav.octets, &longueur)) {
+    SDL_RWops* flux = SDL_RWFromConstMem(fichier.constData(), int(fichier.size()));
+    if (!flux || !SDL_LoadWAV_RW(flux, 1, &son, &wav.octets, &longueur)) {
         alerte();
         return;
     }

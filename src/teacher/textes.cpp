@@ -2,9 +2,6 @@
 
 #include "platform/chemins.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-#include <array>
 #include <cerrno>
 
 QString MessageEntreeSortie(int numero) {
@@ -22,6 +19,8 @@ QString MessageEntreeSortie(int numero) {
         case EPERM:
         case EISDIR:
             return QStringLiteral("Accès au fichier refusé");
+        case EFBIG:
+            return QStringLiteral("Fichier trop volumineux");
         default:
             return QStringLiteral("Erreur E/S %1").arg(numero);
     }
@@ -33,35 +32,11 @@ namespace {
     throw EInOutError(numero, MessageEntreeSortie(numero));
 }
 
-// Closes the file on every path out of littexte.
-struct Descripteur {
-    int fd;
-    ~Descripteur() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 }  // namespace
 
 QByteArray littexte(const QString& chemin) {
-    // Plain system calls, so that the cause of a failure is the system's own
-    // error number, as the platform reports it.
-    Descripteur f{::open(CheminDonnees(chemin).toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC)};
-    if (f.fd < 0) echec(errno);
     QByteArray contenu;
-    std::array<char, 1024> bloc;
-    for (;;) {
-        const ssize_t n = ::read(f.fd, bloc.data(), bloc.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            echec(errno);
-        }
-        if (n == 0) break;
-        contenu.append(bloc.data(), n);
-    }
-    const int fd = f.fd;
-    f.fd = -1;
-    if (::close(fd) != 0) echec(errno);
+    if (const int numero = LireFichier(chemin, TAILLE_MAX_TEXTE, contenu)) echec(numero);
     return contenu;
 }
 

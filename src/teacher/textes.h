@@ -18,9 +18,10 @@ public:
 // The message of the input/output error for a system error number (errno).
 QString MessageEntreeSortie(int numero);
 
-// Reads a data file ("documents\\objectifs.txt") whole, block after block of
-// 1024 bytes until a read returns nothing. Throws EInOutError when the file
-// cannot be opened or read.
+// Reads a data file ("documents\\objectifs.txt") whole. Only a regular file of
+// at most TAILLE_MAX_TEXTE bytes is a teaching text: a named pipe or a device
+// in its place is refused (access refused) without waiting, a larger file
+// with EFBIG. Throws EInOutError when the file cannot be opened or read.
 QByteArray littexte(const QString& chemin);
 
 // The memo's text of a teaching text: each byte is one character of

@@ -6,12 +6,15 @@
 #include "platform/application.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <set>
+#include <string>
 
 namespace {
 
@@ -263,6 +266,26 @@ TEST_F(Livre, LeCoinDroitDeLaPage24FinitSansAdieu) {
     EXPECT_TRUE(Application->Terminated());
 }
 
+// The back cover ends the book with two teacher windows still open: at the
+// end of the run every window the program made is freed, the book's own too
+// (a sanitizer build reports any window left behind as a leak).
+TEST_F(Livre, ToutesLesFenetresOuvertesALaFinSontLiberees) {
+    Demarrer(0);
+    const QPoint enseignant = Centre(Form1->entete.boutonenseignant.get());
+    Banc::Cliquer(Form1.get(), enseignant);
+    Banc::Cliquer(Form1.get(), enseignant);
+    QList<QPointer<TForm>> fenetres;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<TForm*>(w)) fenetres << f;
+    ASSERT_EQ(fenetres.size(), 3);
+    ASSERT_TRUE(AllerA(24));
+    TournerAvant();
+    ASSERT_TRUE(Application->Terminated());
+    Application->Run();
+    for (const QPointer<TForm>& f : fenetres) EXPECT_TRUE(f.isNull());
+    EXPECT_FALSE(Form1);
+}
+
 TEST_F(Livre, UneImageManquanteDonneUneErreurEtLaPageSeConstruitQuandMeme) {
     banc.RetirerImage(QStringLiteral("blivr3.png"));
     Demarrer(0);
@@ -280,15 +303,45 @@ TEST_F(Livre, UneImageManquanteDonneUneErreurEtLaPageSeConstruitQuandMeme) {
     EXPECT_EQ(banc.erreurs.size(), 1);
 }
 
-TEST_F(Livre, UneImageManquanteAuDemarrageLaisseLaFenetreOuverte) {
-    banc.RetirerImage(QStringLiteral("fond.png"));
+struct ImageDemarrage {
+    const char* nom;
+    bool corrompue;  // else missing
+};
+std::string NomImageDemarrage(const ImageDemarrage& i) {
+    std::string nom = i.nom;
+    nom = nom.substr(0, nom.find('.'));
+    return nom + (i.corrompue ? "_corrompue" : "_absente");
+}
+void PrintTo(const ImageDemarrage& i, std::ostream* os) {
+    *os << NomImageDemarrage(i);
+}
+
+class ImagesDuDemarrage : public Livre, public ::testing::WithParamInterface<ImageDemarrage> {};
+
+// A picture of the top strip that fails is shown once, and the rest of the
+// start-up is built around it: the buttons, the cover and its corner.
+TEST_P(ImagesDuDemarrage, UneErreurEtLaCouvertureAvecSonCoinQuandMeme) {
+    const QString nom = QString::fromLatin1(GetParam().nom);
+    if (GetParam().corrompue)
+        banc.CorrompreImage(nom);
+    else
+        banc.RetirerImage(nom);
     banc.DemarrerLivre();
     ASSERT_EQ(banc.erreurs.size(), 1);
-    EXPECT_TRUE(banc.erreurs.first().contains(QStringLiteral("fond.png")));
-    EXPECT_TRUE(Form1->entete.bandeau);  // placed, empty
-    EXPECT_FALSE(Form1->entete.boutonaide);
-    EXPECT_FALSE(Form1->garde.couverture);
+    EXPECT_TRUE(banc.erreurs.first().contains(banc.Dossier() + QStringLiteral("/images/") + nom));
+    EXPECT_TRUE(Form1->entete.bandeau && Form1->entete.boutonaide && Form1->entete.boutonenseignant &&
+                Form1->entete.boutonapropos);
+    EXPECT_TRUE(Form1->garde.couverture && Form1->garde.grivoncouverture && Form1->garde.titretxt);
+    ASSERT_TRUE(Form1->coins.coindroitcouv && Form1->coins.coindroitcouv->Visible());
+    TournerAvant();
+    EXPECT_EQ(etatlivre.numpage, 1);
+    EXPECT_EQ(banc.erreurs.size(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Images, ImagesDuDemarrage,
+                         ::testing::Values(ImageDemarrage{"fond.png", false}, ImageDemarrage{"fond.png", true},
+                                           ImageDemarrage{"oeufinfo.bmp", false}, ImageDemarrage{"oeufinfo.bmp", true}),
+                         [](const auto& info) { return NomImageDemarrage(info.param); });
 
 TEST_F(Livre, LePanneauAProposSOuvreEtSeFermeParDessus) {
     Demarrer(0);

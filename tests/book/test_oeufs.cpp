@@ -10,6 +10,7 @@
 #include "zones/tabletrous.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QTimer>
 
@@ -52,7 +53,7 @@ protected:
         Banc::Cliquer(Form1.get(), NID + pointNid, bouton, touches);
     }
     void CliquerQuestion() { Banc::Cliquer(Form1.get(), {600, 400}); }
-    QImage NidSauve(int n) const { return ChargerImage(banc.Tmp() + QStringLiteral("/oeufs%1.jpg").arg(n)); }
+    QImage NidSauve(int n) const { return ChargerImage(banc.Nids() + QStringLiteral("/oeufs%1.jpg").arg(n)); }
     QImage Image(const QString& nom) const { return ChargerImage(CheminDonnees(QStringLiteral("images\\") + nom)); }
 
     Banc banc;
@@ -109,7 +110,7 @@ TEST_F(Oeufs, GestionzoneHorsDesOeufsNeFaitRien) {
     for (std::uint32_t n : {0u, 13u, static_cast<std::uint32_t>(-1)}) Form1->gestionzone(n);
     EXPECT_EQ(Form1->transitoires->Count(), avant);
     EXPECT_TRUE(banc.cues.isEmpty());
-    EXPECT_TRUE(FindFiles(QStringLiteral("tmp\\*.jpg")).isEmpty());
+    EXPECT_TRUE(QDir(banc.Nids()).entryList({QStringLiteral("*.jpg")}, QDir::Files).isEmpty());
 }
 
 TEST_F(Oeufs, GestionzoneMontreLeTrouJoueLaCueEtSauveLeNid) {
@@ -363,7 +364,7 @@ TEST_F(Oeufs, LeNidSauveEfaceApresLaQuestionRetombeSurLeNidIntact) {
     CliquerQuestion();
     TournerAvant();
     Form1->videfichierstmp();  // the teacher opens the choice of page selection
-    EXPECT_TRUE(FindFiles(QStringLiteral("tmp\\*.jpg")).isEmpty());
+    EXPECT_TRUE(QDir(banc.Nids()).entryList({QStringLiteral("*.jpg")}, QDir::Files).isEmpty());
     TournerArriere();
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(etatlivre.etatquestion, 2);
@@ -424,7 +425,7 @@ TEST_P(ImagesManquantes, UneErreurLOeufResteFermePuisEclotPlusTard) {
     EXPECT_TRUE(banc.erreurs.first().contains(QString::fromLatin1(m.image)));
     EXPECT_EQ(etatlivre.oeufeclos[9], 0);
     EXPECT_EQ(banc.cues.contains(QStringLiteral("chicks")), m.cue);
-    EXPECT_FALSE(QFile::exists(banc.Tmp() + QStringLiteral("/oeufs120.jpg")));
+    EXPECT_FALSE(QFile::exists(banc.Nids() + QStringLiteral("/oeufs120.jpg")));
     EXPECT_EQ(etatlivre.nbrtrouves, 0);
     EXPECT_EQ(Form1->transitoires->Count(), avant + 1);  // the hole picture, placed, maybe empty
     banc.RestaurerImage(QString::fromLatin1(m.image));
@@ -433,7 +434,7 @@ TEST_P(ImagesManquantes, UneErreurLOeufResteFermePuisEclotPlusTard) {
     Relacher(*PointSur(9, {9}));
     EXPECT_EQ(etatlivre.oeufeclos[9], 1);
     EXPECT_TRUE(banc.erreurs.isEmpty());
-    EXPECT_TRUE(QFile::exists(banc.Tmp() + QStringLiteral("/oeufs120.jpg")));
+    EXPECT_TRUE(QFile::exists(banc.Nids() + QStringLiteral("/oeufs120.jpg")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Oeufs, ImagesManquantes,

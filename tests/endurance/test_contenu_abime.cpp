@@ -34,6 +34,8 @@ struct Fichier {
 };
 
 const std::vector<Fichier> FICHIERS = {
+    {"Bandeau", "images/fond.png", false},
+    {"BoutonAide", "images/oeufinfo.bmp", false},
     {"Couverture", "images/couvertursanstitre.png", false},
     {"PageDeTitre", "images/blivr3.png", false},
     {"CoinDePage", "images/coindroit.png", false},
@@ -44,7 +46,7 @@ const std::vector<Fichier> FICHIERS = {
     {"NidJpeg", "images/oeufs120.jpg", false},
     {"TrouPng", "images/trou4.png", false},
     {"TrouBmp", "images/trou4.bmp", false},
-    {"NidSauve", "tmp/oeufs120.jpg", false},
+    {"NidSauve", "tmp/oeufs120.jpg", false},  // in this copy's own folder of the scratch folder
     {"Cue", "sons/chicks.wav", true},
     {"Police", "outils/vazivo.ttf", true},
 };
@@ -87,11 +89,18 @@ protected:
             QFile::link(source.filePath(nom), ici + QLatin1Char('/') + nom);
     }
 
+    // The full path of a file of the table; a saved nest is in this copy's folder.
+    QString Complet(const Fichier& f) const {
+        const QString relatif = QString::fromLatin1(f.chemin);
+        if (relatif.startsWith(QLatin1String("tmp/"))) return banc.Nids() + QLatin1Char('/') + relatif.mid(4);
+        return banc.Dossier() + QLatin1Char('/') + relatif;
+    }
+
     void Abimer() {
         const Cas& c = GetParam();
         const QString relatif = QString::fromLatin1(c.fichier.chemin);
         Deplier(relatif.section(QLatin1Char('/'), 0, 0));
-        const QString chemin = banc.Dossier() + QLatin1Char('/') + relatif;
+        const QString chemin = Complet(c.fichier);
         QByteArray original;
         {
             QFile f(chemin);
@@ -143,7 +152,7 @@ TEST_P(ContenuAbime, UneErreurClaireEtLeLivreVaJusquAuBout) {
     EXPECT_TRUE(Application->Terminated());
     EXPECT_LT(horloge.elapsed(), 10000);
 
-    const QString chemin = banc.Dossier() + QLatin1Char('/') + QString::fromLatin1(c.fichier.chemin);
+    const QString chemin = Complet(c.fichier);
     const bool attendue = !c.fichier.silencieux && !(nidSauve && c.abimage == Abimage::Absent);
     if (attendue)
         EXPECT_FALSE(banc.erreurs.isEmpty());

@@ -2,7 +2,8 @@
 // the pictures the build ships (bit flips, overwritten bytes, truncations,
 // huge declared sizes), drawn from a fixed seed. Each file either loads or is
 // refused with the platform's error; none ends the process or holds on to
-// memory.
+// memory. Beside them, fixed cases of the sizes at the edges of the header's
+// fields, which no product of the size check may overflow.
 #include "platform/erreurs.h"
 #include "platform/images.h"
 
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -179,5 +181,50 @@ TEST(FuzzImages, LesFichiersAbimesSeChargentOuSontRefusesSansArreterLeProgramme)
     // Nothing decoded stays behind.
     EXPECT_LT(MemoireResidente() - avant, 300L * 1024);
 }
+
+}  // namespace
+
+namespace {
+
+struct TailleDeclaree {
+    const char* nom;
+    std::uint32_t largeur, hauteur;  // as the header's signed 32-bit fields hold them
+};
+void PrintTo(const TailleDeclaree& t, std::ostream* os) {
+    *os << t.nom;
+}
+
+class BitmapDeclarant : public ::testing::TestWithParam<TailleDeclaree> {};
+
+// A 24-bit bitmap of the build whose header declares a size its rows cannot
+// fill: refused by the size check as cut short, whatever the size.
+TEST_P(BitmapDeclarant, EstRefusePourSesLignesManquantes) {
+    QByteArray bmp = Livree(QStringLiteral("trou4.bmp"));
+    ASSERT_GT(bmp.size(), 100);
+    ASSERT_EQ(bmp[28], char(24));
+    DeclarerTaille(bmp, Sorte::Bmp, GetParam().largeur, GetParam().hauteur);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("trou4.bmp"));
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bmp);
+    }
+    try {
+        ChargerImage(chemin);
+        ADD_FAILURE() << "loaded";
+    } catch (const EInvalidGraphic& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("(fichier tronqué)"))) << e.Message().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tailles, BitmapDeclarant,
+                         ::testing::Values(TailleDeclaree{"LePlusGrand", 0x7FFFFFFFu, 0x7FFFFFFFu},
+                                           TailleDeclaree{"LePlusGrandDeHautEnBas", 0x7FFFFFFFu, 0x80000001u},
+                                           TailleDeclaree{"LePlusBasDeHautEnBas", 0x7FFFFFFFu, 0x80000000u},
+                                           TailleDeclaree{"LargeurMaximale", 0x7FFFFFFFu, 2u},
+                                           TailleDeclaree{"HauteurMaximale", 35u, 0x7FFFFFFFu},
+                                           TailleDeclaree{"DeuxPuissance30", 0x40000000u, 0x40000000u}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(PagesAbimees, UnNidSauveAbimeEstMisDeCoteEtSesOeufsEclosentEncore) {
     ASSERT_TRUE(AllerA(2));
     Eclore(9);
     ASSERT_EQ(etatlivre.oeufeclos[9], 1);
-    const QString sauve = banc.Tmp() + QStringLiteral("/oeufs120.jpg");
+    const QString sauve = banc.Nids() + QStringLiteral("/oeufs120.jpg");
     ASSERT_TRUE(QFile::exists(sauve));
     ASSERT_TRUE(AllerA(3));
     Ecrire(sauve, QByteArray("\xFF\xD8\xFF\xE0 abime", 10));
@@ -130,7 +130,7 @@ TEST_F(PagesAbimees, UnNidSauveAbimeApresSonAffichageRecoitQuandMemeLeTrou) {
     Demarrer();
     ASSERT_TRUE(AllerA(2));
     Eclore(9);
-    const QString sauve = banc.Tmp() + QStringLiteral("/oeufs120.jpg");
+    const QString sauve = banc.Nids() + QStringLiteral("/oeufs120.jpg");
     Ecrire(sauve, QByteArray(100, 'x'));
     banc.Vider();
     Eclore(11);

@@ -461,8 +461,9 @@ TEST_F(Enseignant, FermerSansConfirmerNeChangeRien) {
 // "Tria del llibre" deletes the saved nests at once, and with them the eggs'
 // hatched flags and the found count, so that the nests and the flags agree.
 TEST_F(Enseignant, TriaEsborraElsNiusDesatsIElsOusOberts) {
-    for (const char* nom : {"oeufs120.jpg", "oeufs85.jpg"}) {
-        QFile f(banc.Tmp() + QLatin1Char('/') + QLatin1String(nom));
+    // The saved nests, and the hidden file of a save cut short.
+    for (const char* nom : {"oeufs120.jpg", "oeufs85.jpg", ".oeufs85.jpg.a1B2c3.tmp"}) {
+        QFile f(banc.Nids() + QLatin1Char('/') + QLatin1String(nom));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("jpeg");
     }
@@ -471,7 +472,9 @@ TEST_F(Enseignant, TriaEsborraElsNiusDesatsIElsOusOberts) {
     TForm4* f = OuvrirEnseignant();
     ASSERT_NE(f, nullptr);
     Choisir(f, A::Tria);
-    EXPECT_TRUE(QDir(banc.Tmp()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(banc.Nids())
+                    .entryList({QStringLiteral("*.jpg"), QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden)
+                    .isEmpty());
     for (int n = 1; n <= 12; ++n) EXPECT_EQ(etatlivre.oeufeclos[n], 0) << "egg " << n;
     EXPECT_EQ(etatlivre.nbrtrouves, 0);
     Choisir(f, A::Retorn);

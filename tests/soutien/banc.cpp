@@ -3,6 +3,7 @@
 #include "book/tform1.h"
 #include "platform/application.h"
 #include "platform/chemins.h"
+#include "platform/dossiercopie.h"
 #include "platform/sons.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,7 @@ Banc::Banc() {
 
 Banc::~Banc() {
     ArreterLivre();
+    FermerDossierCopie();
     SetSoundSink({});
     SetErrorSink({});
     SetDataRoot(QString());
@@ -57,6 +59,10 @@ Banc::~Banc() {
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", ancienXdg_);
+}
+
+QString Banc::Nids() const {
+    return CheminDonnees(DossierCopie());
 }
 
 void Banc::ImagesPropres() {

@@ -21,9 +21,11 @@ public:
     Banc(const Banc&) = delete;
     Banc& operator=(const Banc&) = delete;
 
-    // The data folder of this bench, and its scratch folder.
+    // The data folder of this bench, its scratch folder, and the folder of
+    // the scratch folder where this copy of the book saves its nests.
     QString Dossier() const { return dossier_.path(); }
     QString Tmp() const { return dossier_.path() + QStringLiteral("/tmp"); }
+    QString Nids() const;
 
     // Makes a picture of images/ unreadable for this bench only: "absente"
     // removes it, "corrompue" replaces it with bytes that are no picture.

@@ -1,0 +1,142 @@
+// Reading data files: only regular files, within a size, opened without
+// waiting; and the user's font folder, with or without a home.
+#include "platform/chemins.h"
+#include "platform/polices.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct CasLecture {
+    const char* nom;
+    std::function<void(const QString& chemin)> preparer;
+    qint64 limite;
+    int numero;  // the error expected, 0 for a read
+};
+void PrintTo(const CasLecture& c, std::ostream* os) {
+    *os << c.nom;
+}
+
+void ecrire(const QString& chemin, const QByteArray& octets) {
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+class Lecture : public ::testing::TestWithParam<CasLecture> {};
+
+TEST_P(Lecture, SeulUnFichierOrdinaireDeTailleRaisonnableSeLit) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("fichier"));
+    GetParam().preparer(chemin);
+    QByteArray contenu = "avant";
+    QElapsedTimer horloge;
+    horloge.start();
+    EXPECT_EQ(LireFichier(chemin, GetParam().limite, contenu), GetParam().numero);
+    EXPECT_LT(horloge.elapsed(), 1000);
+    if (GetParam().numero == 0)
+        EXPECT_EQ(contenu, QByteArray("douze octets"));
+    else
+        EXPECT_TRUE(contenu.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichiers, Lecture,
+    ::testing::Values(CasLecture{"Ordinaire", [](const QString& c) { ecrire(c, "douze octets"); }, 12, 0},
+                      CasLecture{"TropGrand", [](const QString& c) { ecrire(c, "douze octets"); }, 11, EFBIG},
+                      CasLecture{"Absent", [](const QString&) {}, 100, ENOENT},
+                      CasLecture{"Dossier", [](const QString& c) { QDir().mkpath(c); }, 100, EISDIR},
+                      CasLecture{
+                          "TubeNomme",
+                          [](const QString& c) { ASSERT_EQ(::mkfifo(QFile::encodeName(c).constData(), 0600), 0); }, 100,
+                          EACCES},
+                      CasLecture{"LienVersDevZero",
+                                 [](const QString& c) { QFile::link(QStringLiteral("/dev/zero"), c); }, 100, EACCES},
+                      CasLecture{"LienVersUnTube",
+                                 [](const QString& c) {
+                                     ASSERT_EQ(
+                                         ::mkfifo(QFile::encodeName(c + QStringLiteral(".tube")).constData(), 0600), 0);
+                                     QFile::link(c + QStringLiteral(".tube"), c);
+                                 },
+                                 100, EACCES}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// A copy replaces a link at its destination instead of writing through it.
+TEST(Copie, UnLienALaDestinationEstRemplaceNonSuivi) {
+    QTemporaryDir dossier;
+    const QString source = dossier.filePath(QStringLiteral("source"));
+    const QString cible = dossier.filePath(QStringLiteral("cible"));
+    const QString lien = dossier.filePath(QStringLiteral("lien"));
+    ecrire(source, "la police");
+    ecrire(cible, "intacte");
+    ASSERT_TRUE(QFile::link(cible, lien));
+    ASSERT_TRUE(CopyFile(source, lien));
+    EXPECT_FALSE(QFileInfo(lien).isSymLink());
+    QFile copie(lien), intacte(cible);
+    ASSERT_TRUE(copie.open(QIODevice::ReadOnly) && intacte.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copie.readAll(), QByteArray("la police"));
+    EXPECT_EQ(intacte.readAll(), QByteArray("intacte"));
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);  // no temporary file left
+}
+
+// ---- The user's font folder ---------------------------------------------------------
+
+struct CasPolices {
+    const char* nom;
+    const char* xdg;
+    const char* home;
+    const char* compte;  // the home of the user's account
+    const char* attendu;
+};
+void PrintTo(const CasPolices& c, std::ostream* os) {
+    *os << c.nom;
+}
+
+class Polices : public ::testing::TestWithParam<CasPolices> {};
+
+TEST_P(Polices, LeDossierDesPolicesDeLUtilisateur) {
+    const CasPolices& c = GetParam();
+    EXPECT_EQ(DossierPolices(QString::fromLatin1(c.xdg), QString::fromLatin1(c.home), QString::fromLatin1(c.compte)),
+              QString::fromLatin1(c.attendu));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regle, Polices,
+    ::testing::Values(CasPolices{"Xdg", "/donnees", "/home/laia", "/home/compte", "/donnees/fonts"},
+                      CasPolices{"Home", "", "/home/laia", "/home/compte", "/home/laia/.local/share/fonts"},
+                      CasPolices{"XdgRelatifIgnore", "donnees", "/home/laia", "", "/home/laia/.local/share/fonts"},
+                      CasPolices{"SansHomeLeCompte", "", "", "/home/compte", "/home/compte/.local/share/fonts"},
+                      CasPolices{"HomeRelatifIgnore", "", "laia", "/home/compte", "/home/compte/.local/share/fonts"},
+                      CasPolices{"AucunHome", "", "", "", ""}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// Without HOME, the home of the user's account; never the root of the file system.
+TEST(PolicesSansHome, LeHomeDuCompteDeLUtilisateur) {
+    const QByteArray home = qgetenv("HOME"), xdg = qgetenv("XDG_DATA_HOME");
+    qunsetenv("HOME");
+    qunsetenv("XDG_DATA_HOME");
+    const QString dossier = DossierPolicesUtilisateur();
+    qputenv("HOME", home);
+    if (!xdg.isNull()) qputenv("XDG_DATA_HOME", xdg);
+    const passwd* compte = ::getpwuid(::getuid());
+    ASSERT_NE(compte, nullptr);
+    EXPECT_NE(dossier, QStringLiteral("/.local/share/fonts"));
+    EXPECT_EQ(dossier, QDir::cleanPath(QFile::decodeName(compte->pw_dir) + QStringLiteral("/.local/share/fonts")));
+}
+
+}  // namespace
