@@ -5,6 +5,7 @@
 #include "aides.h"
 
 #include "platform/chemins.h"
+#include "platform/dossiercopie.h"
 #include "soutien/oeufs.h"
 
 #include <QDir>
@@ -45,7 +46,7 @@ void OuvrirLaTria(int confirme) {
 }
 
 bool NidSauve(int nid) {
-    return QFile::exists(CheminDonnees(QStringLiteral("tmp\\oeufs%1.jpg").arg(nid)));
+    return QFile::exists(CheminDonnees(DossierCopie() + QStringLiteral("\\oeufs%1.jpg").arg(nid)));
 }
 
 // The hole picture of egg n shows over the nest.
