@@ -32,7 +32,8 @@ TLabel* labelApropos(TFrame* panneau, int gauche, int haut, int largeur, int hau
 void TForm1::fondfich() {
     entete.bandeau = Nouveau<TImage>(this, 0, 0, 801, 49);
     entete.bandeau->SetStretch(false);
-    entete.bandeau->Picture()->LoadFromFile(QStringLiteral("images\\fond.png"));
+    // Drawn at its own size from its corner: only the rows of the strip show.
+    entete.bandeau->Picture()->LoadFromFile(QStringLiteral("images\\fond.png"), Affichage::coin(QSize(801, 49)));
 }
 
 void TForm1::Aide() {

@@ -107,7 +107,9 @@ void TForm1::Evenementcoindroit(TObject*) {
         couverturdos();
         Application->ProcessMessages(1000000);
         Application->Terminate();
+        return;
     }
+    litdavance();
 }
 
 void TForm1::Evenementcoingauche(TObject*) {
@@ -158,6 +160,7 @@ void TForm1::Evenementcoingauche(TObject*) {
         etatlivre.numdouble = etatlivre.numdouble - 1;
         affichepagenum(etatlivre.numdouble);
     }
+    litdavance();
 }
 
 void TForm1::videpageoeufs() {

@@ -3,6 +3,7 @@
 #include "book/tform1.h"
 #include "platform/application.h"
 #include "platform/chemins.h"
+#include "platform/images.h"
 #include "platform/sons.h"
 
 #include <QCoreApplication>
@@ -98,6 +99,8 @@ void Banc::DemarrerLivre() {
 void Banc::ArreterLivre() {
     if (TForm1* livre = Form1.get()) delete livre;
     Pomper();
+    // Nothing read ahead for this bench's folder outlives it.
+    AttendreLectureDAvance();
 }
 
 void Banc::Cliquer(TForm* fenetre, QPoint point, Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
