@@ -11,7 +11,7 @@ paquets=(
   libgtest-dev libbenchmark-dev
   festival festival-ca festvox-ca-ona-hts
   fonts-femkeklaver fonts-liberation2 fonts-comic-neue fonts-dejavu-core
-  xvfb xdotool x11-apps libx11-dev
+  xvfb xdotool x11-apps libx11-dev libxtst-dev libxdamage-dev
 )
 
 manquants=()
