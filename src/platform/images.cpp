@@ -263,8 +263,13 @@ bool decoderJpeg(LectureJpeg& lecture, QImage& image) {
     const bool cmjn = info->jpeg_color_space == JCS_CMYK || info->jpeg_color_space == JCS_YCCK;
     info->out_color_space = cmjn ? JCS_CMYK : JCS_RGB;
     const Affichage& affichage = lecture.affichage;
-    if (affichage.mode == Affichage::Reduite) {
-        info->scale_num = huitiemesUtiles(info->image_width, info->image_height, affichage.cadre);
+    if (affichage.mode == Affichage::Reduite || affichage.mode == Affichage::Etiree) {
+        // Stretched, it is drawn at the box's own size whatever its proportions.
+        const QSize cadre = affichage.mode == Affichage::Reduite
+                                ? affichage.cadre
+                                : QSize(int(info->image_width), int(info->image_height))
+                                      .scaled(affichage.cadre, Qt::KeepAspectRatioByExpanding);
+        info->scale_num = huitiemesUtiles(info->image_width, info->image_height, cadre);
         info->scale_denom = 8;
     }
     jpeg_start_decompress(info);

@@ -14,13 +14,18 @@
 // shows, a JPEG down to that row and across to the last column (to the next
 // block). Reduite: fitted into a box, keeping its proportions, never
 // enlarged: a JPEG is decoded by libjpeg at the smallest scale (in eighths)
-// that is still at least as large as it is drawn.
+// that is still at least as large as it is drawn. Etiree: stretched to the
+// box: a JPEG is decoded at the smallest scale at least as large as the box,
+// and a picture larger than the box is brought down to it once, smoothly,
+// when it is loaded for showing (ChargerImageAffichable) rather than at
+// every paint.
 struct Affichage {
-    enum Mode { Entiere, Coin, Reduite };
+    enum Mode { Entiere, Coin, Reduite, Etiree };
     Mode mode = Entiere;
     QSize cadre;
     static Affichage coin(QSize cadre) { return {Coin, cadre}; }
     static Affichage reduite(QSize cadre) { return {Reduite, cadre}; }
+    static Affichage etiree(QSize cadre) { return {Etiree, cadre}; }
     bool operator==(const Affichage&) const = default;
 };
 

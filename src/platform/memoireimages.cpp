@@ -71,7 +71,7 @@ struct ImageMemorisee {
 // the windows the strip opens, with room to spare; what the controls show is
 // shared with them, not copied.
 constexpr std::size_t nombreMaximum = 48;
-constexpr qsizetype octetsMaximum = qsizetype(16) << 20;
+constexpr qsizetype octetsMaximum = qsizetype(8) << 20;
 
 // A freed picture goes back to the system at once. The C library otherwise
 // raises its threshold for mapping a block of its own after the first large
@@ -81,9 +81,14 @@ constexpr qsizetype octetsMaximum = qsizetype(16) << 20;
 const bool seuilFixe = [] { return mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0; }();
 #endif
 
-// A picture with alpha is premultiplied once here rather than at every paint.
-QImage affichable(QImage image) {
+// A picture with alpha is premultiplied, and a stretched one larger than
+// its box brought down to it, once here rather than at every paint.
+QImage affichable(QImage image, const Affichage& affichage) {
     if (image.format() == QImage::Format_ARGB32) image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const QSize cadre = affichage.cadre;
+    if (affichage.mode == Affichage::Etiree && cadre.isValid() && !cadre.isEmpty() && image.width() >= cadre.width() &&
+        image.height() >= cadre.height() && image.size() != cadre)
+        image = image.scaled(cadre, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 
@@ -155,7 +160,8 @@ QImage Memoire::Charger(const QString& complet, const Affichage& affichage) {
             Retirer(it);  // changed or gone: read again
         }
     }
-    QImage image = affichable(ChargerImage(complet, affichage));  // throws; the error message is the loader's
+    QImage image =
+        affichable(ChargerImage(complet, affichage), affichage);  // throws; the error message is the loader's
     ++decodages;
     if (lisible) {
         const std::lock_guard verrou(verrou_);
@@ -198,7 +204,7 @@ void Memoire::Boucle() {
             }
             if (!deja) {
                 try {
-                    image = affichable(ChargerImage(cle.chemin, cle.affichage));
+                    image = affichable(ChargerImage(cle.chemin, cle.affichage), cle.affichage);
                 } catch (...) {
                     // Read again when asked for, which shows the error.
                 }

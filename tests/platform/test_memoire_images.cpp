@@ -162,9 +162,11 @@ TEST_P(Montree, DecodeeALaTailleQuiSeMontre) {
     if (c.affichage.mode == Affichage::Coin) {
         // The corner is the whole picture's corner.
         EXPECT_LT(ecartMoyen(montree, entiere, c.affichage.cadre.boundedTo(montree.size())), 1.0);
-    } else if (c.affichage.mode == Affichage::Reduite) {
+    } else if (c.affichage.mode != Affichage::Entiere) {
         // Drawn at its place, it looks as the whole picture drawn there.
-        const QSize dessinee = QSize(800, 600).scaled(c.affichage.cadre, Qt::KeepAspectRatio);
+        const QSize dessinee = c.affichage.mode == Affichage::Etiree
+                                   ? c.affichage.cadre
+                                   : QSize(800, 600).scaled(c.affichage.cadre, Qt::KeepAspectRatio);
         auto dessiner = [&](const QImage& image) {
             QImage ecran(dessinee, QImage::Format_RGB32);
             QPainter p(&ecran);
@@ -186,7 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasAffichage{"jpeg_reduite_au_quart", "e.jpg", Affichage::reduite(QSize(200, 150)), QSize(200, 150)},
         CasAffichage{"jpeg_reduite_aux_trois_huitiemes", "f.jpg", Affichage::reduite(QSize(250, 250)), QSize(300, 225)},
         CasAffichage{"jpeg_cadre_plus_grand", "g.jpg", Affichage::reduite(QSize(1000, 1000)), QSize(800, 600)},
-        CasAffichage{"jpeg_coin", "h.jpg", Affichage::coin(QSize(500, 341)), QSize(500, 341)}),
+        CasAffichage{"jpeg_coin", "h.jpg", Affichage::coin(QSize(500, 341)), QSize(500, 341)},
+        CasAffichage{"png_etiree_ramenee_au_cadre", "i.png", Affichage::etiree(QSize(370, 570)), QSize(370, 570)},
+        CasAffichage{"jpeg_etiree_ramenee_au_cadre", "j.jpg", Affichage::etiree(QSize(400, 250)), QSize(400, 250)},
+        CasAffichage{"etiree_plus_petite_que_le_cadre", "k.png", Affichage::etiree(QSize(900, 700)), QSize(800, 600)}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace
