@@ -5,7 +5,7 @@ set -euo pipefail
 
 paquets=(
   cmake g++ make pkg-config clang-format
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libfontconfig-dev
   libpng-dev zlib1g-dev libjpeg62-turbo-dev
   libsdl2-dev
   libgtest-dev libbenchmark-dev

@@ -6,7 +6,25 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace {
+
+// Fontconfig reads its configuration and its font caches the first time a
+// font is asked for, which on the interface thread delayed the first paint
+// of the cover by tens of milliseconds. It reads them on a thread of its own
+// from the program's start instead, while the program loads its libraries,
+// connects to the display and decodes the cover; fontconfig's
+// initialisation may run on any thread, and a second one finds it done.
+// At the latest, the thread is joined when the static objects are destroyed.
+struct PreparationPolices {
+    std::thread fil{[] { FcInit(); }};
+    ~PreparationPolices() {
+        if (fil.joinable()) fil.join();
+    }
+} preparationPolices;
 
 QString familleManuscrite() {
     static const QString famille = [] {
