@@ -5,13 +5,13 @@ set -euo pipefail
 
 paquets=(
   cmake g++ make pkg-config clang-format
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libfontconfig-dev
   libpng-dev zlib1g-dev libjpeg62-turbo-dev
   libsdl2-dev
   libgtest-dev libbenchmark-dev
   festival festival-ca festvox-ca-ona-hts
   fonts-femkeklaver fonts-liberation fonts-liberation2 fonts-comic-neue fonts-dejavu-core
-  xvfb xdotool x11-apps libx11-dev libxtst-dev
+  xvfb xdotool x11-apps libx11-dev libxtst-dev libxdamage-dev
 )
 
 manquants=()

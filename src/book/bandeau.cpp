@@ -35,7 +35,10 @@ void TForm1::fondfich() {
     entete.bandeau->SetStretch(false);
     // Built at start-up before the cover: a picture that fails is shown as an
     // error and start-up goes on, so the cover and its corner still come.
-    chargeimage(entete.bandeau->Picture(), QStringLiteral("images\\fond.png"));
+    // Drawn at its own size from its corner: only the rows of the strip show.
+    construit([this] {
+        entete.bandeau->Picture()->LoadFromFile(QStringLiteral("images\\fond.png"), Affichage::coin(QSize(801, 49)));
+    });
 }
 
 void TForm1::Aide() {

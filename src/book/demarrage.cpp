@@ -35,6 +35,10 @@ TForm1::TForm1() {
 }
 
 void TForm1::FormCreate(TObject*) {
+    // The cover's pictures are decoded on the worker while this thread
+    // checks the font and builds the strip.
+    LireDAvance(imagesdepage(0));
+
     // 1. The handwriting font goes into the user's font folder when missing
     // there, or when the copy there is not the program's own (damaged). A
     // user without a home folder has no font folder: no copy.
@@ -76,6 +80,8 @@ void TForm1::FormCreate(TObject*) {
     // stopped, never those of another copy still running from this folder.
     NettoyerCopiesArretees();
     videfichierstmp();
+
+    litdavance();
 }
 
 void tirelivre() {

@@ -3,13 +3,19 @@
 // its hooks at start-up; a hook left empty opens nothing.
 #pragma once
 
+#include "platform/images.h"
+
 #include <functional>
+#include <vector>
 
 struct Lanceurs {
     std::function<void()> fenetreoeufs;                                           // TForm2, modal
     std::function<void()> fenetrejaune, fenetrebleue, fenetrerouge, fenetretous;  // TForm5, 6, 7, 9
     std::function<void()> fenetreaide;                                            // TForm8, modal
     std::function<void()> fenetreenseignant;                                      // TForm4
+    // Pictures of those windows, read ahead with the pages so that a window
+    // opens without decoding.
+    std::vector<ImageALire> imagesfenetres;
 };
 
 Lanceurs& lanceurs();

@@ -19,11 +19,11 @@
 #include <QFile>
 #include <QPainter>
 
-namespace {
-
 QString nidSauve(std::int32_t n) {
     return DossierCopie() + QStringLiteral("\\oeufs%1.jpg").arg(n);
 }
+
+namespace {
 
 // A saved nest that cannot be read is moved out of the way (under a name the
 // book never reads, which the next clearing of the scratch folder removes),

@@ -8,8 +8,12 @@
 #include "platform/application.h"
 #include "platform/controles.h"
 #include "platform/formes.h"
+#include "platform/images.h"
 
 #include <memory>
+
+// The saved copy of nest picture n, in this copy's own scratch folder.
+QString nidSauve(std::int32_t n);
 
 class TForm1 : public TForm {
 public:
@@ -36,6 +40,8 @@ public:
     void videpagegrivons();
     void affichaurevoir();
     void OnclickAurevoir(TObject* Sender);
+    // Reads ahead the pictures of the pages one turn away.
+    void litdavance();
 
     // Page numbers.
     void affichenumpagegauche();
@@ -232,3 +238,8 @@ extern Ref<TForm1> Form1;
 // Draws the page selection and the two layout variants of a run from the
 // platform's random numbers; FormCreate seeds them from the clock first.
 void tirelivre();
+
+// The pictures that page p shows when a turn builds it (with the answer
+// panel of an egg page and the answer chicks of a chick page), as the book's
+// state now names them.
+std::vector<ImageALire> imagesdepage(int page);

@@ -108,7 +108,9 @@ void TForm1::Evenementcoindroit(TObject*) {
         couverturdos();
         Application->ProcessMessages(1000000);
         Application->Terminate();
+        return;
     }
+    litdavance();
 }
 
 void TForm1::Evenementcoingauche(TObject*) {
@@ -159,6 +161,7 @@ void TForm1::Evenementcoingauche(TObject*) {
         etatlivre.numdouble = etatlivre.numdouble - 1;
         affichepagenum(etatlivre.numdouble);
     }
+    litdavance();
 }
 
 void TForm1::videpageoeufs() {

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "formes.h"
+#include "images.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -88,6 +89,7 @@ void TApplication::Run() {
         if (principale_ && !principale_->Freed()) principale_->Show();
         QApplication::exec();
     }
+    ArreterLectureDAvance();  // no decoding goes on while the program ends
     LibererFenetres();
 }
 

@@ -70,8 +70,12 @@ QFont TFont::VersQFont() const {
 // ---- Picture ---------------------------------------------------------------------
 
 void TPicture::LoadFromFile(const QString& chemin) {
+    LoadFromFile(chemin, Affichage{});
+}
+
+void TPicture::LoadFromFile(const QString& chemin, const Affichage& affichage) {
     const QString complet = CheminDonnees(chemin);
-    QImage image = ChargerImageAffichable(complet);  // throws, leaving the picture as it was
+    QImage image = ChargerImageAffichable(complet, affichage);  // throws, leaving the picture as it was
     bitmap_ = complet.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
     image_ = std::move(image);
     if (OnChange) OnChange();

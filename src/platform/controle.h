@@ -6,6 +6,7 @@
 // safe. Every reference to it (Ref) then reads as empty.
 #pragma once
 
+#include "images.h"
 #include "references.h"
 #include "types.h"
 
@@ -50,6 +51,8 @@ public:
     // Loads a picture file, the reader chosen by its extension. Throws on
     // failure and then keeps the picture it had.
     void LoadFromFile(const QString& chemin);
+    // The same, decoding no more of the picture than its showing needs.
+    void LoadFromFile(const QString& chemin, const Affichage& affichage);
     void Assign(const QImage& image, bool bitmap = false);
     const QImage& Graphic() const { return image_; }
     bool Empty() const { return image_.isNull(); }

@@ -17,12 +17,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <list>
 #include <memory>
 
 #include <sys/stat.h>
@@ -123,6 +123,7 @@ struct LecturePng {
     const unsigned char* donnees = nullptr;
     std::size_t taille = 0;
     std::size_t position = 0;
+    png_uint_32 lignesMontrees = 0;  // rows from the top that show; 0: all
 };
 
 [[noreturn]] void erreurPng(png_structp png, png_const_charp message) {
@@ -177,11 +178,15 @@ void decoderPng(LecturePng& lecture, QImage& image) {
     // An opaque picture is kept opaque, which draws much faster; one with
     // transparency is premultiplied once here rather than at every paint.
     const bool opaque = (typeCouleur & PNG_COLOR_MASK_ALPHA) == 0 && !transparence;
-    image = QImage(int(largeur), int(hauteur), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    // Rows below those that show are not decoded (an interlaced picture
+    // spreads every row over its passes, so it is read whole).
+    const bool partielle = passes == 1 && lecture.lignesMontrees > 0 && lecture.lignesMontrees < hauteur;
+    const png_uint_32 lignes = partielle ? lecture.lignesMontrees : hauteur;
+    image = QImage(int(largeur), int(lignes), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     if (image.isNull()) png_error(png, "mémoire insuffisante");
     for (int passe = 0; passe < passes; ++passe)
-        for (png_uint_32 y = 0; y < hauteur; ++y) png_read_row(png, image.scanLine(int(y)), nullptr);
-    png_read_end(png, nullptr);
+        for (png_uint_32 y = 0; y < lignes; ++y) png_read_row(png, image.scanLine(int(y)), nullptr);
+    if (!partielle) png_read_end(png, nullptr);
 }
 
 bool protegerPng(LecturePng& lecture, QImage& image) {
@@ -228,7 +233,21 @@ struct LectureJpeg {
     ErreurJpeg erreur;
     const unsigned char* donnees;
     unsigned long taille;
+    Affichage affichage;
 };
+
+// The smallest scale, in eighths, at which a picture of largeur x hauteur
+// is still at least as large as it is drawn fitted into the box.
+unsigned int huitiemesUtiles(JDIMENSION largeur, JDIMENSION hauteur, QSize cadre) {
+    if (cadre.width() <= 0 || cadre.height() <= 0) return 8;
+    const QSize dessinee = QSize(int(largeur), int(hauteur)).scaled(cadre, Qt::KeepAspectRatio);
+    if (dessinee.width() >= int(largeur)) return 8;  // drawn at its own size
+    for (unsigned int m = 1; m < 8; ++m)
+        if ((largeur * m + 7) / 8 >= JDIMENSION(dessinee.width()) &&
+            (hauteur * m + 7) / 8 >= JDIMENSION(dessinee.height()))
+            return m;
+    return 8;
+}
 
 // False, with its message, for a picture refused before decoding.
 bool decoderJpeg(LectureJpeg& lecture, QImage& image) {
@@ -247,10 +266,27 @@ bool decoderJpeg(LectureJpeg& lecture, QImage& image) {
 
     const bool cmjn = info->jpeg_color_space == JCS_CMYK || info->jpeg_color_space == JCS_YCCK;
     info->out_color_space = cmjn ? JCS_CMYK : JCS_RGB;
+    const Affichage& affichage = lecture.affichage;
+    if (affichage.mode == Affichage::Reduite || affichage.mode == Affichage::Etiree) {
+        // Stretched, it is drawn at the box's own size whatever its proportions.
+        const QSize cadre = affichage.mode == Affichage::Reduite
+                                ? affichage.cadre
+                                : QSize(int(info->image_width), int(info->image_height))
+                                      .scaled(affichage.cadre, Qt::KeepAspectRatioByExpanding);
+        info->scale_num = huitiemesUtiles(info->image_width, info->image_height, cadre);
+        info->scale_denom = 8;
+    }
     jpeg_start_decompress(info);
 
+    // Shown from its corner: the columns right of the box are not converted
+    // (the crop keeps whole blocks) and the rows below it are not decoded.
+    JDIMENSION hauteur = info->output_height;
+    if (affichage.mode == Affichage::Coin && affichage.cadre.isValid()) {
+        JDIMENSION gauche = 0, largeurMontree = JDIMENSION(std::max(1, affichage.cadre.width()));
+        if (largeurMontree < info->output_width) jpeg_crop_scanline(info, &gauche, &largeurMontree);
+        hauteur = std::min(hauteur, JDIMENSION(std::max(1, affichage.cadre.height())));
+    }
     const JDIMENSION largeur = info->output_width;
-    const JDIMENSION hauteur = info->output_height;
     const int composantes = info->output_components;
     if (composantes != (cmjn ? 4 : 3)) ERREXIT(info, JERR_CONVERSION_NOTIMPL);
 
@@ -281,7 +317,10 @@ bool decoderJpeg(LectureJpeg& lecture, QImage& image) {
             }
         }
     }
-    jpeg_finish_decompress(info);
+    if (hauteur == info->output_height)
+        jpeg_finish_decompress(info);
+    else
+        jpeg_abort_decompress(info);  // the rows below do not show
     return true;
 }
 
@@ -328,17 +367,17 @@ struct FermeFichier {
 
 }  // namespace
 
-QImage ChargerImage(const QString& chemin) {
+QImage ChargerImage(const QString& chemin, const Affichage& affichage) {
     const QString complet = CheminDonnees(chemin);
     const QString extension = QFileInfo(complet).suffix();
     const QString minuscule = extension.toLower();
-    if (minuscule == QLatin1String("png")) return ChargerPng(complet);
-    if (minuscule == QLatin1String("jpg") || minuscule == QLatin1String("jpeg")) return ChargerJpeg(complet);
+    if (minuscule == QLatin1String("png")) return ChargerPng(complet, affichage);
+    if (minuscule == QLatin1String("jpg") || minuscule == QLatin1String("jpeg")) return ChargerJpeg(complet, affichage);
     if (minuscule == QLatin1String("bmp")) return ChargerBmp(complet);
     throw EInvalidGraphic(MessageExtensionInconnue(extension));
 }
 
-QImage ChargerPng(const QString& chemin) {
+QImage ChargerPng(const QString& chemin, const Affichage& affichage) {
     const QString complet = CheminDonnees(chemin);
     const QByteArray contenu = lireFichier(complet);
     const auto* octets = reinterpret_cast<const unsigned char*>(contenu.constData());
@@ -348,6 +387,8 @@ QImage ChargerPng(const QString& chemin) {
     LecturePng lecture;
     lecture.donnees = octets;
     lecture.taille = std::size_t(contenu.size());
+    if (affichage.mode == Affichage::Coin && affichage.cadre.height() > 0)
+        lecture.lignesMontrees = png_uint_32(affichage.cadre.height());
     lecture.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &lecture, erreurPng, avertissementPng);
     if (lecture.png) lecture.info = png_create_info_struct(lecture.png);
     struct Liberation {
@@ -364,7 +405,7 @@ QImage ChargerPng(const QString& chemin) {
     return image;
 }
 
-QImage ChargerJpeg(const QString& chemin) {
+QImage ChargerJpeg(const QString& chemin, const Affichage& affichage) {
     const QString complet = CheminDonnees(chemin);
     const QByteArray contenu = lireFichier(complet);
 
@@ -374,6 +415,7 @@ QImage ChargerJpeg(const QString& chemin) {
     lecture.info.err = &lecture.erreur.pub;
     lecture.donnees = reinterpret_cast<const unsigned char*>(contenu.constData());
     lecture.taille = static_cast<unsigned long>(contenu.size());
+    lecture.affichage = affichage;
     struct Liberation {
         jpeg_decompress_struct& info;
         ~Liberation() { jpeg_destroy_decompress(&info); }
@@ -398,71 +440,6 @@ QImage ChargerBmp(const QString& chemin) {
     QImage image = lecteur.read();
     if (image.isNull()) throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("bitmap"), QString()));
     return image;
-}
-
-namespace {
-
-// What tells one state of a file from another.
-struct Empreinte {
-    long long secondes = 0, nanosecondes = 0;
-    long long taille = 0;
-    unsigned long long inode = 0;
-    bool operator==(const Empreinte&) const = default;
-};
-
-bool empreinte(const QString& complet, Empreinte& e) {
-    struct stat etat {};
-    if (::stat(QFile::encodeName(complet).constData(), &etat) != 0) return false;
-    e = {static_cast<long long>(etat.st_mtim.tv_sec), static_cast<long long>(etat.st_mtim.tv_nsec),
-         static_cast<long long>(etat.st_size), static_cast<unsigned long long>(etat.st_ino)};
-    return true;
-}
-
-struct ImageMemorisee {
-    QString chemin;
-    Empreinte empreinte;
-    QImage image;
-};
-
-// Most recently used first; bounded in pictures and in bytes.
-constexpr std::size_t nombreMaximum = 48;
-constexpr qsizetype octetsMaximum = qsizetype(64) << 20;
-std::list<ImageMemorisee> memoire;
-qsizetype octetsMemorises = 0;
-long long decodages = 0;
-
-void oublier(std::list<ImageMemorisee>::iterator it) {
-    octetsMemorises -= it->image.sizeInBytes();
-    memoire.erase(it);
-}
-
-}  // namespace
-
-QImage ChargerImageAffichable(const QString& chemin) {
-    const QString complet = CheminDonnees(chemin);
-    Empreinte e;
-    const bool lisible = empreinte(complet, e);
-    for (auto it = memoire.begin(); it != memoire.end(); ++it) {
-        if (it->chemin != complet) continue;
-        if (lisible && it->empreinte == e) {
-            memoire.splice(memoire.begin(), memoire, it);
-            return it->image;
-        }
-        oublier(it);  // changed or gone: read again
-        break;
-    }
-    QImage image = ChargerImage(complet);  // throws; the error message is the loader's
-    ++decodages;
-    if (image.format() == QImage::Format_ARGB32) image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    if (!lisible || image.sizeInBytes() > octetsMaximum / 4) return image;
-    memoire.push_front({complet, e, image});
-    octetsMemorises += image.sizeInBytes();
-    while (memoire.size() > nombreMaximum || octetsMemorises > octetsMaximum) oublier(std::prev(memoire.end()));
-    return image;
-}
-
-long long ImagesDecodees() {
-    return decodages;
 }
 
 void EnregistrerJpeg(const QImage& image, const QString& chemin, int qualite) {

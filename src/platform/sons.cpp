@@ -1,4 +1,4 @@
-// The cue player, on SDL2's audio alone. The device is opened at the first cue
+// The cue player, on SDL2's audio alone, loaded at the first cue. The device is opened at the first cue
 // and kept; each cue is decoded, converted to the device's format, queued, and
 // waited for on the calling thread, so the caller resumes when it has ended.
 // That wait is a wait like the others (attentes.h): the windows repaint and
@@ -31,6 +31,67 @@ static void silenceAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 namespace {
 
+// SDL and the sound libraries it brings (some thirty) are loaded at the
+// first cue, not with the program: starting up does not pay for them.
+struct Sdl {
+    void (*CloseAudioDevice)(SDL_AudioDeviceID) = nullptr;
+    void (*QuitSubSystem)(Uint32) = nullptr;
+    const char* (*GetCurrentAudioDriver)() = nullptr;
+    SDL_bool (*SetHint)(const char*, const char*) = nullptr;
+    int (*InitSubSystem)(Uint32) = nullptr;
+    SDL_AudioDeviceID (*OpenAudioDevice)(const char*, int, const SDL_AudioSpec*, SDL_AudioSpec*, int) = nullptr;
+    void (*FreeWAV)(Uint8*) = nullptr;
+    int (*BuildAudioCVT)(SDL_AudioCVT*, SDL_AudioFormat, Uint8, int, SDL_AudioFormat, Uint8, int) = nullptr;
+    int (*ConvertAudio)(SDL_AudioCVT*) = nullptr;
+    int (*QueueAudio)(SDL_AudioDeviceID, const void*, Uint32) = nullptr;
+    Uint32 (*GetQueuedAudioSize)(SDL_AudioDeviceID) = nullptr;
+    Uint64 (*GetTicks64)() = nullptr;
+    SDL_AudioStatus (*GetAudioDeviceStatus)(SDL_AudioDeviceID) = nullptr;
+    void (*ClearQueuedAudio)(SDL_AudioDeviceID) = nullptr;
+    void (*Delay)(Uint32) = nullptr;
+    void (*PauseAudioDevice)(SDL_AudioDeviceID, int) = nullptr;
+    SDL_AudioSpec* (*LoadWAV_RW)(SDL_RWops*, int, SDL_AudioSpec*, Uint8**, Uint32*) = nullptr;
+    SDL_RWops* (*RWFromConstMem)(const void*, int) = nullptr;
+};
+
+const Sdl* sdl = nullptr;
+
+// False when the library or one of its functions is missing: no sound device.
+bool chargerSdl() {
+    static Sdl table;
+    static const bool charge = [] {
+        void* bibliotheque = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!bibliotheque) return false;
+        bool complet = true;
+        auto lier = [&](auto& fonction, const char* nom) {
+            void* symbole = dlsym(bibliotheque, nom);
+            complet = complet && symbole;
+            std::memcpy(&fonction, &symbole, sizeof fonction);
+        };
+        lier(table.CloseAudioDevice, "SDL_CloseAudioDevice");
+        lier(table.QuitSubSystem, "SDL_QuitSubSystem");
+        lier(table.GetCurrentAudioDriver, "SDL_GetCurrentAudioDriver");
+        lier(table.SetHint, "SDL_SetHint");
+        lier(table.InitSubSystem, "SDL_InitSubSystem");
+        lier(table.OpenAudioDevice, "SDL_OpenAudioDevice");
+        lier(table.FreeWAV, "SDL_FreeWAV");
+        lier(table.BuildAudioCVT, "SDL_BuildAudioCVT");
+        lier(table.ConvertAudio, "SDL_ConvertAudio");
+        lier(table.QueueAudio, "SDL_QueueAudio");
+        lier(table.GetQueuedAudioSize, "SDL_GetQueuedAudioSize");
+        lier(table.GetTicks64, "SDL_GetTicks64");
+        lier(table.GetAudioDeviceStatus, "SDL_GetAudioDeviceStatus");
+        lier(table.ClearQueuedAudio, "SDL_ClearQueuedAudio");
+        lier(table.Delay, "SDL_Delay");
+        lier(table.PauseAudioDevice, "SDL_PauseAudioDevice");
+        lier(table.LoadWAV_RW, "SDL_LoadWAV_RW");
+        lier(table.RWFromConstMem, "SDL_RWFromConstMem");
+        return complet;
+    }();
+    if (charge) sdl = &table;
+    return charge;
+}
+
 std::function<void(const QString&)>& puits() {
     static std::function<void(const QString&)> fonction;
     return fonction;
@@ -60,14 +121,14 @@ Peripherique& peripherique() {
 void fermerPeripherique() {
     Peripherique& p = peripherique();
     if (p.id != 0) {
-        SDL_CloseAudioDevice(p.id);
+        sdl->CloseAudioDevice(p.id);
         p.id = 0;
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void faireTaireAlsa() {
-    const char* pilote = SDL_GetCurrentAudioDriver();
+    const char* pilote = sdl->GetCurrentAudioDriver();
     if (!pilote || std::strcmp(pilote, "alsa") != 0) return;
     if (void* symbole = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
         InstallationAlsa installer;
@@ -81,10 +142,11 @@ SDL_AudioDeviceID ouvrirPeripherique() {
     Peripherique& p = peripherique();
     if (p.essaye) return p.id;
     p.essaye = true;
+    if (!chargerSdl()) return 0;
 
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Rero Bitxols");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Rero Bitxols");
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
     faireTaireAlsa();
 
     SDL_AudioSpec voulu{};
@@ -93,9 +155,9 @@ SDL_AudioDeviceID ouvrirPeripherique() {
     voulu.channels = 1;
     voulu.samples = 1024;
     voulu.callback = nullptr;  // queued audio
-    p.id = SDL_OpenAudioDevice(nullptr, 0, &voulu, &p.format, 0);
+    p.id = sdl->OpenAudioDevice(nullptr, 0, &voulu, &p.format, 0);
     if (p.id == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
         return 0;
     }
     std::atexit(fermerPeripherique);
@@ -108,7 +170,7 @@ void alerte() {
 
 struct LibereWav {
     Uint8* octets = nullptr;
-    ~LibereWav() { SDL_FreeWAV(octets); }
+    ~LibereWav() { sdl->FreeWAV(octets); }
 };
 
 // The recordings begin and end with a stretch of silence: it is not played,
@@ -146,7 +208,7 @@ bool mettreEnFile(SDL_AudioDeviceID id, const SDL_AudioSpec& format, const SDL_A
                   Uint32 longueur) {
     SDL_AudioCVT cvt;
     const int conversion =
-        SDL_BuildAudioCVT(&cvt, son.format, son.channels, son.freq, format.format, format.channels, format.freq);
+        sdl->BuildAudioCVT(&cvt, son.format, son.channels, son.freq, format.format, format.channels, format.freq);
     if (conversion < 0) return false;
     // A sound holds whole frames: a stray byte at its end is dropped.
     const Uint32 trame = Uint32(SDL_AUDIO_BITSIZE(son.format) / 8) * son.channels;
@@ -156,12 +218,12 @@ bool mettreEnFile(SDL_AudioDeviceID id, const SDL_AudioSpec& format, const SDL_A
     if (longueur > 0) std::memcpy(converti.data(), octets, longueur);
     cvt.buf = converti.data();
     cvt.len = int(longueur);
-    if (conversion > 0 && SDL_ConvertAudio(&cvt) != 0) return false;
+    if (conversion > 0 && sdl->ConvertAudio(&cvt) != 0) return false;
     const std::size_t obtenus = conversion > 0 ? std::size_t(cvt.len_cvt) : std::size_t(longueur);
     const auto [debut, fin] = sansSilence(format, converti.data(), obtenus);
     bilan().octetsConvertis = obtenus;
     bilan().octetsEnFile = fin - debut;
-    return fin == debut || SDL_QueueAudio(id, converti.data() + debut, Uint32(fin - debut)) == 0;
+    return fin == debut || sdl->QueueAudio(id, converti.data() + debut, Uint32(fin - debut)) == 0;
 }
 
 // Sleeps for a while; with windows, a wait like the others: they repaint and
@@ -170,7 +232,7 @@ void dormir(Uint32 millisecondes) {
     if (QCoreApplication::instance())
         Patienter(std::chrono::milliseconds(millisecondes));
     else
-        SDL_Delay(millisecondes);
+        sdl->Delay(millisecondes);
 }
 
 // Waits until the queue has drained and the device's own buffer has played.
@@ -178,12 +240,12 @@ void attendreFin(SDL_AudioDeviceID id, const SDL_AudioSpec& format) {
     Attente attente;
     const int octetsParSeconde = format.freq * format.channels * int(SDL_AUDIO_BITSIZE(format.format) / 8);
     const Uint32 duree =
-        octetsParSeconde > 0 ? Uint32(Uint64(SDL_GetQueuedAudioSize(id)) * 1000 / Uint64(octetsParSeconde)) : 0;
+        octetsParSeconde > 0 ? Uint32(Uint64(sdl->GetQueuedAudioSize(id)) * 1000 / Uint64(octetsParSeconde)) : 0;
     // A lost device stops draining its queue: give up well after the sound's length.
-    const Uint64 limite = SDL_GetTicks64() + duree + 2000;
-    while (SDL_GetQueuedAudioSize(id) > 0) {
-        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_PLAYING || SDL_GetTicks64() > limite) {
-            SDL_ClearQueuedAudio(id);
+    const Uint64 limite = sdl->GetTicks64() + duree + 2000;
+    while (sdl->GetQueuedAudioSize(id) > 0) {
+        if (sdl->GetAudioDeviceStatus(id) != SDL_AUDIO_PLAYING || sdl->GetTicks64() > limite) {
+            sdl->ClearQueuedAudio(id);
             break;
         }
         dormir(5);
@@ -191,7 +253,7 @@ void attendreFin(SDL_AudioDeviceID id, const SDL_AudioSpec& format) {
     // The last block handed to the device is still playing.
     const Uint32 tampon = format.freq > 0 ? Uint32(format.samples) * 1000 / Uint32(format.freq) : 0;
     dormir(2 * tampon + 30);
-    SDL_PauseAudioDevice(id, 1);
+    sdl->PauseAudioDevice(id, 1);
 }
 
 void jouer(const QString& chemin) {
@@ -211,8 +273,8 @@ void jouer(const QString& chemin) {
     SDL_AudioSpec son{};
     LibereWav wav;
     Uint32 longueur = 0;
-    SDL_RWops* flux = SDL_RWFromConstMem(fichier.constData(), int(fichier.size()));
-    if (!flux || !SDL_LoadWAV_RW(flux, 1, &son, &wav.octets, &longueur)) {
+    SDL_RWops* flux = sdl->RWFromConstMem(fichier.constData(), int(fichier.size()));
+    if (!flux || !sdl->LoadWAV_RW(flux, 1, &son, &wav.octets, &longueur)) {
         alerte();
         return;
     }
@@ -221,14 +283,14 @@ void jouer(const QString& chemin) {
     const Uint64 trame = Uint64(SDL_AUDIO_BITSIZE(son.format) / 8) * son.channels;
     const Uint64 permis = Uint64(std::max(0, son.freq)) * Uint64(std::max(0, dureeMaximale())) / 1000 * trame;
     if (longueur > permis) longueur = Uint32(permis);
-    SDL_ClearQueuedAudio(id);
+    sdl->ClearQueuedAudio(id);
     if (!mettreEnFile(id, format, son, wav.octets, longueur)) {
-        SDL_ClearQueuedAudio(id);
+        sdl->ClearQueuedAudio(id);
         return;
     }
-    SDL_PauseAudioDevice(id, 0);
+    sdl->PauseAudioDevice(id, 0);
     attendreFin(id, format);
-    bilan().octetsRestants = SDL_GetQueuedAudioSize(id);
+    bilan().octetsRestants = sdl->GetQueuedAudioSize(id);
 }
 
 }  // namespace

@@ -15,4 +15,5 @@ void installeenseignant() {
         Application->CreateForm(Form4);
         if (Form4) Form4->Show();
     };
+    lanceurs().imagesfenetres = imagesenseignant();
 }

@@ -18,7 +18,30 @@ void policemarine(TFont& police) {
     police.SetColor(clNavy);
 }
 
+// The pictures are compiled into the program (teacher library's
+// resources): no file beside it is needed. The background shows from its
+// corner; the two pictures of children's work are fitted into their places.
+struct ImageEnseignant {
+    const char* ressource;
+    int gauche, haut, largeur, hauteur;
+    bool reduite;
+    Affichage affichage() const {
+        const QSize cadre(largeur, hauteur);
+        return reduite ? Affichage::reduite(cadre) : Affichage::coin(cadre);
+    }
+};
+constexpr ImageEnseignant FOND{":/enseignant/fond.jpg", 0, 0, 500, 541, false};
+constexpr ImageEnseignant PAGELIVRE{":/enseignant/pagelivre.jpg", 16, 80, 385, 209, true};
+constexpr ImageEnseignant ATELIER{":/enseignant/atelier.jpg", 8, 328, 289, 177, true};
+
 }  // namespace
+
+std::vector<ImageALire> imagesenseignant() {
+    std::vector<ImageALire> images;
+    for (const ImageEnseignant& i : {FOND, PAGELIVRE, ATELIER})
+        images.push_back({QLatin1String(i.ressource), i.affichage()});
+    return images;
+}
 
 TForm4::TForm4() {
     SetBorderStyle(bsSizeable);
@@ -59,11 +82,9 @@ void TForm4::construitmenu() {
 }
 
 void TForm4::construitcontroles() {
-    auto image = [this](int gauche, int haut, int largeur, int hauteur, const char* ressource) {
-        auto* i = Nouveau<TImage>(this, gauche, haut, largeur, hauteur);
-        // The pictures are compiled into the program (teacher library's
-        // resources): no file beside it is needed.
-        i->Picture()->LoadFromFile(QLatin1String(ressource));
+    auto image = [this](const ImageEnseignant& e) {
+        auto* i = Nouveau<TImage>(this, e.gauche, e.haut, e.largeur, e.hauteur);
+        i->Picture()->LoadFromFile(QLatin1String(e.ressource), e.affichage());
         return i;
     };
     auto titre = [this](int gauche, int haut, const QString& texte) {
@@ -75,13 +96,13 @@ void TForm4::construitcontroles() {
         return l;
     };
 
-    Image1 = image(0, 0, 500, 541, ":/enseignant/fond.jpg");
+    Image1 = image(FOND);
     Label1 = titre(16, 56, QStringLiteral("Une page du livre de Laia et Biel"));
-    Image2 = image(16, 80, 385, 209, ":/enseignant/pagelivre.jpg");
+    Image2 = image(PAGELIVRE);
     Image2->SetProportional(true);
     Image2->Hide();
     Label2 = titre(8, 304, QStringLiteral("Travail en atelier"));
-    Image3 = image(8, 328, 289, 177, ":/enseignant/atelier.jpg");
+    Image3 = image(ATELIER);
     Image3->SetProportional(true);
     Image3->Hide();
 

@@ -6,6 +6,9 @@
 
 #include "platform/controles.h"
 #include "platform/formes.h"
+#include "platform/images.h"
+
+#include <vector>
 
 class TForm4 : public TForm {
 public:
@@ -49,3 +52,6 @@ private:
 
 // The teacher window created last.
 extern Ref<TForm4> Form4;
+
+// The window's three pictures as it shows them (read ahead by the book).
+std::vector<ImageALire> imagesenseignant();

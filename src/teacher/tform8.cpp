@@ -18,7 +18,7 @@ void imageaide(TForm8* fenetre, Ref<TImage>& ref, int gauche, int haut, int larg
     image->SetParent(fenetre);
     ref = image;
     image->SetBounds(gauche, haut, largeur, hauteur);
-    image->Picture()->LoadFromFile(fichier);
+    image->Picture()->LoadFromFile(fichier, Affichage::etiree(QSize(largeur, hauteur)));
     image->SetVisible(true);
     image->SetStretch(true);
     image->SetCursor(curseur);

@@ -9,6 +9,7 @@
 #include "book/tform1.h"
 #include "platform/application.h"
 #include "platform/chemins.h"
+#include "platform/images.h"
 #include "teacher/installation.h"
 #include "teacher/textes.h"
 #include "teacher/tform4.h"
@@ -19,12 +20,14 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -197,6 +200,38 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"tout_puis_pedagogia", {A::Produccions, A::Objectius, A::Tria, A::Pedagogia}, {false, false, true}}),
     [](const auto& info) { return std::string(info.param.nom); });
 
+// Decoded at a smaller scale, the pictures of children's work look as the
+// whole pictures drawn at the same place would.
+TEST_F(Enseignant, LesTravauxDEnfantsSeVoientCommeEnTailleReelle) {
+    TForm4* f = OuvrirEnseignant();
+    ASSERT_NE(f, nullptr);
+    Choisir(f, Action::Produccions);
+    struct Cas {
+        TImage* image;
+        const char* ressource;
+        QSize dessinee;
+    };
+    for (const Cas& c : {Cas{f->Image2.get(), ":/enseignant/pagelivre.jpg", QSize(312, 209)},
+                         Cas{f->Image3.get(), ":/enseignant/atelier.jpg", QSize(236, 177)}}) {
+        ASSERT_TRUE(c.image && c.image->Visible());
+        const QImage vue = c.image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage attendue(c.image->size(), QImage::Format_RGB32);
+        attendue.fill(Qt::black);
+        {
+            QPainter p(&attendue);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRect(QPoint(0, 0), c.dessinee), ChargerImage(QLatin1String(c.ressource)));
+        }
+        double ecart = 0;
+        for (int y = 0; y < c.dessinee.height(); ++y)
+            for (int x = 0; x < c.dessinee.width(); ++x) {
+                const QRgb a = vue.pixel(x, y), b = attendue.pixel(x, y);
+                ecart += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            }
+        EXPECT_LT(ecart / (3.0 * c.dessinee.width() * c.dessinee.height()), 4.0) << c.ressource;
+    }
+}
+
 TEST_F(Enseignant, LaFenetreTelleQueDessinee) {
     TForm4* f = OuvrirEnseignant();
     ASSERT_NE(f, nullptr);
@@ -216,10 +251,15 @@ TEST_F(Enseignant, LaFenetreTelleQueDessinee) {
     EXPECT_FALSE(f->Rsultats1->Enabled());
     EXPECT_EQ(f->MiseenoeuvreenGS1->Caption(), QStringLiteral("Aplicació en oeuvre en GS"));
 
-    // The three pictures come with the program, at their own sizes.
-    EXPECT_EQ(f->Image1->Picture()->Graphic().size(), QSize(964, 730));
-    EXPECT_EQ(f->Image2->Picture()->Graphic().size(), QSize(1884, 1260));
-    EXPECT_EQ(f->Image3->Picture()->Graphic().size(), QSize(1600, 1200));
+    // The three pictures come with the program, decoded no larger than they
+    // show: the background (964 x 730) as far as its place reaches (the crop
+    // keeps whole blocks), the pictures of children's work (1884 x 1260 and
+    // 1600 x 1200) at a scale still as large as they are drawn.
+    const QSize fond = f->Image1->Picture()->Graphic().size();
+    EXPECT_TRUE(fond.width() >= 500 && fond.width() < 520 && fond.height() == 541)
+        << fond.width() << "x" << fond.height();
+    EXPECT_EQ(f->Image2->Picture()->Graphic().size(), QSize(471, 315));
+    EXPECT_EQ(f->Image3->Picture()->Graphic().size(), QSize(400, 300));
     EXPECT_TRUE(f->Image2->Proportional() && f->Image3->Proportional());
     EXPECT_TRUE(f->Label1->Caption().startsWith(QStringLiteral("Une page du livre de ")));
     EXPECT_EQ(f->choixlivre->Items()->Count(), 7);

@@ -1,5 +1,6 @@
 // The cache of decoded pictures: a picture shown again is not decoded again,
-// a file changed on disk (a saved nest) is read again.
+// a file changed on disk (a saved nest) is read again; reading ahead on the
+// worker; decoding no more of a picture than shows.
 #include "platform/chemins.h"
 #include "platform/erreurs.h"
 #include "platform/images.h"
@@ -7,7 +8,10 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 namespace {
 
@@ -65,5 +69,129 @@ TEST_F(MemoireImages, LaMemoireResteBornee) {
     ChargerImageAffichable(QStringLiteral("tmp\\n0.jpg"));
     EXPECT_EQ(ImagesDecodees(), decodees + 1);
 }
+
+// A picture compiled into a program (a Qt resource) has no file status; it
+// never changes and is kept like a file.
+TEST_F(MemoireImages, UneRessourceEstGardeeCommeUnFichier) {
+    const QString ressource = QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-apply-16.png");
+    ASSERT_TRUE(QFile::exists(ressource));
+    const QImage premiere = ChargerImageAffichable(ressource);
+    const long long decodees = ImagesDecodees();
+    EXPECT_EQ(ChargerImageAffichable(ressource), premiere);
+    EXPECT_EQ(ImagesDecodees(), decodees);
+}
+
+TEST_F(MemoireImages, UneImageLueDAvanceNEstPasDecodeeQuandElleSeMontre) {
+    Ecrire(QStringLiteral("avance.jpg"), qRgb(0, 200, 0));
+    const long long lues = ImagesLuesDAvance();
+    LireDAvance({{QStringLiteral("tmp\\avance.jpg"), {}}});
+    AttendreLectureDAvance();
+    EXPECT_EQ(ImagesLuesDAvance(), lues + 1);
+    const long long decodees = ImagesDecodees();
+    EXPECT_GT(qGreen(ChargerImageAffichable(QStringLiteral("tmp\\avance.jpg")).pixel(5, 5)), 150);
+    EXPECT_EQ(ImagesDecodees(), decodees);
+}
+
+TEST_F(MemoireImages, UnFichierChangeApresLaLectureDAvanceEstLuDeNouveau) {
+    Ecrire(QStringLiteral("change.jpg"), qRgb(200, 0, 0));
+    LireDAvance({{QStringLiteral("tmp\\change.jpg"), {}}});
+    AttendreLectureDAvance();
+    Ecrire(QStringLiteral("change.jpg"), qRgb(0, 0, 200));  // a hole saved into the nest meanwhile
+    const QImage montree = ChargerImageAffichable(QStringLiteral("tmp\\change.jpg"));
+    EXPECT_GT(qBlue(montree.pixel(5, 5)), 150);
+    EXPECT_LT(qRed(montree.pixel(5, 5)), 50);
+}
+
+// A picture that cannot be read ahead is left silently; its error comes
+// when it is shown, from its loader, as without reading ahead.
+TEST_F(MemoireImages, UneImageIlliseLueDAvanceDonneSonErreurQuandElleSeMontre) {
+    QFile abimee(dossier.path() + QStringLiteral("/tmp/abimee.png"));
+    ASSERT_TRUE(abimee.open(QIODevice::WriteOnly));
+    abimee.write("ceci n'est pas une image");
+    abimee.close();
+    LireDAvance({{QStringLiteral("tmp\\absente.jpg"), {}}, {QStringLiteral("tmp\\abimee.png"), {}}});
+    AttendreLectureDAvance();
+    EXPECT_THROW(ChargerImageAffichable(QStringLiteral("tmp\\absente.jpg")), EFOpenError);
+    EXPECT_THROW(ChargerImageAffichable(QStringLiteral("tmp\\abimee.png")), EInvalidGraphic);
+}
+
+// ---- Decoding no more than shows ---------------------------------------------------
+
+// Rows of different colours, so that a row out of place shows.
+QImage rayee(int largeur, int hauteur) {
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x) image.setPixel(x, y, qRgb((y * 7) % 256, (x * 5) % 256, (y * 3 + x) % 256));
+    return image;
+}
+
+double ecartMoyen(const QImage& a, const QImage& b, QSize zone) {
+    double ecart = 0;
+    for (int y = 0; y < zone.height(); ++y)
+        for (int x = 0; x < zone.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            ecart += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return ecart / (3.0 * zone.width() * zone.height());
+}
+
+struct CasAffichage {
+    const char* nom;
+    const char* fichier;  // in tmp/, 800 x 600
+    Affichage affichage;
+    QSize attendue;
+};
+
+void PrintTo(const CasAffichage& c, std::ostream* os) {
+    *os << c.nom;
+}
+
+class Montree : public MemoireImages, public ::testing::WithParamInterface<CasAffichage> {};
+
+TEST_P(Montree, DecodeeALaTailleQuiSeMontre) {
+    const CasAffichage& c = GetParam();
+    const QImage source = rayee(800, 600);
+    const QString chemin = dossier.path() + QStringLiteral("/tmp/") + QLatin1String(c.fichier);
+    if (chemin.endsWith(QLatin1String(".png")))
+        ASSERT_TRUE(source.save(chemin, "PNG"));
+    else
+        EnregistrerJpeg(source, chemin);
+    const QImage entiere = ChargerImage(chemin);
+    const QImage montree = ChargerImageAffichable(chemin, c.affichage);
+    EXPECT_EQ(montree.size(), c.attendue);
+    if (c.affichage.mode == Affichage::Coin) {
+        // The corner is the whole picture's corner.
+        EXPECT_LT(ecartMoyen(montree, entiere, c.affichage.cadre.boundedTo(montree.size())), 1.0);
+    } else if (c.affichage.mode != Affichage::Entiere) {
+        // Drawn at its place, it looks as the whole picture drawn there.
+        const QSize dessinee = c.affichage.mode == Affichage::Etiree
+                                   ? c.affichage.cadre
+                                   : QSize(800, 600).scaled(c.affichage.cadre, Qt::KeepAspectRatio);
+        auto dessiner = [&](const QImage& image) {
+            QImage ecran(dessinee, QImage::Format_RGB32);
+            QPainter p(&ecran);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(ecran.rect(), image);
+            return ecran;
+        };
+        EXPECT_LT(ecartMoyen(dessiner(montree), dessiner(entiere), dessinee), 6.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Montree,
+    ::testing::Values(
+        CasAffichage{"png_entiere", "a.png", {}, QSize(800, 600)},
+        CasAffichage{"png_coin_lignes_montrees", "b.png", Affichage::coin(QSize(801, 49)), QSize(800, 49)},
+        CasAffichage{"png_reduite_entiere", "c.png", Affichage::reduite(QSize(200, 150)), QSize(800, 600)},
+        CasAffichage{"jpeg_entiere", "d.jpg", {}, QSize(800, 600)},
+        CasAffichage{"jpeg_reduite_au_quart", "e.jpg", Affichage::reduite(QSize(200, 150)), QSize(200, 150)},
+        CasAffichage{"jpeg_reduite_aux_trois_huitiemes", "f.jpg", Affichage::reduite(QSize(250, 250)), QSize(300, 225)},
+        CasAffichage{"jpeg_cadre_plus_grand", "g.jpg", Affichage::reduite(QSize(1000, 1000)), QSize(800, 600)},
+        CasAffichage{"jpeg_coin", "h.jpg", Affichage::coin(QSize(500, 341)), QSize(500, 341)},
+        CasAffichage{"png_etiree_ramenee_au_cadre", "i.png", Affichage::etiree(QSize(370, 570)), QSize(370, 570)},
+        CasAffichage{"jpeg_etiree_ramenee_au_cadre", "j.jpg", Affichage::etiree(QSize(400, 250)), QSize(400, 250)},
+        CasAffichage{"etiree_plus_petite_que_le_cadre", "k.png", Affichage::etiree(QSize(900, 700)), QSize(800, 600)}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace

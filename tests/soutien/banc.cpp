@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/chemins.h"
 #include "platform/dossiercopie.h"
+#include "platform/images.h"
 #include "platform/sons.h"
 
 #include <QCoreApplication>
@@ -104,6 +105,8 @@ void Banc::DemarrerLivre() {
 void Banc::ArreterLivre() {
     if (TForm1* livre = Form1.get()) delete livre;
     Pomper();
+    // Nothing read ahead for this bench's folder outlives it.
+    AttendreLectureDAvance();
 }
 
 void Banc::Cliquer(TForm* fenetre, QPoint point, Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {

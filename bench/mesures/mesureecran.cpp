@@ -1,0 +1,325 @@
+// Times what the screen shows, from outside the program, on an X display
+// (Xvfb): the program is started, clicked through XTEST, and each measure
+// ends at the last damage the X server reports on the program's windows
+// (its last pixel painted), once the screen has stayed still for a while.
+//
+//   mesure-ecran demarrage N PROGRAMME-A -- PROGRAMME-B
+//       N whole-process start-ups of each, alternated: from the fork to the
+//       last pixel of the first screen.
+//   mesure-ecran tours N PROGRAMME
+//       N runs: per run, 10 turns forward (pages read for the first time),
+//       10 back and 10 forward again (pages already read), each timed from
+//       the click on the page corner to the last pixel.
+//   mesure-ecran enseignant N PROGRAMME
+//       one run: N openings of the teacher window by the strip's button,
+//       each timed from the click to the last pixel; the window is then
+//       closed as its close box does.
+//
+// Every mode ends by the peak resident memory of the program (VmHWM).
+// PROGRAMME is a path and its arguments. DISPLAY comes from the environment.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+double ms(Horloge::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+struct Ecran {
+    Display* d = nullptr;
+    Window racine = 0;
+    int evenementDamage = 0;
+    std::set<Window> suivies;         // windows whose damage is watched
+    std::vector<Window> principales;  // large top-level windows, in mapping order
+    Horloge::time_point derniereDamage{};
+    bool damageVue = false;
+
+    Ecran() {
+        d = XOpenDisplay(nullptr);
+        if (!d) {
+            std::fprintf(stderr, "no X display\n");
+            std::exit(2);
+        }
+        int erreur = 0, a = 0, b = 0, c = 0;
+        if (!XDamageQueryExtension(d, &evenementDamage, &erreur) || !XTestQueryExtension(d, &a, &b, &c, &c)) {
+            std::fprintf(stderr, "the display lacks DAMAGE or XTEST\n");
+            std::exit(2);
+        }
+        racine = DefaultRootWindow(d);
+        XSelectInput(d, racine, SubstructureNotifyMask);
+        XSync(d, False);
+    }
+
+    void Suivre(Window w) {
+        if (!suivies.insert(w).second) return;
+        XDamageCreate(d, w, XDamageReportRawRectangles);
+    }
+
+    void Traiter(XEvent& e) {
+        if (e.type == CreateNotify && e.xcreatewindow.parent == racine) {
+            Suivre(e.xcreatewindow.window);
+        } else if (e.type == MapNotify && e.xmap.event == racine) {
+            XWindowAttributes a;
+            if (XGetWindowAttributes(d, e.xmap.window, &a) && a.width > 100 && a.height > 100)
+                principales.push_back(e.xmap.window);
+        } else if (e.type == DestroyNotify && e.xdestroywindow.event == racine) {
+            suivies.erase(e.xdestroywindow.window);
+            std::erase(principales, e.xdestroywindow.window);
+        } else if (e.type == evenementDamage + XDamageNotify) {
+            derniereDamage = Horloge::now();
+            damageVue = true;
+        }
+    }
+
+    // Reads events until the screen, once damaged, has been still for calme
+    // ms (or limite ms have passed); true when some damage came.
+    bool Attendre(int calme, int limite) {
+        damageVue = false;
+        const auto debut = Horloge::now();
+        auto dernierEvenement = debut;
+        const int fd = ConnectionNumber(d);
+        for (;;) {
+            while (XPending(d)) {
+                XEvent e;
+                XNextEvent(d, &e);
+                Traiter(e);
+                if (e.type == evenementDamage + XDamageNotify) dernierEvenement = Horloge::now();
+            }
+            const auto maintenant = Horloge::now();
+            if (damageVue && ms(maintenant - dernierEvenement) >= calme) break;
+            if (ms(maintenant - debut) >= limite) break;
+            pollfd p{fd, POLLIN, 0};
+            poll(&p, 1, 5);
+        }
+        return damageVue;
+    }
+
+    void Cliquer(Window w, int x, int y) {
+        int rx = 0, ry = 0;
+        Window enfant;
+        XTranslateCoordinates(d, w, racine, x, y, &rx, &ry, &enfant);
+        XTestFakeMotionEvent(d, -1, rx, ry, 0);
+        XSync(d, False);
+    }
+    void Appuyer() {
+        XTestFakeButtonEvent(d, 1, True, 0);
+        XTestFakeButtonEvent(d, 1, False, 0);
+        XFlush(d);
+    }
+
+    void Fermer(Window w) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = w;
+        e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = long(XInternAtom(d, "WM_DELETE_WINDOW", False));
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, w, False, NoEventMask, &e);
+        XFlush(d);
+    }
+};
+
+pid_t lancer(const std::vector<std::string>& programme) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int nul = open("/dev/null", O_WRONLY);
+        dup2(nul, 1);
+        dup2(nul, 2);
+        std::vector<char*> argv;
+        for (const std::string& s : programme) argv.push_back(const_cast<char*>(s.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+long memoireMax(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    std::string ligne;
+    while (std::getline(f, ligne))
+        if (ligne.rfind("VmHWM:", 0) == 0) return std::atol(ligne.c_str() + 6);
+    return -1;
+}
+
+void arreter(Ecran& e, pid_t pid) {
+    kill(pid, SIGTERM);
+    int etat = 0;
+    for (int i = 0; i < 200 && waitpid(pid, &etat, WNOHANG) == 0; ++i) usleep(10000);
+    if (waitpid(pid, &etat, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &etat, 0);
+    }
+    e.Attendre(100, 500);
+    e.principales.clear();
+}
+
+// Starts a program and waits until its first screen is painted and still:
+// the time from the fork to its last pixel.
+double demarrer(Ecran& e, pid_t& pid, const std::vector<std::string>& programme) {
+    const auto debut = Horloge::now();
+    pid = lancer(programme);
+    if (!e.Attendre(800, 20000)) return -1;
+    return ms(e.derniereDamage - debut);
+}
+
+struct Serie {
+    std::vector<double> v;
+    int manques = 0;  // clicks that painted nothing
+    void Ajouter(double x) {
+        if (x < 0)
+            ++manques;
+        else
+            v.push_back(x);
+    }
+    double Rang(double q) const {
+        std::vector<double> t = v;
+        std::sort(t.begin(), t.end());
+        if (t.empty()) return 0;
+        return t[std::min(t.size() - 1, std::size_t(q * double(t.size() - 1) + 0.5))];
+    }
+    void Ecrire(const char* nom) const {
+        const int plus16 = int(std::count_if(v.begin(), v.end(), [](double x) { return x > 1000.0 / 60; }));
+        const int plus33 = int(std::count_if(v.begin(), v.end(), [](double x) { return x > 2000.0 / 60; }));
+        std::printf("%-28s n=%3zu  median %7.1f ms  p90 %7.1f ms  max %7.1f ms  over one frame %d, over two %d, no paint %d\n", nom,
+                    v.size(), Rang(0.5), Rang(0.9), v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()), plus16,
+                    plus33, manques);
+    }
+};
+
+std::vector<std::string> decouper(char** debut, char** fin) {
+    return std::vector<std::string>(debut, fin);
+}
+
+// A click through XTEST at a point of the main window, timed to the last
+// pixel it makes the program paint. The pointer is moved there first, and
+// what the move alone makes paint is left out.
+double clicMesure(Ecran& e, Window w, int x, int y) {
+    e.Cliquer(w, x, y);
+    e.Attendre(60, 200);
+    const auto debut = Horloge::now();
+    e.Appuyer();
+    if (!e.Attendre(250, 5000)) return -1;
+    return ms(e.derniereDamage - debut);
+}
+
+int demarrage(int n, const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    Ecran e;
+    Serie sa, sb;
+    long ma = 0, mb = 0;
+    for (int i = 0; i < n; ++i) {
+        for (int k = 0; k < 2; ++k) {
+            pid_t pid;
+            const double t = demarrer(e, pid, k == 0 ? a : b);
+            (k == 0 ? sa : sb).Ajouter(t);
+            (k == 0 ? ma : mb) = std::max(k == 0 ? ma : mb, memoireMax(pid));
+            arreter(e, pid);
+        }
+    }
+    sa.Ecrire(("start-up " + a[0].substr(a[0].rfind('/') + 1)).c_str());
+    sb.Ecrire(("start-up " + b[0].substr(b[0].rfind('/') + 1)).c_str());
+    std::printf("ratio of medians %.2f; peak memory %ld kB and %ld kB\n", sa.Rang(0.5) / sb.Rang(0.5), ma, mb);
+    return 0;
+}
+
+int tours(int n, const std::vector<std::string>& programme) {
+    Ecran e;
+    Serie premiere, relue;
+    long memoire = 0;
+    for (int i = 0; i < n; ++i) {
+        pid_t pid;
+        demarrer(e, pid, programme);
+        if (e.principales.empty()) {
+            std::fprintf(stderr, "no window\n");
+            arreter(e, pid);
+            return 1;
+        }
+        const Window w = e.principales.front();
+        // The cover's corner, then the page corners (the bare program swaps
+        // its pictures at any click).
+        for (int t = 0; t < 10; ++t) premiere.Ajouter(clicMesure(e, w, t == 0 ? 774 : 775, t == 0 ? 552 : 555));
+        for (int t = 0; t < 10; ++t) relue.Ajouter(clicMesure(e, w, 20, 555));
+        for (int t = 0; t < 10; ++t) relue.Ajouter(clicMesure(e, w, t == 0 ? 774 : 775, t == 0 ? 552 : 555));
+        memoire = std::max(memoire, memoireMax(pid));
+        arreter(e, pid);
+    }
+    premiere.Ecrire("turn, first reading");
+    relue.Ecrire("turn, page already read");
+    std::printf("peak memory %ld kB\n", memoire);
+    return 0;
+}
+
+int enseignant(int n, const std::vector<std::string>& programme) {
+    Ecran e;
+    Serie ouvertures;
+    pid_t pid;
+    demarrer(e, pid, programme);
+    if (e.principales.empty()) return 1;
+    const Window livre = e.principales.front();
+    // The walk first: every kind of page shown once, so that the peak
+    // memory is that of a whole reading with the window open.
+    for (int t = 0; t < 12; ++t) clicMesure(e, livre, t == 0 ? 774 : 775, t == 0 ? 552 : 555);
+    for (int i = 0; i < n; ++i) {
+        ouvertures.Ajouter(clicMesure(e, livre, 632, 14));
+        Window fenetre = 0;
+        for (Window w : e.principales)
+            if (w != livre) fenetre = w;
+        if (!fenetre) {
+            std::fprintf(stderr, "the teacher window did not open\n");
+            break;
+        }
+        e.Fermer(fenetre);
+        e.Attendre(300, 1000);
+    }
+    ouvertures.Ecrire("teacher window, opening");
+    std::printf("peak memory %ld kB\n", memoireMax(pid));
+    arreter(e, pid);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr,
+                     "usage: %s demarrage N PROGRAM-A [ARGS] -- PROGRAM-B [ARGS]\n"
+                     "       %s tours N PROGRAM [ARGS]\n"
+                     "       %s enseignant N PROGRAM [ARGS]\n",
+                     argv[0], argv[0], argv[0]);
+        return 2;
+    }
+    signal(SIGPIPE, SIG_IGN);
+    const std::string mode = argv[1];
+    const int n = std::atoi(argv[2]);
+    if (mode == "demarrage") {
+        char** separation =
+            std::find_if(argv + 3, argv + argc, [](const char* s) { return std::strcmp(s, "--") == 0; });
+        if (separation == argv + argc) return 2;
+        return demarrage(n, decouper(argv + 3, separation), decouper(separation + 1, argv + argc));
+    }
+    if (mode == "tours") return tours(n, decouper(argv + 3, argv + argc));
+    if (mode == "enseignant") return enseignant(n, decouper(argv + 3, argv + argc));
+    return 2;
+}

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The screen measures of the README, in pairs with the bare Qt yardstick,
+# on a virtual display of their own.
+#   bench/mesures/mesurer.sh [--ecran N] [--fois N] [--programme DOSSIER]
+# DOSSIER holds rero-bitxols and its images/ (default build/bin). The helper
+# and the yardstick are taken from build/bin.
+set -euo pipefail
+racine="$(cd "$(dirname "$0")/../.." && pwd)"
+ecran=99
+fois=5
+programme="$racine/build/bin"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --ecran) ecran="$2"; shift 2 ;;
+    --fois) fois="$2"; shift 2 ;;
+    --programme) programme="$(cd "$2" && pwd)"; shift 2 ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+  esac
+done
+outils="$racine/build/bin"
+travail="$(mktemp -d)"
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$travail"' EXIT
+Xvfb ":$ecran" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+sleep 1
+export DISPLAY=":$ecran" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=aucun XDG_DATA_HOME="$travail/donnees"
+livre="$programme/rero-bitxols"
+nue=("$outils/couverture-nue" "$programme/images")
+echo "== start-up to the painted cover, $fois pairs"
+"$outils/mesure-ecran" demarrage "$fois" "$livre" -- "${nue[@]}"
+echo "== page turns, $fois runs of the book"
+"$outils/mesure-ecran" tours "$fois" "$livre"
+echo "== the same clicks on the bare window"
+"$outils/mesure-ecran" tours 2 "${nue[@]}"
+echo "== teacher window, after a walk through the book"
+"$outils/mesure-ecran" enseignant 10 "$livre"

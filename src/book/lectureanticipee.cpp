@@ -1,0 +1,75 @@
+// Reading ahead: while the child looks at a page, the pictures of the pages
+// one turn away (forward first, then back) are decoded on the picture
+// worker, so that a first turn finds them ready. The nest of an egg page is
+// its saved copy when there is one, as the page will show it; a saved nest
+// that changes meanwhile is read again when shown, by the cache's rule.
+#include "lanceurs.h"
+#include "tform1.h"
+
+#include "platform/chemins.h"
+#include "zones/tablesoeufs.h"
+
+namespace {
+
+ImageALire image(const QString& nom) {
+    return {QStringLiteral("images\\") + nom, {}};
+}
+
+void ajoutenidoeufs(std::vector<ImageALire>& images, std::int32_t n) {
+    const QString sauve = nidSauve(n);
+    images.push_back(FileExists(sauve) ? ImageALire{sauve, {}} : image(QStringLiteral("oeufs%1.png").arg(n)));
+}
+
+}  // namespace
+
+std::vector<ImageALire> imagesdepage(int page) {
+    const EtatLivre& e = etatlivre;
+    std::vector<ImageALire> images;
+    if (page == 0) {
+        for (const char* nom : {"couvertursanstitre.png", "grivoncouverture.png", "coindroitcouv.png"})
+            images.push_back(image(QLatin1String(nom)));
+    } else if (page == 1) {
+        for (const char* nom : {"blivr3.png", "coindroit.png", "coingauche.png"})
+            images.push_back(image(QLatin1String(nom)));
+    } else if (page >= 2 && page <= 22 && page % 2 == 0) {
+        ajoutenidoeufs(images, nidpage(page, e.varianteoeufs));
+        images.push_back(image(QStringLiteral("combiengriv.png")));
+        images.push_back(image(QStringLiteral("oeuficon.bmp")));
+        // The answer panel that the page's question opens.
+        for (const char* nom : {"grivon.png", "panier.png", "claviers.jpg"})
+            images.push_back(image(QLatin1String(nom)));
+    } else if (page >= 3 && page <= 21) {
+        images.push_back(image(QStringLiteral("griv%1.png").arg(e.variantecouvee + 5 * (page + 1))));
+        for (const char* nom : {"exteri.png", "pjicon.bmp", "pbicon.bmp", "pricon.bmp", "pblicon.bmp", "grivon2.png",
+                                "grivon3.png", "grivonbar.png"})
+            images.push_back(image(QLatin1String(nom)));
+    } else if (page == 23) {
+        ajoutenidoeufs(images, 0);
+        images.push_back(image(QStringLiteral("griv%1.png").arg(e.variantecouvee + 120)));
+    } else if (page == 24) {
+        images.push_back(image(QStringLiteral("exteri.png")));
+    } else if (page == 25) {
+        images.push_back(image(QStringLiteral("couvdos.png")));
+    }
+    return images;
+}
+
+void TForm1::litdavance() {
+    const int page = etatlivre.numpage;
+    // The steps of the book's structure, which keep the last step taken:
+    // asking where they lead must not change where the next turn goes.
+    const std::int32_t pasavant = etatlivre.pasavant, pasarriere = etatlivre.pasarriere;
+    const int suivante = pagsuiv(page), precedente = pagpreced(page);
+    etatlivre.pasavant = pasavant;
+    etatlivre.pasarriere = pasarriere;
+    std::vector<ImageALire> images;
+    for (int voisine : {suivante, precedente}) {
+        if (voisine == page) continue;
+        const std::vector<ImageALire> siennes = imagesdepage(voisine);
+        images.insert(images.end(), siennes.begin(), siennes.end());
+    }
+    // The windows that the strip opens at any time: asked for again at
+    // every turn, they stay among the pictures last used.
+    images.insert(images.end(), lanceurs().imagesfenetres.begin(), lanceurs().imagesfenetres.end());
+    LireDAvance(images);
+}

@@ -1,0 +1,287 @@
+// The cache of decoded pictures, and the worker thread that fills it ahead
+// of the page turns.
+//
+// One mutex guards the cache, the worker's queue and the picture it is
+// decoding; nothing slow runs under it (no decoding, no file status). The
+// worker makes only QImages, which may be built on any thread and shared by
+// their implicit copies across threads.
+#include "platform/chemins.h"
+#include "platform/images.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <list>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <sys/stat.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// What tells one state of a file from another.
+struct Empreinte {
+    long long secondes = 0, nanosecondes = 0;
+    long long taille = 0;
+    unsigned long long inode = 0;
+    bool operator==(const Empreinte&) const = default;
+};
+
+// A picture compiled into the program never changes: its state is the same
+// for as long as it exists.
+bool ressource(const QString& complet) {
+    return complet.startsWith(u':');
+}
+
+bool empreinte(const QString& complet, Empreinte& e) {
+    if (ressource(complet)) {
+        e = {};
+        return QFile::exists(complet);
+    }
+    struct stat etat {};
+    if (::stat(QFile::encodeName(complet).constData(), &etat) != 0) return false;
+    e = {static_cast<long long>(etat.st_mtim.tv_sec), static_cast<long long>(etat.st_mtim.tv_nsec),
+         static_cast<long long>(etat.st_size), static_cast<unsigned long long>(etat.st_ino)};
+    return true;
+}
+
+// One picture as it is shown: the same file shown two ways is two pictures.
+struct Cle {
+    QString chemin;  // full path
+    Affichage affichage;
+    bool operator==(const Cle&) const = default;
+};
+
+struct ImageMemorisee {
+    Cle cle;
+    Empreinte empreinte;
+    QImage image;
+};
+
+// Most recently used first; bounded in pictures and in bytes. The bytes
+// hold the pictures of the page on screen, of the pages one turn away and of
+// the windows the strip opens, with room to spare; what the controls show is
+// shared with them, not copied.
+constexpr std::size_t nombreMaximum = 48;
+constexpr qsizetype octetsMaximum = qsizetype(8) << 20;
+
+// A freed picture goes back to the system at once. The C library otherwise
+// raises its threshold for mapping a block of its own after the first large
+// block is freed, and the pictures of a whole reading, page after page, then
+// stay in the heap as holes that the process keeps.
+#ifdef __GLIBC__
+const bool seuilFixe = [] { return mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0; }();
+#endif
+
+// A picture with alpha is premultiplied, and a stretched one larger than
+// its box brought down to it, once here rather than at every paint.
+QImage affichable(QImage image, const Affichage& affichage) {
+    if (image.format() == QImage::Format_ARGB32) image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const QSize cadre = affichage.cadre;
+    if (affichage.mode == Affichage::Etiree && cadre.isValid() && !cadre.isEmpty() && image.width() >= cadre.width() &&
+        image.height() >= cadre.height() && image.size() != cadre)
+        image = image.scaled(cadre, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+class Memoire {
+public:
+    ~Memoire() { Arreter(); }
+
+    QImage Charger(const QString& complet, const Affichage& affichage);
+    void LireDAvance(std::vector<Cle> cles);
+    void Attendre();
+    void Arreter();
+    void Oublier();
+    long long Octets() {
+        const std::lock_guard verrou(verrou_);
+        return octets_;
+    }
+
+    std::atomic<long long> decodages{0};
+    std::atomic<long long> luesDAvance{0};
+
+private:
+    // All under verrou_.
+    std::list<ImageMemorisee>::iterator Trouver(const Cle& cle);
+    void Memoriser(const Cle& cle, const Empreinte& e, const QImage& image);
+    void Retirer(std::list<ImageMemorisee>::iterator it);
+    void Boucle();
+
+    std::mutex verrou_;
+    std::condition_variable change_;  // work queued, a reading ended, the worker idle or stopped
+    std::list<ImageMemorisee> images_;
+    qsizetype octets_ = 0;
+    std::deque<Cle> aLire_;
+    std::optional<Cle> enLecture_;
+    std::thread travailleur_;
+    bool arret_ = false;
+};
+
+std::list<ImageMemorisee>::iterator Memoire::Trouver(const Cle& cle) {
+    return std::find_if(images_.begin(), images_.end(), [&](const ImageMemorisee& m) { return m.cle == cle; });
+}
+
+void Memoire::Retirer(std::list<ImageMemorisee>::iterator it) {
+    octets_ -= it->image.sizeInBytes();
+    images_.erase(it);
+}
+
+void Memoire::Memoriser(const Cle& cle, const Empreinte& e, const QImage& image) {
+    if (image.sizeInBytes() > octetsMaximum / 4) return;
+    if (auto it = Trouver(cle); it != images_.end()) Retirer(it);
+    images_.push_front({cle, e, image});
+    octets_ += image.sizeInBytes();
+    while (images_.size() > nombreMaximum || octets_ > octetsMaximum) Retirer(std::prev(images_.end()));
+}
+
+QImage Memoire::Charger(const QString& complet, const Affichage& affichage) {
+    const Cle cle{complet, affichage};
+    Empreinte e;
+    const bool lisible = empreinte(complet, e);
+    {
+        std::unique_lock verrou(verrou_);
+        // Being decoded ahead: waiting costs less than decoding it again.
+        change_.wait(verrou, [&] { return enLecture_ != cle; });
+        std::erase(aLire_, cle);
+        if (auto it = Trouver(cle); it != images_.end()) {
+            if (lisible && it->empreinte == e) {
+                images_.splice(images_.begin(), images_, it);
+                return it->image;
+            }
+            Retirer(it);  // changed or gone: read again
+        }
+    }
+    QImage image =
+        affichable(ChargerImage(complet, affichage), affichage);  // throws; the error message is the loader's
+    ++decodages;
+    if (lisible) {
+        const std::lock_guard verrou(verrou_);
+        Memoriser(cle, e, image);
+    }
+    return image;
+}
+
+void Memoire::LireDAvance(std::vector<Cle> cles) {
+    const std::lock_guard verrou(verrou_);
+    if (arret_) return;
+    aLire_.assign(cles.begin(), cles.end());
+    if (!travailleur_.joinable() && !aLire_.empty()) travailleur_ = std::thread([this] { Boucle(); });
+    change_.notify_all();
+}
+
+void Memoire::Boucle() {
+    // At the interface thread's priority: the interface thread may wait for
+    // a picture this one is decoding, and on a busy machine a lower priority
+    // would make it wait the longer.
+    std::unique_lock verrou(verrou_);
+    for (;;) {
+        change_.wait(verrou, [&] { return arret_ || !aLire_.empty(); });
+        if (arret_) return;
+        const Cle cle = aLire_.front();
+        aLire_.pop_front();
+        enLecture_ = cle;
+        verrou.unlock();
+
+        Empreinte e, apres;
+        QImage image;
+        bool deja = false;
+        if (empreinte(cle.chemin, e)) {
+            {
+                const std::lock_guard v(verrou_);
+                auto it = Trouver(cle);
+                deja = it != images_.end() && it->empreinte == e;
+                // About to be shown: it should not be the next to go.
+                if (deja) images_.splice(images_.begin(), images_, it);
+            }
+            if (!deja) {
+                try {
+                    image = affichable(ChargerImage(cle.chemin, cle.affichage), cle.affichage);
+                } catch (...) {
+                    // Read again when asked for, which shows the error.
+                }
+            }
+        }
+        // A file replaced while it was read is left to be read when shown.
+        const bool stable = !image.isNull() && empreinte(cle.chemin, apres) && apres == e;
+
+        verrou.lock();
+        if (stable) {
+            Memoriser(cle, e, image);
+            ++luesDAvance;
+        }
+        enLecture_.reset();
+        change_.notify_all();
+    }
+}
+
+void Memoire::Attendre() {
+    std::unique_lock verrou(verrou_);
+    change_.wait(verrou, [&] { return arret_ || (aLire_.empty() && !enLecture_); });
+}
+
+void Memoire::Arreter() {
+    {
+        const std::lock_guard verrou(verrou_);
+        arret_ = true;
+        aLire_.clear();
+        change_.notify_all();
+    }
+    if (travailleur_.joinable()) travailleur_.join();
+}
+
+void Memoire::Oublier() {
+    const std::lock_guard verrou(verrou_);
+    images_.clear();
+    octets_ = 0;
+}
+
+// At the latest, the worker is joined when this object is destroyed, while
+// the cache it fills still stands.
+Memoire memoire;
+
+}  // namespace
+
+QImage ChargerImageAffichable(const QString& chemin, const Affichage& affichage) {
+    return memoire.Charger(CheminDonnees(chemin), affichage);
+}
+
+void LireDAvance(const std::vector<ImageALire>& images) {
+    std::vector<Cle> cles;
+    cles.reserve(images.size());
+    // Paths are resolved here: the data folder is read on this thread only.
+    for (const ImageALire& i : images) cles.push_back({CheminDonnees(i.chemin), i.affichage});
+    memoire.LireDAvance(std::move(cles));
+}
+
+void AttendreLectureDAvance() {
+    memoire.Attendre();
+}
+
+void ArreterLectureDAvance() {
+    memoire.Arreter();
+}
+
+void OublierImages() {
+    memoire.Oublier();
+}
+
+long long ImagesDecodees() {
+    return memoire.decodages;
+}
+
+long long ImagesLuesDAvance() {
+    return memoire.luesDAvance;
+}
+
+long long OctetsImagesMemorisees() {
+    return memoire.Octets();
+}

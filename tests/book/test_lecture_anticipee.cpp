@@ -1,0 +1,58 @@
+// Reading ahead: while a page is shown, the pictures of the pages one turn
+// away are decoded on the worker, so that a first turn decodes nothing
+// itself: the list of a page's pictures is that of its builders.
+#include "aides.h"
+
+#include "platform/images.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LectureAnticipee : public ::testing::TestWithParam<int> {
+protected:
+    Banc banc;
+};
+
+// Forward from the cover to the farewell page, then back to the cover, for
+// every page selection; the child looks at each page long enough.
+TEST_P(LectureAnticipee, UnPremierTourNeDecodeRienLuiMeme) {
+    banc.DemarrerLivre();
+    etatlivre.livrechoisi = GetParam();
+    auto tourner = [](bool avant) {
+        AttendreLectureDAvance();
+        const int page = etatlivre.numpage;
+        const long long decodees = ImagesDecodees();
+        avant ? TournerAvant() : TournerArriere();
+        EXPECT_NE(etatlivre.numpage, page);
+        EXPECT_EQ(ImagesDecodees(), decodees) << "from page " << page << " to page " << etatlivre.numpage;
+    };
+    while (etatlivre.numpage < 24 && !HasFailure()) tourner(true);
+    while (etatlivre.numpage > 0 && !HasFailure()) tourner(false);
+    EXPECT_TRUE(banc.erreurs.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Selections, LectureAnticipee, ::testing::Range(0, 7));
+
+// A nest with a hole saved into it is read ahead as the page will show it:
+// its saved copy, read again after the hole was saved.
+TEST(LectureAnticipeeNids, UnNidSauveEstLuDAvanceTelQuIlEstSauve) {
+    Banc banc;
+    banc.DemarrerLivre();
+    etatlivre.livrechoisi = 0;
+    etatlivre.varianteoeufs = 0;
+    ASSERT_TRUE(AllerA(2));
+    Form1->nidoeufsMouseUp(nullptr, mbLeft, 0, 257, 55);  // egg 9 hatches: its hole goes into the saved nest
+    ASSERT_EQ(etatlivre.oeufeclos[9], 1);
+    const QImage sauve = ChargerImage(banc.Nids() + QStringLiteral("/oeufs%1.jpg").arg(etatlivre.numnidoeufs));
+    TournerAvant();
+    AttendreLectureDAvance();
+    const long long decodees = ImagesDecodees();
+    TournerArriere();
+    EXPECT_EQ(ImagesDecodees(), decodees);
+    ASSERT_TRUE(Form1->oeufs.nidoeufs);
+    EXPECT_EQ(Form1->oeufs.nidoeufs->Picture()->Graphic().convertToFormat(QImage::Format_RGB32),
+              sauve.convertToFormat(QImage::Format_RGB32));
+}
+
+}  // namespace
