@@ -72,14 +72,7 @@ protected:
     // touched. Returns what the file held.
     QByteArray Abimer(const QString& relatif, Abimage a) {
         const QString dossier = banc.Dossier() + QLatin1Char('/') + relatif.section(QLatin1Char('/'), 0, 0);
-        const QFileInfo info(dossier);
-        if (info.isSymLink()) {
-            const QDir source(info.symLinkTarget());
-            QFile::remove(dossier);
-            QDir().mkpath(dossier);
-            for (const QString& nom : source.entryList(QDir::Files))
-                QFile::link(source.filePath(nom), dossier + QLatin1Char('/') + nom);
-        }
+        Banc::DossierPropre(dossier);
         const QString chemin = banc.Dossier() + QLatin1Char('/') + relatif;
         QByteArray original;
         {

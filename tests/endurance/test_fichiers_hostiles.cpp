@@ -94,14 +94,7 @@ protected:
         const Cas& c = GetParam();
         const QString chemin = Chemin();
         const QString dossier = QFileInfo(chemin).absolutePath();
-        const QFileInfo info(dossier);
-        if (info.isSymLink()) {
-            const QDir source(info.symLinkTarget());
-            QFile::remove(dossier);
-            QDir().mkpath(dossier);
-            for (const QString& nom : source.entryList(QDir::Files))
-                QFile::link(source.filePath(nom), dossier + QLatin1Char('/') + nom);
-        }
+        Banc::DossierPropre(dossier);
         QDir().mkpath(dossier);
         QFile::remove(chemin);
         switch (c.hostile) {

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -76,6 +77,16 @@ void Banc::ImagesPropres() {
     for (const QString& nom : source.entryList(QDir::Files)) {
         QFile::link(source.filePath(nom), images + QLatin1Char('/') + nom);
     }
+}
+
+void Banc::DossierPropre(const QString& dossier) {
+    const QFileInfo info(dossier);
+    if (!info.isSymLink()) return;
+    const QDir source(info.symLinkTarget());
+    QFile::remove(dossier);
+    QDir().mkpath(dossier);
+    for (const QString& nom : source.entryList(QDir::Files))
+        QFile::link(source.filePath(nom), dossier + QLatin1Char('/') + nom);
 }
 
 void Banc::RetirerImage(const QString& nom) {

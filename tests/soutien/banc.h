@@ -33,6 +33,11 @@ public:
     void CorrompreImage(const QString& nom);
     void RestaurerImage(const QString& nom);
 
+    // A folder of the data folder that links to the build's becomes one of
+    // its own, of links to the build's files, so that a test may change one
+    // of them without touching the build.
+    static void DossierPropre(const QString& dossier);
+
     // The cues played and the errors shown since the last Vider.
     QStringList cues;
     QStringList erreurs;
