@@ -203,9 +203,10 @@ struct Serie {
     void Ecrire(const char* nom) const {
         const int plus16 = int(std::count_if(v.begin(), v.end(), [](double x) { return x > 1000.0 / 60; }));
         const int plus33 = int(std::count_if(v.begin(), v.end(), [](double x) { return x > 2000.0 / 60; }));
-        std::printf("%-28s n=%3zu  median %7.1f ms  p90 %7.1f ms  max %7.1f ms  over one frame %d, over two %d, no paint %d\n", nom,
-                    v.size(), Rang(0.5), Rang(0.9), v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()), plus16,
-                    plus33, manques);
+        std::printf(
+            "%-28s n=%3zu  median %7.1f ms  p90 %7.1f ms  max %7.1f ms  over one frame %d, over two %d, no paint %d\n",
+            nom, v.size(), Rang(0.5), Rang(0.9), v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()), plus16,
+            plus33, manques);
     }
 };
 
