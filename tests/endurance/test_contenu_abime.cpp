@@ -78,16 +78,7 @@ protected:
 
     // The folder of the file becomes a folder of its own holding links to the
     // build's files, so that damaging one never touches the build.
-    void Deplier(const QString& dossier) {
-        const QString ici = banc.Dossier() + QLatin1Char('/') + dossier;
-        const QFileInfo info(ici);
-        if (!info.isSymLink()) return;
-        const QDir source(info.symLinkTarget());
-        QFile::remove(ici);
-        QDir().mkpath(ici);
-        for (const QString& nom : source.entryList(QDir::Files))
-            QFile::link(source.filePath(nom), ici + QLatin1Char('/') + nom);
-    }
+    void Deplier(const QString& dossier) { Banc::DossierPropre(banc.Dossier() + QLatin1Char('/') + dossier); }
 
     // The full path of a file of the table; a saved nest is in this copy's folder.
     QString Complet(const Fichier& f) const {
