@@ -15,12 +15,14 @@
 #include "counting/fenetrescouleur.h"
 #include "counting/tform9.h"
 #include "platform/application.h"
+#include "platform/chemins.h"
 #include "platform/sons.h"
 #include "zones/couvees.h"
 #include "zones/placesreponse.h"
 #include "zones/tablesoeufs.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTest>
@@ -160,6 +162,8 @@ TEST_F(EntreeReelle, OkCliqueDeNouveauPendantBravoNeSautePasLaPageDesGrivons) {
 // The same with the real cue player, on SDL's dummy device, which plays in
 // real time: waiting for the end of "bravo" holds the click like any wait.
 TEST_F(EntreeReelle, AvecLeVraiLecteurOkPendantBravoNeSautePasLaPageDesGrivons) {
+    if (!QFile::exists(CheminDonnees(QStringLiteral("sons\\bravo.wav"))))
+        GTEST_SKIP() << "the cues were not spoken in this build";
     qputenv("SDL_AUDIODRIVER", "dummy");
     OuvrirPanneau();
     xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(2)));
