@@ -4,6 +4,7 @@
 // counting window's picture and a help picture give one French error naming
 // the file, the window still closes by its close box, and the book turns on.
 #include "nid.h"
+#include "soutien/menus.h"
 
 #include "counting/installation.h"
 #include "counting/tform2.h"
@@ -126,23 +127,17 @@ protected:
 
 // ---- A teaching text ---------------------------------------------------------------------
 
-QAction* actionDe(const QWidget* w, const QString& texte) {
-    for (QAction* a : w->actions())
-        if (a->text().remove(u'&') == texte) return a;
-    return nullptr;
-}
-
 // Clicks item `texte` of the "Pedagogia" drop-down of the menu bar.
 void ChoisirTexte(TForm4* f, const QString& texte) {
     QMenuBar* barre = f->MainMenu1->Barre();
     ASSERT_NE(barre, nullptr);
-    QAction* haut = actionDe(barre, QStringLiteral("Pedagogia"));
+    QAction* haut = ActionDe(barre, QStringLiteral("Pedagogia"));
     ASSERT_NE(haut, nullptr);
     QPointer<QMenu> liste = haut->menu();
     QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(haut).center());
     Banc::Pomper();
     ASSERT_TRUE(liste);
-    QAction* item = actionDe(liste, texte);
+    QAction* item = ActionDe(liste, texte);
     ASSERT_NE(item, nullptr) << texte.toStdString();
     QTest::mouseClick(liste, Qt::LeftButton, {}, liste->actionGeometry(item).center());
     Banc::Pomper();

@@ -4,6 +4,7 @@
 // at once, and the book following a new selection.
 #include "soutien/banc.h"
 #include "soutien/chemins.h"
+#include "soutien/menus.h"
 
 #include "book/etat.h"
 #include "book/tform1.h"
@@ -62,19 +63,13 @@ QString titre(Action a) {
     return {};
 }
 
-QAction* actionDe(const QWidget* w, const QString& texte) {
-    for (QAction* a : w->actions())
-        if (a->text().remove(u'&') == texte) return a;
-    return nullptr;
-}
-
 // Clicks an item of the menu bar as the teacher does. An item of the
 // "Pedagogia" drop-down is reached by opening it first, then clicking in it.
 void Choisir(TForm4* f, Action a) {
     QMenuBar* barre = f->MainMenu1->Barre();
     ASSERT_NE(barre, nullptr);
     const bool dansListe = a != Action::Pedagogia && a != Action::Tria && a != Action::Retorn;
-    QAction* haut = actionDe(barre, titre(dansListe ? Action::Pedagogia : a));
+    QAction* haut = ActionDe(barre, titre(dansListe ? Action::Pedagogia : a));
     ASSERT_NE(haut, nullptr) << titre(a).toStdString();
     // The window (and its menu) may be gone once the click is handled.
     QPointer<QMenu> liste = haut->menu();
@@ -82,7 +77,7 @@ void Choisir(TForm4* f, Action a) {
     Banc::Pomper();
     if (liste) {
         if (dansListe) {
-            QAction* item = actionDe(liste, titre(a));
+            QAction* item = ActionDe(liste, titre(a));
             ASSERT_NE(item, nullptr) << titre(a).toStdString();
             QTest::mouseClick(liste, Qt::LeftButton, {}, liste->actionGeometry(item).center());
         } else {
@@ -269,7 +264,7 @@ TEST_F(Enseignant, LaFenetreTelleQueDessinee) {
     auto encre = [f] {
         QMenuBar* barre = f->MainMenu1->Barre();
         const QImage im =
-            barre->grab(barre->actionGeometry(actionDe(barre, QStringLiteral("Tria del llibre")))).toImage();
+            barre->grab(barre->actionGeometry(ActionDe(barre, QStringLiteral("Tria del llibre")))).toImage();
         int n = 0;
         for (int y = 0; y < im.height(); ++y)
             for (int x = 0; x < im.width(); ++x) n += qGray(im.pixel(x, y)) < 100;
@@ -282,7 +277,7 @@ TEST_F(Enseignant, LaFenetreTelleQueDessinee) {
     f->Choixdulivre1->SetDefault(true);
 
     // "Résultats" is greyed and inert.
-    QAction* resultats = actionDe(f->MainMenu1->Barre(), QStringLiteral("Résultats"));
+    QAction* resultats = ActionDe(f->MainMenu1->Barre(), QStringLiteral("Résultats"));
     ASSERT_NE(resultats, nullptr);
     EXPECT_FALSE(resultats->isEnabled());
     QTest::mouseClick(f->MainMenu1->Barre(), Qt::LeftButton, {},

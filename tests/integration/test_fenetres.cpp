@@ -5,18 +5,13 @@
 #include "aides.h"
 
 #include "soutien/chemins.h"
+#include "soutien/menus.h"
 
 #include <QMenuBar>
 
 #include <algorithm>
 
 namespace {
-
-QAction* actionDe(const QWidget* w, const QString& texte) {
-    for (QAction* a : w->actions())
-        if (a->text().remove(u'&') == texte) return a;
-    return nullptr;
-}
 
 // Opens a teacher window from the book and chooses selection s in it by
 // "Tria del llibre", a tick and the confirm button, which closes it.
@@ -26,7 +21,7 @@ void ChoisirSelection(int s) {
     TForm4* f = Form4.get();
     ASSERT_TRUE(f && f != avant) << "no teacher window opened";
     QMenuBar* barre = f->MainMenu1->Barre();
-    QAction* tria = actionDe(barre, QStringLiteral("Tria del llibre"));
+    QAction* tria = ActionDe(barre, QStringLiteral("Tria del llibre"));
     ASSERT_TRUE(tria);
     QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(tria).center());
     Banc::Pomper();

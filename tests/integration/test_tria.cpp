@@ -6,6 +6,7 @@
 
 #include "platform/chemins.h"
 #include "platform/dossiercopie.h"
+#include "soutien/menus.h"
 #include "soutien/oeufs.h"
 
 #include <QDir>
@@ -13,15 +14,9 @@
 
 namespace {
 
-QAction* actionDe(const QWidget* w, const QString& texte) {
-    for (QAction* a : w->actions())
-        if (a->text().remove(u'&') == texte) return a;
-    return nullptr;
-}
-
 void CliquerMenu(TForm4* f, const QString& titre) {
     QMenuBar* barre = f->MainMenu1->Barre();
-    QAction* a = actionDe(barre, titre);
+    QAction* a = ActionDe(barre, titre);
     ASSERT_TRUE(a) << titre.toStdString();
     QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(a).center());
     Banc::Pomper();

@@ -7,6 +7,7 @@
 // opened and left; the back cover ends the event loop with status 0.
 #include "soutien/banc.h"
 #include "soutien/chemins.h"
+#include "soutien/menus.h"
 #include "soutien/oeufs.h"
 
 #include "book/etat.h"
@@ -67,12 +68,6 @@ QPoint Touche(char c) {
 }
 QPoint Centre(const QWidget* c) {
     return c->geometry().center();
-}
-
-QAction* ActionDe(const QWidget* w, const QString& texte) {
-    for (QAction* a : w->actions())
-        if (a->text().remove(u'&') == texte) return a;
-    return nullptr;
 }
 
 enum class Genre { Juste, PasAssez, Trop };
