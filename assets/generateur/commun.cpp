@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <exception>
+#include <numbers>
 
 namespace gen {
 
@@ -32,18 +33,17 @@ int Alea::entier(int min, int max) {
 // ---- Egg ---------------------------------------------------------------------------
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
 constexpr double POINTE = 0.12;  // how much narrower the top of the egg is than its base
 constexpr int PAS_CONTOUR = 96;
 }  // namespace
 
 QPainterPath cheminoeuf(QPointF c, double L, double W, double angle) {
-    const double th = angle * PI / 180.0;
+    const double th = angle * std::numbers::pi / 180.0;
     const QPointF axe(std::sin(th), -std::cos(th));  // towards the narrow end
     const QPointF travers(std::cos(th), std::sin(th));
     QPainterPath chemin;
     for (int i = 0; i < PAS_CONTOUR; ++i) {
-        const double t = 2 * PI * i / PAS_CONTOUR;
+        const double t = 2 * std::numbers::pi * i / PAS_CONTOUR;
         const double u = L * std::cos(t);
         const double v = W * (1 - POINTE * std::cos(t)) * std::sin(t);
         const QPointF q = c + u * axe + v * travers;
@@ -66,7 +66,7 @@ void dessineoeuf(QPainter& p, QPointF c, double L, double W, double angle, const
 
     const double ep = 1.4;  // outline thickness
     const QPainterPath dedans = cheminoeuf(c, L - ep, W - ep, angle);
-    const double th = angle * PI / 180.0;
+    const double th = angle * std::numbers::pi / 180.0;
     const QPointF axe(std::sin(th), -std::cos(th));
     const QPointF travers(std::cos(th), std::sin(th));
     // Light comes from the upper left of the page, whatever the egg's turn.
@@ -246,9 +246,9 @@ void dessinepaille(QPainter& p, const QPainterPath& region, int brins, double lo
         if (suitcontour) {
             // Along the ring around centre, with a little wander.
             const QPointF d = m - centre;
-            ang = std::atan2(d.y(), d.x()) + PI / 2 + a.reel(-0.35, 0.35);
+            ang = std::atan2(d.y(), d.x()) + std::numbers::pi / 2 + a.reel(-0.35, 0.35);
         } else {
-            ang = a.reel(0, PI);
+            ang = a.reel(0, std::numbers::pi);
         }
         const double l = longueur * a.reel(0.6, 1.25);
         const QPointF dir(std::cos(ang), std::sin(ang));
@@ -289,7 +289,7 @@ void dessinepanier(QPainter& p, const QRectF& cadre) {
     p.setPen(QPen(couleurs::pailletrait, 1.3, Qt::SolidLine, Qt::RoundCap));
     for (double t = 0.02; t < 0.98; t += 0.035) {
         const QPointF q = anse.pointAtPercent(t);
-        const double a = anse.angleAtPercent(t) * PI / 180;
+        const double a = anse.angleAtPercent(t) * std::numbers::pi / 180;
         const QPointF d(std::cos(a), -std::sin(a));
         const QPointF n(-d.y(), d.x());
         p.drawLine(q - n * 5 - d * 2, q + n * 5 + d * 2);

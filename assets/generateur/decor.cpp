@@ -8,12 +8,11 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <numbers>
 
 namespace gen {
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 // Behind "Ajuda nens" (purple writing) the strip is light; behind "Menú docent"
 // and "A propos" (white writing) it is deep purple. The info glyph sits on
@@ -75,7 +74,7 @@ QImage bandeau() {
         p.setBrush(c);
         const QPointF q(190 + i * 27, 14 + ((i % 2) ? 4 : -3));
         for (int k = 0; k < 5; ++k) {
-            const double a = k * 2 * PI / 5;
+            const double a = k * 2 * std::numbers::pi / 5;
             p.drawEllipse(q + QPointF(std::cos(a), std::sin(a)) * 2.6, 2.2, 2.2);
         }
         p.setBrush(QColor(255, 214, 70));

@@ -13,12 +13,11 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <numbers>
 
 namespace gen {
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 const QColor CARTE(255, 252, 240);
 const QColor CARTE_BORD(150, 98, 178);
@@ -341,7 +340,7 @@ QImage aidetournerpage() {
     // A click mark on the corner.
     p.setPen(QPen(QColor(220, 60, 90), 2, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 5; ++i) {
-        const double an = PI * (0.9 + i * 0.18);
+        const double an = std::numbers::pi * (0.9 + i * 0.18);
         const QPointF d(std::cos(an), std::sin(an));
         p.drawLine(C + QPointF(-8, -8) + d * 15, C + QPointF(-8, -8) + d * 21);
     }
@@ -528,7 +527,7 @@ QImage pagelivreenfants() {
     crayon(p, soleil, QColor(240, 150, 20), 16, 32);
     QPainterPath rayons;
     for (int i = 0; i < 12; ++i) {
-        const double a = i * PI / 6;
+        const double a = i * std::numbers::pi / 6;
         const QPointF d(std::cos(a), std::sin(a));
         rayons.moveTo(QPointF(1640, 230) + d * 160);
         rayons.lineTo(QPointF(1640, 230) + d * 230);

@@ -11,12 +11,11 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <numbers>
 
 namespace gen {
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 const QColor TABLE(238, 226, 204);  // what lies around the book
 
@@ -101,7 +100,7 @@ void soleil(QPainter& p, QPointF c, double r) {
     p.save();
     p.setPen(QPen(QColor(255, 200, 70), 4, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 12; ++i) {
-        const double a = i * PI / 6;
+        const double a = i * std::numbers::pi / 6;
         const QPointF d(std::cos(a), std::sin(a));
         p.drawLine(c + d * (r * 1.25), c + d * (r * 1.6));
     }
@@ -144,7 +143,7 @@ void fleur(QPainter& p, QPointF c, double r, QColor couleur) {
     p.setPen(QPen(couleur.darker(125), 1));
     p.setBrush(couleur);
     for (int i = 0; i < 5; ++i) {
-        const double a = i * 2 * PI / 5 - PI / 2;
+        const double a = i * 2 * std::numbers::pi / 5 - std::numbers::pi / 2;
         p.drawEllipse(c + QPointF(std::cos(a), std::sin(a)) * r * 0.75, r * 0.55, r * 0.55);
     }
     p.setBrush(QColor(255, 214, 70));
@@ -199,7 +198,7 @@ void petitnid(QPainter& p, QPointF c, double l, int oeufs, std::uint64_t graine,
 void etoile(QPainter& p, QPointF c, double r, QColor couleur) {
     QPainterPath e;
     for (int i = 0; i < 10; ++i) {
-        const double a = -PI / 2 + i * PI / 5;
+        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
         const double rr = (i % 2) ? r * 0.45 : r;
         const QPointF q = c + QPointF(std::cos(a), std::sin(a)) * rr;
         if (i == 0)

@@ -12,12 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace gen {
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 // The page of the open book, behind the glyphs.
 const QColor PAPIER(255, 248, 230);
@@ -30,7 +29,7 @@ void fleur(QPainter& p, QPointF c, double ecart, double petale, const QColor& co
     p.setPen(Qt::NoPen);
     p.setBrush(couleur);
     for (int k = 0; k < 5; ++k) {
-        const double u = k * 2 * PI / 5;
+        const double u = k * 2 * std::numbers::pi / 5;
         p.drawEllipse(c + QPointF(std::cos(u), std::sin(u)) * ecart, petale, petale);
     }
     p.setBrush(coeur);

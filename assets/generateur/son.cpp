@@ -6,13 +6,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 namespace gen {
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr int FREQUENCE = 22050;
 
 void mot16(QByteArray& b, std::uint16_t v) {
@@ -46,8 +46,8 @@ void ecritcuicui(const QString& chemin) {
             const double montee = 0.15;
             double f = u < montee ? t.bas + (t.haut - t.bas) * (u / montee)
                                   : t.haut - (t.haut - t.bas) * std::pow((u - montee) / (1 - montee), 0.8);
-            f *= 1 + 0.03 * std::sin(2 * PI * 38 * u * t.longueur);
-            phase += 2 * PI * f / FREQUENCE;
+            f *= 1 + 0.03 * std::sin(2 * std::numbers::pi * 38 * u * t.longueur);
+            phase += 2 * std::numbers::pi * f / FREQUENCE;
             const double enveloppe = std::min(1.0, u / 0.06) * std::pow(1 - u, 1.6);
             s[std::size_t(i0 + i)] += enveloppe * (0.82 * std::sin(phase) + 0.12 * std::sin(2 * phase));
         }
