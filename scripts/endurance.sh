@@ -44,7 +44,7 @@ done
 
 for outil in Xvfb xdotool xwd cc; do
   if ! command -v "$outil" >/dev/null; then
-    echo "SKIPPED: $outil is not installed (scripts/dependances.sh installs xvfb, xdotool, x11-apps and gcc)."
+    echo "SKIPPED: $outil is not installed (scripts/dependances.sh test installs xvfb, xdotool, x11-apps and gcc)."
     exit 77
   fi
 done

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the book with AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-asan/ and runs every test there. The voice cues are not spoken again
-# (the tests play them through a recording sink) and the benchmarks are left out.
+# (the tests play them through a recording sink) and the benchmarks are left out;
+# warnings stop the build, as in ./test.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
-"$racine/scripts/dependances.sh"
+"$racine/scripts/dependances.sh" test
 cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON \
-      -DGENERATE_SOUNDS=OFF -DBUILD_BENCHMARKS=OFF >/dev/null
+      -DGENERATE_SOUNDS=OFF -DBUILD_TESTING=ON -DBUILD_BENCHMARKS=OFF -DWARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$racine/build-asan" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 # No strict string checks: libxkbcommon, which Qt loads on a real X display,
