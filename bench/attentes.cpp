@@ -2,7 +2,7 @@
 // processor it takes, and how soon a click held during a handler reaches its
 // control once the handler has returned.
 #include "platform/application.h"
-#include "platform/controles.h"
+#include "platform/fenetrees.h"
 #include "platform/formes.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // 19-pixel caption), 19 pixels less high with a main menu.
 #pragma once
 
-#include "controles.h"
+#include "controle.h"
 #include "menus.h"
 
 #include <QEventLoop>

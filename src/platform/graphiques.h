@@ -32,7 +32,10 @@ private:
 
 class TLabel : public TControl {
 public:
-    explicit TLabel(QWidget* AOwner);
+    // TailleFixe: the label keeps the size it is given rather than sizing
+    // itself to its caption (AutoSize false from the start).
+    enum Taille { TailleAuto, TailleFixe };
+    explicit TLabel(QWidget* AOwner, Taille taille = TailleAuto);
     const QString& Caption() const { return titre_; }
     void SetCaption(const QString& titre);
     bool AutoSize() const { return autoTaille_; }
