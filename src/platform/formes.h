@@ -35,7 +35,6 @@ public:
     void SetClientSize(int largeur, int hauteur);
     // The window's menu bar, above its client area (which is 19 pixels less
     // high for it); nullptr takes it away.
-    TMainMenu* Menu() const { return menu_.data(); }
     void SetMenu(TMainMenu* menu);
     int HauteurMenu() const { return menu_ ? HauteurBarreMenu : 0; }
 

@@ -14,7 +14,6 @@ public:
     void SetStretch(bool v);
     bool Proportional() const { return proportionnel_; }
     void SetProportional(bool v);
-    bool Transparent() const { return transparent_; }
     void SetTransparent(bool v);
 
 protected:
@@ -42,7 +41,6 @@ public:
     void SetAutoSize(bool v);
     bool WordWrap() const { return retour_; }
     void SetWordWrap(bool v);
-    bool Transparent() const { return transparent_; }
     void SetTransparent(bool v);
 
 protected:
@@ -65,7 +63,6 @@ public:
     TPicture* Glyph() { return &glyphe_; }
     bool Flat() const { return plat_; }
     void SetFlat(bool v);
-    bool Transparent() const { return transparent_; }
     void SetTransparent(bool v);
 
 protected:
