@@ -1,7 +1,5 @@
 #include "fenetrecomptage.h"
 
-#include "tform9.h"
-
 #include "book/parole.h"
 #include "book/tform1.h"
 
@@ -239,7 +237,7 @@ void TFenetreComptage::zonenbre() {
 
 void TFenetreComptage::ditnbp(int k) {
     if (k < 1 || k > static_cast<int>(nombrepanier.size())) return;
-    TForm9::direcomptine(static_cast<std::uint32_t>(nombrepanier[static_cast<std::size_t>(k - 1)]));
+    direnombre(static_cast<std::uint32_t>(nombrepanier[static_cast<std::size_t>(k - 1)]));
 }
 
 void TFenetreComptage::gommegomet() {

@@ -12,8 +12,9 @@ class TForm9 : public TFenetreComptage {
 public:
     TForm9();
 
-    // Says the number word of n for 0..16 and nothing else; it needs no
-    // window, so the book and every counting window use it.
+    // Says the number word of n for 0..16 and nothing else, through the
+    // voice module's direnombre, which the book and the shared base call
+    // themselves; it needs no window.
     static void direcomptine(std::uint32_t n);
 
     int nbgommettescomptees() const { return nbgommettescomptees_; }
