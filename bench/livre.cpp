@@ -259,3 +259,38 @@ void BM_UneEclosion(benchmark::State& etat) {
 BENCHMARK(BM_UneEclosion)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// ---- A picture loaded into a hidden control --------------------------------------------
+// The same page picture loaded cold into a shown control (decoded at once)
+// and into a hidden one (its file and header checked, decoded when shown).
+
+namespace {
+
+void ChargementCache(benchmark::State& etat, bool cachee) {
+    Banc banc;
+    TForm fenetre;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        OublierImages();
+        auto* image = new TImage(&fenetre);
+        image->SetParent(&fenetre);
+        if (cachee) image->Hide();
+        etat.ResumeTiming();
+        image->Picture()->LoadFromFile(QStringLiteral("images\\blivr3.png"));
+        etat.PauseTiming();
+        delete image;
+        etat.ResumeTiming();
+    }
+}
+
+void BM_ChargementImageMontree(benchmark::State& etat) {
+    ChargementCache(etat, false);
+}
+BENCHMARK(BM_ChargementImageMontree)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_ChargementImageCachee(benchmark::State& etat) {
+    ChargementCache(etat, true);
+}
+BENCHMARK(BM_ChargementImageCachee)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -75,13 +75,44 @@ void TPicture::LoadFromFile(const QString& chemin) {
 
 void TPicture::LoadFromFile(const QString& chemin, const Affichage& affichage) {
     const QString complet = CheminDonnees(chemin);
+    if (Differer && Differer()) {
+        // Already decoded (read ahead, or shown elsewhere): taken at once.
+        if (QImage image = ImageMemorisee(complet, affichage); !image.isNull()) {
+            attente_.reset();
+            Prendre(std::move(image), complet);
+            return;
+        }
+        VerifierImage(complet);  // throws, leaving the picture as it was
+        attente_ = Attente{complet, affichage};
+        return;
+    }
     QImage image = ChargerImageAffichable(complet, affichage);  // throws, leaving the picture as it was
+    attente_.reset();
+    Prendre(std::move(image), complet);
+}
+
+void TPicture::Decoder() const {
+    if (!attente_) return;
+    // Tried once: a failure is reported by this call only, and the picture
+    // then stays as it was, as after a failed load.
+    const Attente a = std::move(*attente_);
+    attente_.reset();
+    Prendre(ChargerImageAffichable(a.chemin, a.affichage), a.chemin);
+}
+
+const QImage& TPicture::Graphic() const {
+    Decoder();
+    return image_;
+}
+
+void TPicture::Prendre(QImage image, const QString& complet) const {
     bitmap_ = complet.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
     image_ = std::move(image);
     if (OnChange) OnChange();
 }
 
 void TPicture::Assign(const QImage& image, bool bitmap) {
+    attente_.reset();
     image_ = image;
     bitmap_ = bitmap;
     if (OnChange) OnChange();
@@ -191,8 +222,10 @@ int TControl::DecalageClient() const {
 }
 
 void TControl::SetVisible(bool visible) {
+    const bool montre = visible && !visible_;
     visible_ = visible;
     if (parent_ && !libere_) QWidget::setVisible(visible);
+    if (montre && !libere_) Montre();
 }
 
 void TControl::SetEnabled(bool actif) {

@@ -52,17 +52,39 @@ public:
     // The same, decoding no more of the picture than its showing needs.
     void LoadFromFile(const QString& chemin, const Affichage& affichage);
     void Assign(const QImage& image, bool bitmap = false);
-    const QImage& Graphic() const { return image_; }
-    bool Empty() const { return image_.isNull(); }
+    // The picture; one whose decoding waits is decoded now (and throws as
+    // LoadFromFile would).
+    const QImage& Graphic() const;
+    bool Empty() const { return Graphic().isNull(); }
     bool EstBitmap() const { return bitmap_; }
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    int Width() const { return Graphic().width(); }
+    int Height() const { return Graphic().height(); }
+
+    // Set by a control that is hidden: a picture it loads is not decoded
+    // until it is first needed (the control shown, or the picture asked
+    // for). The file and its header are checked at the load all the same,
+    // so a missing or foreign file fails there as it always did; only damage
+    // past the header is found when the picture is decoded.
+    std::function<bool()> Differer;
+    // Decodes a picture that waits; does nothing otherwise. Throws as
+    // LoadFromFile would, and then keeps the picture it had.
+    void Decoder() const;
+    bool EnAttente() const { return attente_.has_value(); }
+    // The picture as decoded so far, never decoding: for painting and for
+    // the events Qt sends, which no exception may cross.
+    const QImage& Decodee() const { return image_; }
 
     std::function<void()> OnChange;
 
 private:
-    QImage image_;
-    bool bitmap_ = false;
+    struct Attente {
+        QString chemin;  // full path
+        Affichage affichage;
+    };
+    void Prendre(QImage image, const QString& complet) const;
+    mutable QImage image_;
+    mutable bool bitmap_ = false;
+    mutable std::optional<Attente> attente_;
 };
 
 // ---- Control ------------------------------------------------------------------
@@ -130,6 +152,8 @@ protected:
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     virtual void PoliceChangee() { update(); }
+    // Called when the control is shown by SetVisible(true), after it shows.
+    virtual void Montre() {}
     void Empiler();              // place in the stacking order of its kind
     int DecalageClient() const;  // the menu bar of a parent window
 

@@ -15,10 +15,18 @@
 TImage::TImage(QWidget* AOwner) : TControl(AOwner) {
     setGeometry(0, 0, 105, 105);
     image_.OnChange = [this] {
-        masque_ = transparent_ && image_.EstBitmap() ? SansCouleurTransparente(image_.Graphic()) : QImage();
+        masque_ = transparent_ && image_.EstBitmap() ? SansCouleurTransparente(image_.Decodee()) : QImage();
         Opacite();
         update();
     };
+    // Hidden, it decodes its picture when it is first shown.
+    image_.Differer = [this] { return !Visible(); };
+}
+
+// A picture that failed to decode here reports its error to the caller that
+// showed the control, as a failed load does; the control shows empty.
+void TImage::Montre() {
+    image_.Decoder();
 }
 
 void TImage::SetStretch(bool v) {
@@ -37,7 +45,7 @@ void TImage::SetProportional(bool v) {
 // the window system then paints nothing there, which makes a page of stacked
 // full-page pictures cost one picture.
 void TImage::Opacite() {
-    const QImage& image = masque_.isNull() ? image_.Graphic() : masque_;
+    const QImage& image = masque_.isNull() ? image_.Decodee() : masque_;
     const bool couvre =
         (etire_ && !proportionnel_) || (!proportionnel_ && image.width() >= width() && image.height() >= height());
     setAttribute(Qt::WA_OpaquePaintEvent, !image.isNull() && !image.hasAlphaChannel() && couvre);
@@ -54,7 +62,7 @@ void TImage::SetTransparent(bool v) {
 }
 
 void TImage::paintEvent(QPaintEvent*) {
-    const QImage& image = masque_.isNull() ? image_.Graphic() : masque_;
+    const QImage& image = masque_.isNull() ? image_.Decodee() : masque_;
     if (image.isNull()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

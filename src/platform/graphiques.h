@@ -19,6 +19,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent* e) override;
+    void Montre() override;
 
 private:
     void Opacite();

@@ -124,6 +124,7 @@ struct LecturePng {
     std::size_t taille = 0;
     std::size_t position = 0;
     png_uint_32 lignesMontrees = 0;  // rows from the top that show; 0: all
+    bool enteteSeulement = false;    // the header checked, no row decoded
 };
 
 [[noreturn]] void erreurPng(png_structp png, png_const_charp message) {
@@ -174,6 +175,7 @@ void decoderPng(LecturePng& lecture, QImage& image) {
         png_get_rowbytes(png, info) != std::size_t(largeur) * 4)
         png_error(png, "format de pixels inattendu");
     if (tropGrande(largeur, hauteur)) png_error(png, "image trop grande");
+    if (lecture.enteteSeulement) return;
 
     // An opaque picture is kept opaque, which draws much faster; one with
     // transparency is premultiplied once here rather than at every paint.
@@ -234,6 +236,7 @@ struct LectureJpeg {
     const unsigned char* donnees;
     unsigned long taille;
     Affichage affichage;
+    bool enteteSeulement = false;  // the header checked, no row decoded
 };
 
 // The smallest scale, in eighths, at which a picture of largeur x hauteur
@@ -263,6 +266,7 @@ bool decoderJpeg(LectureJpeg& lecture, QImage& image) {
                       unsigned(info->image_width), unsigned(info->image_height));
         return false;
     }
+    if (lecture.enteteSeulement) return true;
 
     const bool cmjn = info->jpeg_color_space == JCS_CMYK || info->jpeg_color_space == JCS_YCCK;
     info->out_color_space = cmjn ? JCS_CMYK : JCS_RGB;
@@ -367,17 +371,9 @@ struct FermeFichier {
 
 }  // namespace
 
-QImage ChargerImage(const QString& chemin, const Affichage& affichage) {
-    const QString complet = CheminDonnees(chemin);
-    const QString extension = QFileInfo(complet).suffix();
-    const QString minuscule = extension.toLower();
-    if (minuscule == QLatin1String("png")) return ChargerPng(complet, affichage);
-    if (minuscule == QLatin1String("jpg") || minuscule == QLatin1String("jpeg")) return ChargerJpeg(complet, affichage);
-    if (minuscule == QLatin1String("bmp")) return ChargerBmp(complet);
-    throw EInvalidGraphic(MessageExtensionInconnue(extension));
-}
+namespace {
 
-QImage ChargerPng(const QString& chemin, const Affichage& affichage) {
+QImage lirePng(const QString& chemin, const Affichage& affichage, bool enteteSeulement) {
     const QString complet = CheminDonnees(chemin);
     const QByteArray contenu = lireFichier(complet);
     const auto* octets = reinterpret_cast<const unsigned char*>(contenu.constData());
@@ -387,6 +383,7 @@ QImage ChargerPng(const QString& chemin, const Affichage& affichage) {
     LecturePng lecture;
     lecture.donnees = octets;
     lecture.taille = std::size_t(contenu.size());
+    lecture.enteteSeulement = enteteSeulement;
     if (affichage.mode == Affichage::Coin && affichage.cadre.height() > 0)
         lecture.lignesMontrees = png_uint_32(affichage.cadre.height());
     lecture.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &lecture, erreurPng, avertissementPng);
@@ -405,7 +402,7 @@ QImage ChargerPng(const QString& chemin, const Affichage& affichage) {
     return image;
 }
 
-QImage ChargerJpeg(const QString& chemin, const Affichage& affichage) {
+QImage lireJpeg(const QString& chemin, const Affichage& affichage, bool enteteSeulement) {
     const QString complet = CheminDonnees(chemin);
     const QByteArray contenu = lireFichier(complet);
 
@@ -416,6 +413,7 @@ QImage ChargerJpeg(const QString& chemin, const Affichage& affichage) {
     lecture.donnees = reinterpret_cast<const unsigned char*>(contenu.constData());
     lecture.taille = static_cast<unsigned long>(contenu.size());
     lecture.affichage = affichage;
+    lecture.enteteSeulement = enteteSeulement;
     struct Liberation {
         jpeg_decompress_struct& info;
         ~Liberation() { jpeg_destroy_decompress(&info); }
@@ -428,7 +426,7 @@ QImage ChargerJpeg(const QString& chemin, const Affichage& affichage) {
     return image;
 }
 
-QImage ChargerBmp(const QString& chemin) {
+QImage lireBmp(const QString& chemin, bool enteteSeulement) {
     const QString complet = CheminDonnees(chemin);
     QByteArray contenu = lireFichier(complet);
     if (!bitmapComplet(contenu))
@@ -437,9 +435,49 @@ QImage ChargerBmp(const QString& chemin) {
     QBuffer tampon(&contenu);
     tampon.open(QIODevice::ReadOnly);
     QImageReader lecteur(&tampon, "bmp");
+    if (enteteSeulement) {
+        if (!lecteur.canRead() || !lecteur.size().isValid())
+            throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("bitmap"), QString()));
+        return {};
+    }
     QImage image = lecteur.read();
     if (image.isNull()) throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("bitmap"), QString()));
     return image;
+}
+
+// The reader chosen by the extension; with enteteSeulement, the file is read
+// and its header checked, and no pixel is decoded.
+QImage lireImage(const QString& chemin, const Affichage& affichage, bool enteteSeulement) {
+    const QString complet = CheminDonnees(chemin);
+    const QString extension = QFileInfo(complet).suffix();
+    const QString minuscule = extension.toLower();
+    if (minuscule == QLatin1String("png")) return lirePng(complet, affichage, enteteSeulement);
+    if (minuscule == QLatin1String("jpg") || minuscule == QLatin1String("jpeg"))
+        return lireJpeg(complet, affichage, enteteSeulement);
+    if (minuscule == QLatin1String("bmp")) return lireBmp(complet, enteteSeulement);
+    throw EInvalidGraphic(MessageExtensionInconnue(extension));
+}
+
+}  // namespace
+
+QImage ChargerPng(const QString& chemin, const Affichage& affichage) {
+    return lirePng(chemin, affichage, false);
+}
+
+QImage ChargerJpeg(const QString& chemin, const Affichage& affichage) {
+    return lireJpeg(chemin, affichage, false);
+}
+
+QImage ChargerBmp(const QString& chemin) {
+    return lireBmp(chemin, false);
+}
+
+QImage ChargerImage(const QString& chemin, const Affichage& affichage) {
+    return lireImage(chemin, affichage, false);
+}
+
+void VerifierImage(const QString& chemin) {
+    lireImage(chemin, {}, true);
 }
 
 void EnregistrerJpeg(const QImage& image, const QString& chemin, int qualite) {

@@ -47,6 +47,12 @@ QImage ChargerBmp(const QString& chemin);
 // program (":/..." resources) never change and are kept as well. The cache
 // is bounded in pictures and bytes; the least recently used go.
 QImage ChargerImageAffichable(const QString& chemin, const Affichage& affichage = {});
+// The picture ChargerImageAffichable would give, when the cache holds it for
+// the file as it is now; a null picture otherwise. Decodes nothing.
+QImage ImageMemorisee(const QString& chemin, const Affichage& affichage = {});
+// Reads the file and checks its header as ChargerImage would, throwing the
+// same errors for a missing, unreadable or foreign file; decodes no pixel.
+void VerifierImage(const QString& chemin);
 
 // Reading ahead: the pictures the next steps will show are decoded on a
 // worker thread into the same cache, in the order given, while the program

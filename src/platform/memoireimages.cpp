@@ -97,6 +97,7 @@ public:
     ~Memoire() { Arreter(); }
 
     QImage Charger(const QString& complet, const Affichage& affichage);
+    QImage Memorisee(const QString& complet, const Affichage& affichage);
     void LireDAvance(std::vector<Cle> cles);
     void Attendre();
     void Arreter();
@@ -168,6 +169,18 @@ QImage Memoire::Charger(const QString& complet, const Affichage& affichage) {
         Memoriser(cle, e, image);
     }
     return image;
+}
+
+QImage Memoire::Memorisee(const QString& complet, const Affichage& affichage) {
+    const Cle cle{complet, affichage};
+    Empreinte e;
+    if (!empreinte(complet, e)) return {};
+    const std::lock_guard verrou(verrou_);
+    if (enLecture_ == cle) return {};  // not ready yet
+    auto it = Trouver(cle);
+    if (it == images_.end() || it->empreinte != e) return {};
+    images_.splice(images_.begin(), images_, it);
+    return it->image;
 }
 
 void Memoire::LireDAvance(std::vector<Cle> cles) {
@@ -252,6 +265,10 @@ Memoire memoire;
 
 QImage ChargerImageAffichable(const QString& chemin, const Affichage& affichage) {
     return memoire.Charger(CheminDonnees(chemin), affichage);
+}
+
+QImage ImageMemorisee(const QString& chemin, const Affichage& affichage) {
+    return memoire.Memorisee(CheminDonnees(chemin), affichage);
 }
 
 void LireDAvance(const std::vector<ImageALire>& images) {

@@ -38,10 +38,9 @@ constexpr ImageEnseignant ATELIER{":/enseignant/atelier.jpg", 8, 328, 289, 177, 
 }  // namespace
 
 std::vector<ImageALire> imagesenseignant() {
-    std::vector<ImageALire> images;
-    for (const ImageEnseignant& i : {FOND, PAGELIVRE, ATELIER})
-        images.push_back({QLatin1String(i.ressource), i.affichage()});
-    return images;
+    // The pictures of children's work are hidden until the teacher asks for
+    // them, and decoded then.
+    return {{QLatin1String(FOND.ressource), FOND.affichage()}};
 }
 
 TForm4::TForm4() {
@@ -85,8 +84,11 @@ void TForm4::construitmenu() {
 }
 
 void TForm4::construitcontroles() {
-    auto image = [this](const ImageEnseignant& e) {
+    // A picture hidden at first is decoded when it is first shown.
+    auto image = [this](const ImageEnseignant& e, bool cachee) {
         auto* i = Nouveau<TImage>(this, {e.gauche, e.haut, e.largeur, e.hauteur});
+        i->SetProportional(e.reduite);
+        if (cachee) i->Hide();
         ChargeImage(i->Picture(), QLatin1String(e.ressource), SiEchec::Interrompre, e.affichage());
         return i;
     };
@@ -99,15 +101,11 @@ void TForm4::construitcontroles() {
         return l;
     };
 
-    Image1 = image(FOND);
+    Image1 = image(FOND, false);
     Label1 = titre(16, 56, QStringLiteral("Une page du livre de Laia et Biel"));
-    Image2 = image(PAGELIVRE);
-    Image2->SetProportional(true);
-    Image2->Hide();
+    Image2 = image(PAGELIVRE, true);
     Label2 = titre(8, 304, QStringLiteral("Travail en atelier"));
-    Image3 = image(ATELIER);
-    Image3->SetProportional(true);
-    Image3->Hide();
+    Image3 = image(ATELIER, true);
 
     infononchoix = Nouveau<TLabel>(this, {16, 408, 389, 33}, TLabel::TailleFixe);
     policemarine(infononchoix->Font());

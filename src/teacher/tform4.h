@@ -56,5 +56,6 @@ private:
 // The teacher window created last.
 extern Ref<TForm4> Form4;
 
-// The window's three pictures as it shows them (read ahead by the book).
+// The pictures the window shows as it opens, as it shows them (read ahead
+// by the book).
 std::vector<ImageALire> imagesenseignant();
