@@ -46,7 +46,7 @@ void TForm1::remplissage(TPanel* panel) {
     panneau = {};
 
     for (int k = 1; k <= 14; ++k) {
-        const place p = placegrivonpanneau(k);
+        const Place p = placegrivonpanneau(k);
         auto* grivon = Nouveau<TImage>(panel, p.gauche, p.haut, p.largeur, p.hauteur);
         panneau.grivonspanneau[k] = grivon;
         grivon->SetCursor(crHandPoint);
@@ -59,7 +59,7 @@ void TForm1::remplissage(TPanel* panel) {
     panier->Picture()->LoadFromFile(QStringLiteral("images\\panier.png"));
 
     for (int k = 1; k <= 14; ++k) {
-        const place& p = placesgrivonspanier[static_cast<std::size_t>(k)];
+        const Place& p = placesgrivonspanier[static_cast<std::size_t>(k)];
         auto* grivon = Nouveau<TImage>(panel, p.gauche, p.haut, p.largeur, p.hauteur);
         panneau.grivonspanier[k] = grivon;
         grivon->Hide();
@@ -84,7 +84,7 @@ void TForm1::remplissage(TPanel* panel) {
     clavier->Picture()->LoadFromFile(QStringLiteral("images\\claviers.jpg"));
 
     for (std::size_t i = 0; i < touchesclavier.size(); ++i) {
-        const place& p = touchesclavier[i].p;
+        const Place& p = touchesclavier[i].p;
         auto* t = Nouveau<TSpeedButton>(panel, p.gauche, p.haut, p.largeur, p.hauteur);
         panneau.touches[i] = t;
         t->SetFlat(true);
@@ -93,7 +93,7 @@ void TForm1::remplissage(TPanel* panel) {
     }
 
     for (int n = 1; n <= NB_BOUTONS_NOMBRE; ++n) {
-        const place p = placeboutonnombre(n);
+        const Place p = placeboutonnombre(n);
         auto* b = Nouveau<TBitBtn>(panel, p.gauche, p.haut, p.largeur, p.hauteur);
         panneau.boutonsnombre[n] = b;
         b->SetCursor(crHandPoint);

@@ -22,11 +22,11 @@ constexpr int pasSuivants[10][7] = {
 };
 
 // Backward steps of the pages that differ between selections.
-struct lignepas {
+struct LignePas {
     int page;
     int pas[7];
 };
-constexpr lignepas pasPrecedents[] = {
+constexpr LignePas pasPrecedents[] = {
     {5, {-1, -1, -1, -3, -1, -1, -1}},  {7, {-1, -3, -1, -1, -1, -5, -1}},  {9, {-1, -1, -5, -3, -7, -1, -7}},
     {13, {-1, -1, -1, -3, -3, -3, -1}}, {15, {-1, -3, -1, -1, -1, -1, -1}}, {17, {-1, -1, -3, -3, -3, -1, -3}},
     {19, {-1, -3, -1, -1, -1, -1, -1}}, {21, {-1, -1, -3, -3, -1, -1, -1}}, {23, {-1, -1, -1, -1, -3, -1, -5}},
@@ -60,7 +60,7 @@ int pasEnAvant(std::uint32_t page) {
 
 int pasEnArriere(std::uint32_t page) {
     if (page == 0 || page > 25) return AUCUN;
-    for (const lignepas& ligne : pasPrecedents) {
+    for (const LignePas& ligne : pasPrecedents) {
         if (static_cast<std::uint32_t>(ligne.page) == page) {
             return selectionValide() ? ligne.pas[etatlivre.livrechoisi] : AUCUN;
         }

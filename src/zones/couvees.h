@@ -8,12 +8,12 @@
 
 enum class Couleur { Jaune, Bleu, Rouge };
 
-struct couleurscouvee {
+struct CouleursCouvee {
     int jaunes = 0, bleus = 0, rouges = 0;
 
     constexpr int total() const { return jaunes + bleus + rouges; }
     constexpr int de(Couleur c) const { return c == Couleur::Jaune ? jaunes : c == Couleur::Bleu ? bleus : rouges; }
-    friend constexpr bool operator==(const couleurscouvee&, const couleurscouvee&) = default;
+    friend constexpr bool operator==(const CouleursCouvee&, const CouleursCouvee&) = default;
 };
 
 // A chick page shows 2 to 12 chicks (page p shows (p + 1) / 2); the
@@ -24,7 +24,7 @@ inline constexpr int NB_VARIANTES_COUVEE = 3;
 inline constexpr int NB_COUVEES = (MAX_GRIVONS - MIN_GRIVONS + 1) * NB_VARIANTES_COUVEE;
 
 // tablecouvees[c - MIN_GRIVONS][v - 1]: the nest of c chicks in variant v.
-inline constexpr std::array<std::array<couleurscouvee, NB_VARIANTES_COUVEE>, MAX_GRIVONS - MIN_GRIVONS + 1>
+inline constexpr std::array<std::array<CouleursCouvee, NB_VARIANTES_COUVEE>, MAX_GRIVONS - MIN_GRIVONS + 1>
     tablecouvees = {{
         {{{2, 0, 0}, {2, 0, 0}, {2, 0, 0}}},  //  2 chicks, page 3
         {{{3, 0, 0}, {2, 0, 1}, {2, 0, 1}}},  //  3, page 5
@@ -46,7 +46,7 @@ constexpr bool estcouvee(int numero) {
 }
 
 // The chicks of chick-nest picture 10 x c + v; none for any other number.
-constexpr couleurscouvee couvee(int numero) {
+constexpr CouleursCouvee couvee(int numero) {
     if (!estcouvee(numero)) return {};
     return tablecouvees[static_cast<std::size_t>(numero / 10 - MIN_GRIVONS)][static_cast<std::size_t>(numero % 10 - 1)];
 }

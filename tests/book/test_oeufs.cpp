@@ -157,7 +157,7 @@ TEST_P(Eclosion, ChaquePageDOeufsSeJoueEnCliquantSurLesOeufs) {
         if (etatlivre.numpage % 2 != 0 || etatlivre.numpage < 2 || etatlivre.numpage > 22) continue;
         ++pagesJouees;
         const int page = etatlivre.numpage;
-        const lotoeufs lot = oeufspage(selection, page, variante);
+        const LotOeufs lot = oeufspage(selection, page, variante);
         ASSERT_GT(lot.nombre, 0) << "page " << page;
         const QImage base = Image(QStringLiteral("oeufs%1.jpg").arg(etatlivre.numnidoeufs));
 

@@ -45,7 +45,7 @@ const QPoint COIN_DROIT(775, 555);
 const QPoint QUESTION(600, 400);
 const QPoint OK(BOUTON_OK.gauche + BOUTON_OK.largeur / 2, BOUTON_OK.haut + BOUTON_OK.hauteur / 2);
 
-QPoint DansPanneau(const place& p) {
+QPoint DansPanneau(const Place& p) {
     return {PANNEAU.gauche + p.gauche + p.largeur / 2, PANNEAU.haut + p.haut + p.hauteur / 2};
 }
 
@@ -108,7 +108,7 @@ protected:
         return etatlivre.numpage == page;
     }
     static void Eclore() {
-        const lotoeufs lot = oeufspage(etatlivre.livrechoisi, etatlivre.numpage, etatlivre.varianteoeufs);
+        const LotOeufs lot = oeufspage(etatlivre.livrechoisi, etatlivre.numpage, etatlivre.varianteoeufs);
         std::vector<int> trous;
         for (int i = 0; i < lot.nombre; ++i) {
             const int n = lot.oeufs[static_cast<std::size_t>(i)];

@@ -9,18 +9,18 @@ struct CasCouleur {
     const char* nom;
     QPoint bouton;
     std::function<TFenetreComptage*()> derniere;  // the form variable of its kind
-    std::function<int(const couleurscouvee&)> compte;
+    std::function<int(const CouleursCouvee&)> compte;
 };
 
 const CasCouleur COULEURS[] = {
     {"jaune", BOUTON_JAUNE, [] { return static_cast<TFenetreComptage*>(Form5.get()); },
-     [](const couleurscouvee& c) { return c.jaunes; }},
+     [](const CouleursCouvee& c) { return c.jaunes; }},
     {"bleue", BOUTON_BLEU, [] { return static_cast<TFenetreComptage*>(Form6.get()); },
-     [](const couleurscouvee& c) { return c.bleus; }},
+     [](const CouleursCouvee& c) { return c.bleus; }},
     {"rouge", BOUTON_ROUGE, [] { return static_cast<TFenetreComptage*>(Form7.get()); },
-     [](const couleurscouvee& c) { return c.rouges; }},
+     [](const CouleursCouvee& c) { return c.rouges; }},
     {"tous", BOUTON_TOUS, [] { return static_cast<TFenetreComptage*>(Form9.get()); },
-     [](const couleurscouvee& c) { return c.total(); }},
+     [](const CouleursCouvee& c) { return c.total(); }},
 };
 
 // Clicks a chick-colour button of the page; the new window of its kind.
@@ -51,7 +51,7 @@ using Comptage = Integration;
 TEST_F(Comptage, ChaqueBoutonOuvreSaFenetreQuiJugeLaPageOuElleAEteOuverte) {
     Demarrer(0);
     ASSERT_TRUE(AllerA(3));
-    const couleurscouvee trois = couvee(etatlivre.numnidgrivons);
+    const CouleursCouvee trois = couvee(etatlivre.numnidgrivons);
     std::vector<QPointer<TFenetreComptage>> premieres, secondes;
     for (const CasCouleur& c : COULEURS) {
         premieres.emplace_back(OuvrirCouleur(c));
@@ -61,7 +61,7 @@ TEST_F(Comptage, ChaqueBoutonOuvreSaFenetreQuiJugeLaPageOuElleAEteOuverte) {
     }
     // The book goes on while the windows are open.
     ASSERT_TRUE(AllerA(21)) << "the book takes clicks";
-    const couleurscouvee vingtetun = couvee(etatlivre.numnidgrivons);
+    const CouleursCouvee vingtetun = couvee(etatlivre.numnidgrivons);
     for (const CasCouleur& c : COULEURS) {
         secondes.emplace_back(OuvrirCouleur(c));
         ASSERT_TRUE(secondes.back()) << c.nom;

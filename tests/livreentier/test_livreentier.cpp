@@ -58,11 +58,11 @@ const QPoint OK(BOUTON_OK.gauche + BOUTON_OK.largeur / 2, BOUTON_OK.haut + BOUTO
 const QPoint AIDE_COIN(78, 98);
 const QPoint AIDE_SORTIE(315, 32);
 
-QPoint DansPanneau(const place& p) {
+QPoint DansPanneau(const Place& p) {
     return {PANNEAU.gauche + p.gauche + p.largeur / 2, PANNEAU.haut + p.haut + p.hauteur / 2};
 }
 QPoint Touche(char c) {
-    for (const touche& t : touchesclavier)
+    for (const PlaceTouche& t : touchesclavier)
         if (t.caractere == c) return DansPanneau(t.p);
     return {};
 }
@@ -217,7 +217,7 @@ protected:
         banc.cues.clear();
         Cliquer(QUESTION);  // nothing found yet
         EXPECT_EQ(banc.cues, QStringList{QStringLiteral("patrouv")}) << "page " << page;
-        const lotoeufs lot = oeufspage(etatlivre.livrechoisi, page, etatlivre.varianteoeufs);
+        const LotOeufs lot = oeufspage(etatlivre.livrechoisi, page, etatlivre.varianteoeufs);
         ASSERT_GT(lot.nombre, 0) << "page " << page;
         std::vector<int> trous;
         for (int i = 0; i < lot.nombre; ++i) {

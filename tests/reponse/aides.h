@@ -26,7 +26,7 @@ inline const QPoint QUESTION(600, 400);
 inline const QPoint OK(BOUTON_OK.gauche + BOUTON_OK.largeur / 2, BOUTON_OK.haut + BOUTON_OK.hauteur / 2);
 
 // The centre of a place of the answer panel, in window pixels.
-inline QPoint DansPanneau(const place& p) {
+inline QPoint DansPanneau(const Place& p) {
     return {PANNEAU.gauche + p.gauche + p.largeur / 2, PANNEAU.haut + p.haut + p.hauteur / 2};
 }
 inline QPoint BoutonNombre(int n) {
@@ -39,7 +39,7 @@ inline QPoint GrivonPanier(int k) {
     return DansPanneau(placesgrivonspanier[static_cast<std::size_t>(k)]);
 }
 inline QPoint Touche(char c) {
-    for (const touche& t : touchesclavier)
+    for (const PlaceTouche& t : touchesclavier)
         if (t.caractere == c) return DansPanneau(t.p);
     return {};
 }
@@ -86,7 +86,7 @@ protected:
 
     // Hatches the eggs of the page's batch as releases on the nest do.
     static void Eclore() {
-        const lotoeufs lot = oeufspage(etatlivre.livrechoisi, etatlivre.numpage, etatlivre.varianteoeufs);
+        const LotOeufs lot = oeufspage(etatlivre.livrechoisi, etatlivre.numpage, etatlivre.varianteoeufs);
         for (int i = 0; i < lot.nombre; ++i) {
             const int n = lot.oeufs[static_cast<std::size_t>(i)];
             const QPoint p = PointSeul(n);
