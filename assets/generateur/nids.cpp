@@ -283,8 +283,8 @@ StyleOeuf styleoeuf(int v, int n) {
 
 std::vector<int> numerosnids() {
     std::vector<int> n{0};
-    for (int e : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12})
-        for (int v = 0; v < NB_VARIANTES; ++v) n.push_back(numeronid(e, v));
+    for (int p = 2; p <= 22; p += 2)
+        for (int v = 0; v < NB_VARIANTES; ++v) n.push_back(nidpage(p, v));
     return n;
 }
 

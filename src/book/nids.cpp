@@ -14,6 +14,7 @@
 #include "platform/erreurs.h"
 #include "platform/images.h"
 #include "zones/casoeufs.h"
+#include "zones/pages.h"
 #include "zones/tabletrous.h"
 
 #include <QFile>
@@ -110,7 +111,7 @@ void TForm1::sauvetrous(std::int32_t n, int x, int y, int k) {
 
 void TForm1::nidoeufsMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
     EtatLivre& e = etatlivre;
-    if (e.livrechoisi < 0 || e.livrechoisi > 6) return;
+    if (!selectionvalide(e.livrechoisi)) return;
     const CasOeufs cas = casoeufs(e.livrechoisi, e.numpage, e.varianteoeufs, e.oeufeclos, X, Y);
     if (cas.K == 0) return;  // not an egg page of this selection
     // An egg counts as hatched only once its hole is shown and saved: when

@@ -5,6 +5,8 @@
 #include "construction.h"
 #include "tform1.h"
 
+#include "zones/couvees.h"
+#include "zones/pages.h"
 #include "zones/placesreponse.h"
 #include "zones/tablesoeufs.h"
 
@@ -17,15 +19,12 @@ void coin(TForm1* fenetre, Ref<TImage>& ref, const QString& image, int gauche, i
     chargeimage(ref->Picture(), image);
 }
 
-bool pageOeufs(int p) {
-    return p >= 2 && p <= 22 && p % 2 == 0;
-}
-bool pageGrivons(int p) {
-    return p >= 3 && p <= 21 && p % 2 == 1;
-}
-
 std::int32_t nidDePage(int p) {
     return nidpage(p, etatlivre.varianteoeufs);
+}
+
+std::int32_t couveeDePage(int p) {
+    return numerocouvee(p, etatlivre.variantecouvee);
 }
 
 }  // namespace
@@ -69,14 +68,14 @@ void TForm1::Evenementcoindroit(TObject*) {
         affichepagenum(etatlivre.numdouble);
         garde.dedicace.Free();
         garde.titretxt.Free();
-    } else if (pageGrivons(etatlivre.numpage)) {
-        etatlivre.numnidgrivons = etatlivre.variantecouvee + 5 * (etatlivre.numpage + 1);
+    } else if (estpagegrivons(etatlivre.numpage)) {
+        etatlivre.numnidgrivons = couveeDePage(etatlivre.numpage);
         construit([this] { affichepaggrivons(etatlivre.numnidgrivons); });
         videpageoeufs();
         etatlivre.numdouble = etatlivre.numdouble + 1;
         affichepagenum(etatlivre.numdouble);
         if (etatreponse.nbreponse > 0) afficherep();
-    } else if (pageOeufs(etatlivre.numpage)) {
+    } else if (estpageoeufs(etatlivre.numpage)) {
         etatlivre.numnidoeufs = nidDePage(etatlivre.numpage);
         affichepagoeufs(etatlivre.numnidoeufs);
         videpagegrivons();
@@ -90,7 +89,7 @@ void TForm1::Evenementcoindroit(TObject*) {
         oeufs.nidoeufs->SetLeft(428);
         oeufs.nidoeufs->SetTop(218);
         effacecherchesi();
-        etatlivre.numnidgrivons = etatlivre.variantecouvee + 120;
+        etatlivre.numnidgrivons = couveeDePage(23);
         construit([this] { affichenidgrivs(etatlivre.numnidgrivons); });
         etatlivre.numdouble = etatlivre.numdouble + 1;
         affichepagenum(etatlivre.numdouble);
@@ -132,7 +131,7 @@ void TForm1::Evenementcoingauche(TObject*) {
         titre();
         coins.coindroit.BringToFront();
         coins.coingauche.BringToFront();
-    } else if (pageOeufs(etatlivre.numpage)) {
+    } else if (estpageoeufs(etatlivre.numpage)) {
         if (quittee == 23) {
             oeufs.nidoeufs.Free();
             grivons.nidgrivons.Free();
@@ -144,9 +143,9 @@ void TForm1::Evenementcoingauche(TObject*) {
         etatlivre.numdouble = etatlivre.numdouble - 1;
         affichepagenum(etatlivre.numdouble);
         numeros.numpagedroite.BringToFront();
-    } else if (pageGrivons(etatlivre.numpage)) {
+    } else if (estpagegrivons(etatlivre.numpage)) {
         videpageoeufs();
-        etatlivre.numnidgrivons = etatlivre.variantecouvee + 5 * (etatlivre.numpage + 1);
+        etatlivre.numnidgrivons = couveeDePage(etatlivre.numpage);
         construit([this] { affichepaggrivons(etatlivre.numnidgrivons); });
         etatlivre.numdouble = etatlivre.numdouble - 1;
         affichepagenum(etatlivre.numdouble);
@@ -157,7 +156,7 @@ void TForm1::Evenementcoingauche(TObject*) {
         affichenid(0);
         oeufs.nidoeufs->SetLeft(428);
         oeufs.nidoeufs->SetTop(218);
-        construit([this] { affichenidgrivs(etatlivre.variantecouvee + 120); });
+        construit([this] { affichenidgrivs(couveeDePage(23)); });
         etatlivre.numdouble = etatlivre.numdouble - 1;
         affichepagenum(etatlivre.numdouble);
     }

@@ -1,5 +1,7 @@
 #include "regles.h"
 
+#include "zones/pages.h"
+
 #include <algorithm>
 #include <array>
 
@@ -34,15 +36,15 @@ QString indice(const QStringList& indices, int nbfautes) {
 }
 
 std::optional<QString> reponseoeufs(int page) {
-    // Page 2 shows the full nest of twelve; from page 4 on, the nest of page
-    // p holds 12 - p / 2 eggs, down to none on the farewell page.
-    if (page < 2 || page > 24 || page % 2 != 0) return std::nullopt;
-    return QString::number(page == 2 ? 12 : 12 - page / 2);
+    const int oeufs = oeufsrestants(page);
+    if (oeufs < 0) return std::nullopt;
+    return QString::number(oeufs);
 }
 
 std::optional<QString> reponsetous(int page) {
-    if (page < 3 || page > 23 || page % 2 == 0) return std::nullopt;
-    return QString::number((page + 1) / 2);
+    const int grivons = grivonsdelapage(page);
+    if (grivons == 0) return std::nullopt;
+    return QString::number(grivons);
 }
 
 std::optional<QString> reponsecouleur(int page, int variante, Couleur c) {

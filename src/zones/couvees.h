@@ -3,6 +3,8 @@
 // colour counting windows take their right answers from it, so the two agree.
 #pragma once
 
+#include "pages.h"
+
 #include <array>
 #include <cstddef>
 
@@ -16,8 +18,8 @@ struct CouleursCouvee {
     friend constexpr bool operator==(const CouleursCouvee&, const CouleursCouvee&) = default;
 };
 
-// A chick page shows 2 to 12 chicks (page p shows (p + 1) / 2); the
-// chick-nest variant, drawn once per run, is 1 to 3.
+// A chick nest holds 2 to 12 chicks (grivonsdelapage); the chick-nest
+// variant, drawn once per run, is 1 to 3.
 inline constexpr int MIN_GRIVONS = 2;
 inline constexpr int MAX_GRIVONS = 12;
 inline constexpr int NB_VARIANTES_COUVEE = 3;
@@ -51,10 +53,13 @@ constexpr CouleursCouvee couvee(int numero) {
     return tablecouvees[static_cast<std::size_t>(numero / 10 - MIN_GRIVONS)][static_cast<std::size_t>(numero % 10 - 1)];
 }
 
-// The chick-nest picture of chick page p (odd, 3 to 23) in variant v, or 0.
+// The chick-nest picture of page p in variant v: 10 x c + v for the c chicks
+// of the page (chick pages 3 to 21 and page 23); 0 on a page without chicks
+// or for a variant outside 1..3.
 constexpr int numerocouvee(int page, int v) {
-    if (page < 3 || page > 23 || page % 2 == 0 || v < 1 || v > NB_VARIANTES_COUVEE) return 0;
-    return 10 * ((page + 1) / 2) + v;
+    const int c = grivonsdelapage(page);
+    if (c == 0 || v < 1 || v > NB_VARIANTES_COUVEE) return 0;
+    return 10 * c + v;
 }
 
 // Every chick-nest picture number, in ascending order.

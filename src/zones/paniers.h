@@ -5,6 +5,7 @@
 #pragma once
 
 #include "couvees.h"
+#include "pages.h"
 
 #include <array>
 #include <cstddef>
@@ -33,7 +34,7 @@ inline constexpr std::array<PaniersOeufs, 11> tablepaniersoeufs = {{
 
 // The baskets of egg page p, or nullptr on any other page.
 constexpr const PaniersOeufs* paniersdelapage(int page) {
-    if (page < 2 || page > 22 || page % 2 != 0) return nullptr;
+    if (!estpageoeufs(page)) return nullptr;
     return &tablepaniersoeufs[static_cast<std::size_t>(page / 2 - 1)];
 }
 
@@ -48,7 +49,7 @@ constexpr PaniersGrivons paniersdecouleur(Couleur c) {
 static_assert([] {
     for (int p = 2; p <= 22; p += 2) {
         int trouves = 0;
-        for (int n : *paniersdelapage(p)) trouves += n == (p == 2 ? 12 : 12 - p / 2) ? 1 : 0;
+        for (int n : *paniersdelapage(p)) trouves += n == oeufsrestants(p) ? 1 : 0;
         if (trouves != 1) return false;
     }
     return true;

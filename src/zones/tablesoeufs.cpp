@@ -406,17 +406,11 @@ constexpr std::array<RangPlan, NB_SELECTIONS> planpages{{
 namespace {
 
 constexpr int eclos(int p) {
-    if (p == 2) {
-        return 0;
-    }
-    if (p >= 4 && p <= 22 && p % 2 == 0) {
-        return p / 2;
-    }
-    return -1;
+    return estpageoeufs(p) ? NB_OEUFS - oeufsrestants(p) : -1;
 }
 
 constexpr int compte(int s, int p) {
-    if (s < 0 || s >= NB_SELECTIONS) {
+    if (!selectionvalide(s)) {
         return 0;
     }
     const RangPlan& r = planpages[static_cast<std::size_t>(s)];
@@ -509,7 +503,7 @@ LotOeufs oeufspage(int s, int p, int v) {
 }
 
 int nidpage(int p, int v) {
-    return numeronid(NB_OEUFS - eclos(p), v);
+    return numeronid(oeufsrestants(p), v);
 }
 
 std::vector<int> oeufsdunid(int numero) {

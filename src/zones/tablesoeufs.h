@@ -4,6 +4,8 @@
 // C++ only, so the book, the picture generator and the tests share them.
 #pragma once
 
+#include "pages.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -30,9 +32,7 @@ struct ZoneOeuf {
     std::uint16_t nombre;    // number of pieces (1..4)
 };
 
-inline constexpr int NB_OEUFS = 12;
 inline constexpr int NB_VARIANTES = 10;
-inline constexpr int NB_SELECTIONS = 7;
 
 // Nest picture size in pixels; zone coordinates are pixels of that picture.
 inline constexpr int LARGEUR_NID = 350;

@@ -6,6 +6,7 @@
 
 #include "platform/images.h"
 #include "zones/couvees.h"
+#include "zones/pages.h"
 #include "zones/tablesoeufs.h"
 
 #include <QColor>
@@ -144,7 +145,7 @@ TEST(TableCouvees, LesCouleursDUnePageFontSesGrivons) {
     for (const Cas& c : cas) {
         const int numero = numerocouvee(c.page, c.variante);
         EXPECT_EQ(couvee(numero), c.couleurs) << "page " << c.page << " variant " << c.variante;
-        EXPECT_EQ(couvee(numero).total(), (c.page + 1) / 2);
+        EXPECT_EQ(couvee(numero).total(), grivonsdelapage(c.page));
     }
     EXPECT_EQ(numerocouvee(9, 2), 52);
     EXPECT_EQ(numerocouvee(21, 3), 113);

@@ -15,6 +15,7 @@
 #include "teacher/textes.h"
 #include "teacher/tform4.h"
 #include "zones/couvees.h"
+#include "zones/pages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -450,7 +451,7 @@ TEST_F(Enseignant, CadaOpcioLlistaElsBitxolsQueMostraElLlibre) {
         QStringList comptes;
         for (int i = 0; i < 30 && etatlivre.numpage < 24; ++i) {
             Banc::Cliquer(Form1.get(), COIN_DROIT);
-            if (etatlivre.numpage % 2 == 1 && etatlivre.numpage >= 3 && Form1->grivons.nidgrivons)
+            if (grivonsdelapage(etatlivre.numpage) > 0 && Form1->grivons.nidgrivons)
                 comptes << QString::number(couvee(etatlivre.numnidgrivons).total());
         }
         EXPECT_EQ(items[s], comptes.join(QStringLiteral(", ")) + QStringLiteral(" bitxols")) << "selection " << s;
