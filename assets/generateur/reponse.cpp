@@ -325,7 +325,7 @@ QImage clavier() {
     p.setFont(f);
     for (const PlaceTouche& t : touchesclavier) {
         const QRectF r(t.p.gauche - CLAVIER.gauche, t.p.haut - CLAVIER.haut, t.p.largeur, t.p.hauteur);
-        const bool efface = t.caractere == TOUCHE_EFFACE;
+        const bool efface = t.caractere == CODE_RETOUR_ARRIERE;
         // A key: a light cap standing on its darker side.
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(70, 40, 100, 110));

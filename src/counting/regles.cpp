@@ -1,6 +1,7 @@
 #include "regles.h"
 
 #include "zones/pages.h"
+#include "zones/touches.h"
 
 #include <algorithm>
 #include <array>
@@ -20,8 +21,8 @@ EffetChamp touchechamp(const QString& champ, QChar touche) {
         const QString texte = (s.isEmpty() || s.size() > 2) ? QString(touche) : s + touche;
         return {true, texte, false};
     }
-    if (touche == QChar(8)) return {true, s.left(std::max<qsizetype>(0, s.size() - 1)), false};
-    if (touche == QChar(13)) return {true, s, true};
+    if (touche.unicode() == CODE_RETOUR_ARRIERE) return {true, s.left(std::max<qsizetype>(0, s.size() - 1)), false};
+    if (touche.unicode() == CODE_ENTREE) return {true, s, true};
     return {};
 }
 

@@ -4,6 +4,8 @@
 // them, the picture generator draws under them, the tests check both.
 #pragma once
 
+#include "touches.h"
+
 #include <array>
 
 struct Place {
@@ -84,14 +86,13 @@ inline constexpr Place SAISIE{120, 345, 30, 30};
 inline constexpr Place CLAVIER{10, 250, 100, 120};
 
 // The keys of the keypad, in their order of creation: "0", delete, "1".."9".
-inline constexpr char TOUCHE_EFFACE = '\b';
 struct PlaceTouche {
-    char caractere;  // '0'..'9' or TOUCHE_EFFACE
+    char16_t caractere;  // '0'..'9' or CODE_RETOUR_ARRIERE
     Place p;
 };
 inline constexpr std::array<PlaceTouche, 11> touchesclavier = {{
     {'0', {15, 339, 52, 22}},
-    {TOUCHE_EFFACE, {72, 339, 22, 22}},
+    {CODE_RETOUR_ARRIERE, {72, 339, 22, 22}},
     {'1', {16, 312, 22, 22}},
     {'2', {45, 312, 22, 22}},
     {'3', {72, 312, 22, 22}},

@@ -1,6 +1,7 @@
 // The counting windows' rules without a window: keys in the answer field,
 // judging, the right answers of the five windows, the hints and the stickers.
 #include "counting/regles.h"
+#include "zones/touches.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QChar RETOUR(8), ENTREE(13);
+const QChar RETOUR(CODE_RETOUR_ARRIERE), ENTREE(CODE_ENTREE);
 
 TEST(Champ, LesTouchesEcriventCommeLeDitLaRegle) {
     struct Cas {
