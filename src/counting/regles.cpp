@@ -1,18 +1,13 @@
 #include "regles.h"
 
 #include "zones/pages.h"
-#include "zones/touches.h"
+#include "zones/saisie.h"
 
 #include <algorithm>
 #include <array>
 
 QString sansblancs(const QString& texte) {
-    QString s = texte;
-    for (int fois = 0; fois < 2; ++fois) {
-        const qsizetype i = s.indexOf(QLatin1Char('_'));
-        if (i >= 0) s.remove(i, 1);
-    }
-    return s;
+    return QString::fromStdString(chiffressaisie(texte.toStdString()));
 }
 
 EffetChamp touchechamp(const QString& champ, QChar touche) {
