@@ -8,6 +8,7 @@
 #include "zones/couvees.h"
 #include "zones/pages.h"
 #include "zones/placesreponse.h"
+#include "zones/repliques.h"
 #include "zones/tablesoeufs.h"
 
 namespace {
@@ -194,6 +195,6 @@ void TForm1::affichaurevoir() {
 }
 
 void TForm1::OnclickAurevoir(TObject*) {
-    dit(QStringLiteral("aurevoir"));
+    dit(repliques::aurevoir);
     Evenementcoindroit(this);
 }
