@@ -307,7 +307,7 @@ void ajoutecomptage(std::vector<std::function<void()>>& travaux, const QString& 
     // One egg basket per number the egg window shows; 12 is also the picture
     // every workspace shows before its page's own.
     std::set<int> oeufs{12};
-    for (const paniersoeufs& page : tablepaniersoeufs) oeufs.insert(page.begin(), page.end());
+    for (const PaniersOeufs& page : tablepaniersoeufs) oeufs.insert(page.begin(), page.end());
     for (int n : oeufs)
         travaux.push_back([=] { enregistrejpeg(panieroeufs(n), dossier + QStringLiteral("panier%1.jpg").arg(n)); });
 

@@ -92,7 +92,7 @@ std::vector<Place> places(int c) {
 }  // namespace
 
 QImage dessinecouvee(const QImage& fond, int numero) {
-    const couleurscouvee cc = couvee(numero);
+    const CouleursCouvee cc = couvee(numero);
     std::vector<Couleur> couleurs;
     for (int i = 0; i < cc.jaunes; ++i) couleurs.push_back(Couleur::Jaune);
     for (int i = 0; i < cc.bleus; ++i) couleurs.push_back(Couleur::Bleu);

@@ -283,8 +283,8 @@ StyleOeuf styleoeuf(int v, int n) {
 
 std::vector<int> numerosnids() {
     std::vector<int> n{0};
-    for (int e : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12})
-        for (int v = 0; v < NB_VARIANTES; ++v) n.push_back(numeronid(e, v));
+    for (int p = 2; p <= 22; p += 2)
+        for (int v = 0; v < NB_VARIANTES; ++v) n.push_back(nidpage(p, v));
     return n;
 }
 
@@ -364,7 +364,7 @@ Geometrie calcule() {
         }
         g.trou[n] = g.oeuf[n].dilate(1);
         const QRect b = g.trou[n].boite();
-        const trouoeuf& t = tabletrous[n];
+        const TrouOeuf& t = tabletrous[n];
         g.bitmap[n] = QRect(QPoint(t.dx, t.dy), b.bottomRight());
     }
     return g;
@@ -396,7 +396,7 @@ void verifie(const Geometrie& g) {
             }
         if (danslazone * 10 < dessines * 8) refuse(oeuf + ": less than four fifths of it lies in its zone");
         // The hole covers the egg and stays inside its hole picture and its bitmap.
-        const trouoeuf& t = tabletrous[n];
+        const TrouOeuf& t = tabletrous[n];
         const QRect image(t.x - GAUCHE_NID, t.y - 20 - HAUT_NID, LARGEUR_TROU, HAUTEUR_TROU);
         const QRect trou = g.trou[n].boite();
         if (!image.contains(trou)) refuse(oeuf + ": its hole does not fit hole picture " + std::to_string(t.k));
@@ -529,7 +529,7 @@ void ecritnid(const QImage& fond, int numero, const QString& dossier) {
 void ecrittrous(const QImage& fond, const QString& dossier) {
     const Geometrie& g = geometrie();
     for (int n = 1; n <= NB_OEUFS; ++n) {
-        const trouoeuf& t = tabletrous[n];
+        const TrouOeuf& t = tabletrous[n];
         const QImage calque = coquilleouverte(fond, n);
 
         // Hole picture: the opened shell where the egg was, transparent elsewhere.

@@ -74,7 +74,7 @@ QImage maison() {
     p.setRenderHint(QPainter::Antialiasing, true);
 
     // Answer chick 14 stands in the doorway: the door is centred under it.
-    const placegrivon& seuil = placesgrivonsreponse[14];
+    const PlaceGrivon& seuil = placesgrivonsreponse[14];
     const double xporte = seuil.gauche - MAISON.gauche + TAILLE_GRIVON_REPONSE / 2.0;
     const double murg = 44, murd = 306, murhaut = 150, murbas = 300;
 
@@ -322,9 +322,9 @@ QImage clavier() {
     f.setBold(true);
     f.setPixelSize(17);
     p.setFont(f);
-    for (const touche& t : touchesclavier) {
+    for (const PlaceTouche& t : touchesclavier) {
         const QRectF r(t.p.gauche - CLAVIER.gauche, t.p.haut - CLAVIER.haut, t.p.largeur, t.p.hauteur);
-        const bool efface = t.caractere == TOUCHE_EFFACE;
+        const bool efface = t.caractere == CODE_RETOUR_ARRIERE;
         // A key: a light cap standing on its darker side.
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(70, 40, 100, 110));

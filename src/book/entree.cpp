@@ -67,7 +67,7 @@ void TForm1::pause() {
 
 void TForm1::saisieclavier(TObject* Sender) {
     if (!reponse.panneaureponse) return;
-    char touche = 0;
+    char16_t touche = 0;
     for (std::size_t i = 0; i < touchesclavier.size(); ++i)
         if (Sender && panneau.touches[i].get() == Sender) touche = touchesclavier[i].caractere;
     if (touche == 0) return;

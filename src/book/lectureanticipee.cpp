@@ -7,6 +7,8 @@
 #include "tform1.h"
 
 #include "platform/chemins.h"
+#include "zones/couvees.h"
+#include "zones/pages.h"
 #include "zones/tablesoeufs.h"
 
 namespace {
@@ -31,21 +33,21 @@ std::vector<ImageALire> imagesdepage(int page) {
     } else if (page == 1) {
         for (const char* nom : {"blivr3.png", "coindroit.png", "coingauche.png"})
             images.push_back(image(QLatin1String(nom)));
-    } else if (page >= 2 && page <= 22 && page % 2 == 0) {
+    } else if (estpageoeufs(page)) {
         ajoutenidoeufs(images, nidpage(page, e.varianteoeufs));
         images.push_back(image(QStringLiteral("combiengriv.png")));
         images.push_back(image(QStringLiteral("oeuficon.bmp")));
         // The answer panel that the page's question opens.
         for (const char* nom : {"grivon.png", "panier.png", "claviers.jpg"})
             images.push_back(image(QLatin1String(nom)));
-    } else if (page >= 3 && page <= 21) {
-        images.push_back(image(QStringLiteral("griv%1.png").arg(e.variantecouvee + 5 * (page + 1))));
+    } else if (estpagegrivons(page)) {
+        images.push_back(image(QStringLiteral("griv%1.png").arg(numerocouvee(page, e.variantecouvee))));
         for (const char* nom : {"exteri.png", "pjicon.bmp", "pbicon.bmp", "pricon.bmp", "pblicon.bmp", "grivon2.png",
                                 "grivon3.png", "grivonbar.png"})
             images.push_back(image(QLatin1String(nom)));
     } else if (page == 23) {
         ajoutenidoeufs(images, 0);
-        images.push_back(image(QStringLiteral("griv%1.png").arg(e.variantecouvee + 120)));
+        images.push_back(image(QStringLiteral("griv%1.png").arg(numerocouvee(page, e.variantecouvee))));
     } else if (page == 24) {
         images.push_back(image(QStringLiteral("exteri.png")));
     } else if (page == 25) {

@@ -14,6 +14,7 @@
 #include "platform/erreurs.h"
 #include "platform/images.h"
 #include "zones/casoeufs.h"
+#include "zones/pages.h"
 #include "zones/repliques.h"
 #include "zones/tabletrous.h"
 
@@ -65,7 +66,7 @@ void TForm1::affichenid(std::int32_t n) {
 
 void TForm1::gestionzone(std::uint32_t n) {
     if (n < 1 || n > 12) return;
-    const trouoeuf& trou = tabletrous[n];
+    const TrouOeuf& trou = tabletrous[n];
     // The hole goes into the nest of the page on which the egg hatched.
     const std::int32_t nid = etatlivre.numnidoeufs;
     affichetrou(trou.x, trou.y, QStringLiteral("trou%1").arg(trou.k));
@@ -109,8 +110,8 @@ void TForm1::sauvetrous(std::int32_t n, int x, int y, int k) {
 
 void TForm1::nidoeufsMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
     EtatLivre& e = etatlivre;
-    if (e.livrechoisi < 0 || e.livrechoisi > 6) return;
-    const eclosion cas = casoeufs(e.livrechoisi, e.numpage, e.varianteoeufs, e.oeufeclos, X, Y);
+    if (!selectionvalide(e.livrechoisi)) return;
+    const CasOeufs cas = casoeufs(e.livrechoisi, e.numpage, e.varianteoeufs, e.oeufeclos, X, Y);
     if (cas.K == 0) return;  // not an egg page of this selection
     // An egg counts as hatched only once its hole is shown and saved: when
     // that fails, the egg stays closed and can hatch at a later click.

@@ -18,7 +18,7 @@ void TForm1::affichepagoeufs(std::int32_t n) {
     // that hatched earlier in the run count as found, the others are still to
     // find. (Left as they were, the counts of the page before could open the
     // question of a page whose eggs nobody has looked for.)
-    const lotoeufs lot = oeufspage(etatlivre.livrechoisi, etatlivre.numpage, etatlivre.varianteoeufs);
+    const LotOeufs lot = oeufspage(etatlivre.livrechoisi, etatlivre.numpage, etatlivre.varianteoeufs);
     etatlivre.nbratrouver = comptepage(etatlivre.livrechoisi, etatlivre.numpage);
     etatlivre.nbrtrouves = nombreeclos(lot, etatlivre.oeufeclos);
     affichecachecombien();

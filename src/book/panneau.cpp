@@ -48,7 +48,7 @@ void TForm1::remplissage(TPanel* panel) {
     panneau = {};
 
     for (int k = 1; k <= 14; ++k) {
-        const place p = placegrivonpanneau(k);
+        const Place p = placegrivonpanneau(k);
         auto* grivon = Nouveau<TImage>(panel, {p.gauche, p.haut, p.largeur, p.hauteur});
         panneau.grivonspanneau[k] = grivon;
         grivon->SetCursor(crHandPoint);
@@ -61,7 +61,7 @@ void TForm1::remplissage(TPanel* panel) {
     ChargeImage(panier->Picture(), QStringLiteral("images\\panier.png"), SiEchec::Interrompre);
 
     for (int k = 1; k <= 14; ++k) {
-        const place& p = placesgrivonspanier[static_cast<std::size_t>(k)];
+        const Place& p = placesgrivonspanier[static_cast<std::size_t>(k)];
         auto* grivon = Nouveau<TImage>(panel, {p.gauche, p.haut, p.largeur, p.hauteur});
         panneau.grivonspanier[k] = grivon;
         grivon->Hide();
@@ -86,7 +86,7 @@ void TForm1::remplissage(TPanel* panel) {
     ChargeImage(clavier->Picture(), QStringLiteral("images\\claviers.jpg"), SiEchec::Interrompre);
 
     for (std::size_t i = 0; i < touchesclavier.size(); ++i) {
-        const place& p = touchesclavier[i].p;
+        const Place& p = touchesclavier[i].p;
         auto* t = Nouveau<TSpeedButton>(panel, {p.gauche, p.haut, p.largeur, p.hauteur});
         panneau.touches[i] = t;
         t->SetFlat(true);
@@ -95,7 +95,7 @@ void TForm1::remplissage(TPanel* panel) {
     }
 
     for (int n = 1; n <= NB_BOUTONS_NOMBRE; ++n) {
-        const place p = placeboutonnombre(n);
+        const Place p = placeboutonnombre(n);
         auto* b = Nouveau<TBitBtn>(panel, {p.gauche, p.haut, p.largeur, p.hauteur});
         panneau.boutonsnombre[n] = b;
         b->SetCursor(crHandPoint);

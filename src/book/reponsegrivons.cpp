@@ -27,7 +27,7 @@ TImage* nouveaugrivon(TForm1* fenetre, Ref<TImage>& slot, int gauche, int haut) 
 
 void TForm1::afficherep() {
     for (int k = 1; k <= NB_GRIVONS_REPONSE; ++k) {
-        const placegrivon& g = placesgrivonsreponse[static_cast<std::size_t>(k)];
+        const PlaceGrivon& g = placesgrivonsreponse[static_cast<std::size_t>(k)];
         TImage* grivon = nouveaugrivon(this, reponse.grivonsreponse[k], g.gauche, g.haut);
         grivon->Hide();
         ChargeImage(grivon->Picture(),

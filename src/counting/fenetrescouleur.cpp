@@ -2,6 +2,7 @@
 
 #include "book/etat.h"
 
+#include "zones/pages.h"
 #include "zones/paniers.h"
 #include "zones/repliques.h"
 
@@ -63,8 +64,7 @@ PageComptage TFenetreCouleur::page() const {
             QStringLiteral("images\\panier%1%2.jpg").arg(n).arg(QLatin1String(donnees(couleur_).suffixe)));
         p.nombrespaniers.push_back(n);
     }
-    const int q = etatlivre.numpage;
-    if (q >= 3 && q <= 23 && q % 2 == 1)
+    if (grivonsdelapage(etatlivre.numpage) > 0)
         p.fichiergrandeimage = QStringLiteral("images\\griv%1.jpg").arg(etatlivre.numnidgrivons);
     return p;
 }

@@ -1,15 +1,13 @@
 #include "regles.h"
 
+#include "zones/pages.h"
+#include "zones/saisie.h"
+
 #include <algorithm>
 #include <array>
 
 QString sansblancs(const QString& texte) {
-    QString s = texte;
-    for (int fois = 0; fois < 2; ++fois) {
-        const qsizetype i = s.indexOf(QLatin1Char('_'));
-        if (i >= 0) s.remove(i, 1);
-    }
-    return s;
+    return QString::fromStdString(chiffressaisie(texte.toStdString()));
 }
 
 EffetChamp touchechamp(const QString& champ, QChar touche) {
@@ -18,8 +16,8 @@ EffetChamp touchechamp(const QString& champ, QChar touche) {
         const QString texte = (s.isEmpty() || s.size() > 2) ? QString(touche) : s + touche;
         return {true, texte, false};
     }
-    if (touche == QChar(8)) return {true, s.left(std::max<qsizetype>(0, s.size() - 1)), false};
-    if (touche == QChar(13)) return {true, s, true};
+    if (touche.unicode() == CODE_RETOUR_ARRIERE) return {true, s.left(std::max<qsizetype>(0, s.size() - 1)), false};
+    if (touche.unicode() == CODE_ENTREE) return {true, s, true};
     return {};
 }
 
@@ -34,15 +32,15 @@ QString indice(const QStringList& indices, int nbfautes) {
 }
 
 std::optional<QString> reponseoeufs(int page) {
-    // Page 2 shows the full nest of twelve; from page 4 on, the nest of page
-    // p holds 12 - p / 2 eggs, down to none on the farewell page.
-    if (page < 2 || page > 24 || page % 2 != 0) return std::nullopt;
-    return QString::number(page == 2 ? 12 : 12 - page / 2);
+    const int oeufs = oeufsrestants(page);
+    if (oeufs < 0) return std::nullopt;
+    return QString::number(oeufs);
 }
 
 std::optional<QString> reponsetous(int page) {
-    if (page < 3 || page > 23 || page % 2 == 0) return std::nullopt;
-    return QString::number((page + 1) / 2);
+    const int grivons = grivonsdelapage(page);
+    if (grivons == 0) return std::nullopt;
+    return QString::number(grivons);
 }
 
 std::optional<QString> reponsecouleur(int page, int variante, Couleur c) {

@@ -12,8 +12,9 @@
 #include <optional>
 
 // ---- Answer field -------------------------------------------------------------
-// The field's text without its blanks: the first "_" and then the first "_"
-// of the rest go (a field shows at most two).
+// The field's text without its blanks, by the book's rule (chiffressaisie):
+// the first "_" and then the first "_" of the rest go (a field shows at most
+// two).
 QString sansblancs(const QString& texte);
 
 // What a key does to the answer field.

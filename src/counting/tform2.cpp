@@ -36,7 +36,7 @@ PageComptage TForm2::page() const {
     PageComptage p;
     p.reponsejuste = reponseoeufs(etatlivre.numpage);
     p.premierfichierpanier = QStringLiteral("images\\panier12.jpg");
-    if (const paniersoeufs* paniers = paniersdelapage(etatlivre.numpage)) {
+    if (const PaniersOeufs* paniers = paniersdelapage(etatlivre.numpage)) {
         for (int n : *paniers) {
             p.fichierspaniers.push_back(QStringLiteral("images\\panier%1.jpg").arg(n));
             p.nombrespaniers.push_back(n);

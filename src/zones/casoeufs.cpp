@@ -1,13 +1,13 @@
 #include "casoeufs.h"
 
-int nombreeclos(const lotoeufs& lot, const std::int32_t (&oeufeclos)[13]) {
+int nombreeclos(const LotOeufs& lot, const std::int32_t (&oeufeclos)[13]) {
     int eclos = 0;
     for (int i = 0; i < lot.nombre; ++i) eclos += oeufeclos[lot.oeufs[static_cast<std::size_t>(i)]];
     return eclos;
 }
 
-eclosion casoeufs(int s, int p, int v, const std::int32_t (&oeufeclos)[13], std::int32_t X, std::int32_t Y) {
-    eclosion cas;
+CasOeufs casoeufs(int s, int p, int v, const std::int32_t (&oeufeclos)[13], std::int32_t X, std::int32_t Y) {
+    CasOeufs cas;
     cas.K = comptepage(s, p);
     cas.lot = oeufspage(s, p, v);
     for (int i = 0; i < cas.lot.nombre; ++i) {

@@ -3,28 +3,30 @@
 // colour counting windows take their right answers from it, so the two agree.
 #pragma once
 
+#include "pages.h"
+
 #include <array>
 #include <cstddef>
 
 enum class Couleur { Jaune, Bleu, Rouge };
 
-struct couleurscouvee {
+struct CouleursCouvee {
     int jaunes = 0, bleus = 0, rouges = 0;
 
     constexpr int total() const { return jaunes + bleus + rouges; }
     constexpr int de(Couleur c) const { return c == Couleur::Jaune ? jaunes : c == Couleur::Bleu ? bleus : rouges; }
-    friend constexpr bool operator==(const couleurscouvee&, const couleurscouvee&) = default;
+    friend constexpr bool operator==(const CouleursCouvee&, const CouleursCouvee&) = default;
 };
 
-// A chick page shows 2 to 12 chicks (page p shows (p + 1) / 2); the
-// chick-nest variant, drawn once per run, is 1 to 3.
+// A chick nest holds 2 to 12 chicks (grivonsdelapage); the chick-nest
+// variant, drawn once per run, is 1 to 3.
 inline constexpr int MIN_GRIVONS = 2;
 inline constexpr int MAX_GRIVONS = 12;
 inline constexpr int NB_VARIANTES_COUVEE = 3;
 inline constexpr int NB_COUVEES = (MAX_GRIVONS - MIN_GRIVONS + 1) * NB_VARIANTES_COUVEE;
 
 // tablecouvees[c - MIN_GRIVONS][v - 1]: the nest of c chicks in variant v.
-inline constexpr std::array<std::array<couleurscouvee, NB_VARIANTES_COUVEE>, MAX_GRIVONS - MIN_GRIVONS + 1>
+inline constexpr std::array<std::array<CouleursCouvee, NB_VARIANTES_COUVEE>, MAX_GRIVONS - MIN_GRIVONS + 1>
     tablecouvees = {{
         {{{2, 0, 0}, {2, 0, 0}, {2, 0, 0}}},  //  2 chicks, page 3
         {{{3, 0, 0}, {2, 0, 1}, {2, 0, 1}}},  //  3, page 5
@@ -46,15 +48,18 @@ constexpr bool estcouvee(int numero) {
 }
 
 // The chicks of chick-nest picture 10 x c + v; none for any other number.
-constexpr couleurscouvee couvee(int numero) {
+constexpr CouleursCouvee couvee(int numero) {
     if (!estcouvee(numero)) return {};
     return tablecouvees[static_cast<std::size_t>(numero / 10 - MIN_GRIVONS)][static_cast<std::size_t>(numero % 10 - 1)];
 }
 
-// The chick-nest picture of chick page p (odd, 3 to 23) in variant v, or 0.
+// The chick-nest picture of page p in variant v: 10 x c + v for the c chicks
+// of the page (chick pages 3 to 21 and page 23); 0 on a page without chicks
+// or for a variant outside 1..3.
 constexpr int numerocouvee(int page, int v) {
-    if (page < 3 || page > 23 || page % 2 == 0 || v < 1 || v > NB_VARIANTES_COUVEE) return 0;
-    return 10 * ((page + 1) / 2) + v;
+    const int c = grivonsdelapage(page);
+    if (c == 0 || v < 1 || v > NB_VARIANTES_COUVEE) return 0;
+    return 10 * c + v;
 }
 
 // Every chick-nest picture number, in ascending order.

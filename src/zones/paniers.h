@@ -5,6 +5,7 @@
 #pragma once
 
 #include "couvees.h"
+#include "pages.h"
 
 #include <array>
 #include <cstddef>
@@ -12,12 +13,12 @@
 inline constexpr int NB_PANIERS_OEUFS = 4;
 inline constexpr int NB_PANIERS_GRIVONS = 6;
 
-using paniersoeufs = std::array<int, NB_PANIERS_OEUFS>;
-using paniersgrivons = std::array<int, NB_PANIERS_GRIVONS>;
+using PaniersOeufs = std::array<int, NB_PANIERS_OEUFS>;
+using PaniersGrivons = std::array<int, NB_PANIERS_GRIVONS>;
 
 // Baskets 1 to 4 of egg pages 2, 4, ... 22; exactly one shows the eggs left
 // in the page's nest.
-inline constexpr std::array<paniersoeufs, 11> tablepaniersoeufs = {{
+inline constexpr std::array<PaniersOeufs, 11> tablepaniersoeufs = {{
     {12, 13, 15, 10},  // page 2
     {11, 10, 12, 13},  // 4
     {8, 10, 6, 9},     // 6
@@ -32,13 +33,13 @@ inline constexpr std::array<paniersoeufs, 11> tablepaniersoeufs = {{
 }};
 
 // The baskets of egg page p, or nullptr on any other page.
-constexpr const paniersoeufs* paniersdelapage(int page) {
-    if (page < 2 || page > 22 || page % 2 != 0) return nullptr;
+constexpr const PaniersOeufs* paniersdelapage(int page) {
+    if (!estpageoeufs(page)) return nullptr;
     return &tablepaniersoeufs[static_cast<std::size_t>(page / 2 - 1)];
 }
 
 // Baskets 1 to 6 of a colour window: the same on every page.
-constexpr paniersgrivons paniersdecouleur(Couleur c) {
+constexpr PaniersGrivons paniersdecouleur(Couleur c) {
     if (c == Couleur::Jaune) return {6, 4, 7, 5, 2, 3};
     return {4, 1, 0, 5, 2, 3};
 }
@@ -48,7 +49,7 @@ constexpr paniersgrivons paniersdecouleur(Couleur c) {
 static_assert([] {
     for (int p = 2; p <= 22; p += 2) {
         int trouves = 0;
-        for (int n : *paniersdelapage(p)) trouves += n == (p == 2 ? 12 : 12 - p / 2) ? 1 : 0;
+        for (int n : *paniersdelapage(p)) trouves += n == oeufsrestants(p) ? 1 : 0;
         if (trouves != 1) return false;
     }
     return true;

@@ -4,26 +4,28 @@
 // them, the picture generator draws under them, the tests check both.
 #pragma once
 
+#include "touches.h"
+
 #include <array>
 
-struct place {
+struct Place {
     int gauche, haut, largeur, hauteur;
 };
 
 // ---- Chick page (window pixels) ------------------------------------------
-inline constexpr place MAISON{428, 125, 350, 383};
+inline constexpr Place MAISON{428, 125, 350, 383};
 // The house on the farewell page (24), over the place of the last chick page's nest.
-inline constexpr place MAISON_AUREVOIR{18, 125, 350, 383};
-inline constexpr place NID_GRIVONS{18, 218, 350, 230};
+inline constexpr Place MAISON_AUREVOIR{18, 125, 350, 383};
+inline constexpr Place NID_GRIVONS{18, 218, 350, 230};
 inline constexpr int TAILLE_GRIVON_REPONSE = 27;  // answer and bar chicks are 27 x 27
 
 // Answer chick k (1..14), entry 0 unused. Slots 1..13 make an arc across the
 // foot of the house, slot 14 stands above its middle.
-struct placegrivon {
+struct PlaceGrivon {
     int gauche, haut;
     bool grivon2;  // "grivon2.png", else "grivon3.png"
 };
-inline constexpr std::array<placegrivon, 15> placesgrivonsreponse = {{
+inline constexpr std::array<PlaceGrivon, 15> placesgrivonsreponse = {{
     {0, 0, false},
     {747, 445, true},
     {435, 445, false},
@@ -47,22 +49,22 @@ inline constexpr std::array<int, 13> gauchesgrivonsbarre = {0,   747, 435, 722, 
                                                             668, 506, 641, 533, 614, 560};
 
 // ---- Answer panel (its place in the window; the rest in panel pixels) -----
-inline constexpr place PANNEAU{429, 125, 348, 380};
-inline constexpr place BOUTON_OK{740, 517, 30, 30};  // window pixels, below the panel
+inline constexpr Place PANNEAU{429, 125, 348, 380};
+inline constexpr Place BOUTON_OK{740, 517, 30, 30};  // window pixels, below the panel
 inline constexpr int LARGEUR_GRIVON_PANNEAU = 20;
 inline constexpr int HAUTEUR_GRIVON_PANNEAU = 25;
 
 // Panel chick k (1..14): rows of 5, 4, 3 and 2 chicks.
-constexpr place placegrivonpanneau(int k) {
+constexpr Place placegrivonpanneau(int k) {
     const int debut[] = {1, 6, 10, 13, 15};
     int rang = 0;
     while (k >= debut[rang + 1]) ++rang;
     return {10 + 30 * (k - debut[rang]), 100 + 40 * rang, LARGEUR_GRIVON_PANNEAU, HAUTEUR_GRIVON_PANNEAU};
 }
 
-inline constexpr place PANIER{175, 90, 160, 165};
+inline constexpr Place PANIER{175, 90, 160, 165};
 // Basket chick k (1..14), entry 0 unused.
-inline constexpr std::array<place, 15> placesgrivonspanier = {{
+inline constexpr std::array<Place, 15> placesgrivonspanier = {{
     {0, 0, 0, 0},
     {300, 160, 20, 25},
     {293, 176, 20, 25},
@@ -80,18 +82,17 @@ inline constexpr std::array<place, 15> placesgrivonspanier = {{
     {197, 192, 20, 25},
 }};
 
-inline constexpr place SAISIE{120, 345, 30, 30};
-inline constexpr place CLAVIER{10, 250, 100, 120};
+inline constexpr Place SAISIE{120, 345, 30, 30};
+inline constexpr Place CLAVIER{10, 250, 100, 120};
 
 // The keys of the keypad, in their order of creation: "0", delete, "1".."9".
-inline constexpr char TOUCHE_EFFACE = '\b';
-struct touche {
-    char caractere;  // '0'..'9' or TOUCHE_EFFACE
-    place p;
+struct PlaceTouche {
+    char16_t caractere;  // '0'..'9' or CODE_RETOUR_ARRIERE
+    Place p;
 };
-inline constexpr std::array<touche, 11> touchesclavier = {{
+inline constexpr std::array<PlaceTouche, 11> touchesclavier = {{
     {'0', {15, 339, 52, 22}},
-    {TOUCHE_EFFACE, {72, 339, 22, 22}},
+    {CODE_RETOUR_ARRIERE, {72, 339, 22, 22}},
     {'1', {16, 312, 22, 22}},
     {'2', {45, 312, 22, 22}},
     {'3', {72, 312, 22, 22}},
@@ -105,10 +106,10 @@ inline constexpr std::array<touche, 11> touchesclavier = {{
 
 // Number button n (1..19): two rows, 1..10 and 11..19.
 inline constexpr int NB_BOUTONS_NOMBRE = 19;
-constexpr place placeboutonnombre(int n) {
-    return n <= 10 ? place{10 + 30 * (n - 1), 10, 20, 20} : place{10 + 30 * (n - 11), 40, 20, 20};
+constexpr Place placeboutonnombre(int n) {
+    return n <= 10 ? Place{10 + 30 * (n - 1), 10, 20, 20} : Place{10 + 30 * (n - 11), 40, 20, 20};
 }
 
 // The bag of a number button; only 1..14 have one.
-inline constexpr place SAC{-2, 75, 180, 190};
+inline constexpr Place SAC{-2, 75, 180, 190};
 inline constexpr int NB_SACS = 14;

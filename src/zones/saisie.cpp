@@ -1,8 +1,6 @@
 // The answer-entry rules of the answer panel.
 #include "saisie.h"
 
-#include "placesreponse.h"
-
 std::string chiffressaisie(std::string texte) {
     for (int i = 0; i < 2; ++i) {
         const auto blanc = texte.find('_');
@@ -30,19 +28,19 @@ std::string ajoutechiffre(const std::string& d, char c) {
 
 }  // namespace
 
-EffetTouche touchepave(const std::string& chiffres, char touche) {
-    if (touche == TOUCHE_EFFACE) {
+EffetTouche touchepave(const std::string& chiffres, char16_t touche) {
+    if (touche == CODE_RETOUR_ARRIERE) {
         // Delete on an empty field changes nothing, not even the answer.
         if (chiffres.empty()) return {chiffres, false};
         return {chiffres.substr(0, chiffres.size() - 1)};
     }
-    return {ajoutechiffre(chiffres, touche)};
+    return {ajoutechiffre(chiffres, static_cast<char>(touche))};
 }
 
 std::optional<EffetTouche> toucheclavier(const std::string& chiffres, char16_t caractere) {
     if (caractere >= u'0' && caractere <= u'9')
         return EffetTouche{ajoutechiffre(chiffres, static_cast<char>(caractere))};
-    if (caractere == CODE_RETOUR_ARRIERE) return touchepave(chiffres, TOUCHE_EFFACE);
+    if (caractere == CODE_RETOUR_ARRIERE) return touchepave(chiffres, CODE_RETOUR_ARRIERE);
     if (caractere == CODE_ENTREE) return EffetTouche{chiffres};
     return std::nullopt;
 }

@@ -3,6 +3,8 @@
 // becomes the answer. Plain values; the book shows them.
 #pragma once
 
+#include "touches.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,15 +26,11 @@ struct EffetTouche {
     bool operator==(const EffetTouche&) const = default;
 };
 
-// A key of the keypad: '0'..'9' or TOUCHE_EFFACE. A digit completes a
+// A key of the keypad: '0'..'9' or CODE_RETOUR_ARRIERE (delete). A digit completes a
 // one-digit field and starts a new number in an empty or full one; delete
 // removes the last digit. The field becomes the answer only when the key
 // changed it: delete on an empty field leaves the answer as it was.
-EffetTouche touchepave(const std::string& chiffres, char touche);
-
-// Character codes of the keyboard that the answer field takes.
-inline constexpr char16_t CODE_RETOUR_ARRIERE = 8;
-inline constexpr char16_t CODE_ENTREE = 13;
+EffetTouche touchepave(const std::string& chiffres, char16_t touche);
 
 // A character typed on the keyboard: digits edit the field as the keypad
 // does, Backspace removes the last digit, Enter takes the field as it is.

@@ -15,7 +15,7 @@ constexpr Relation Sup = Relation::Superieur;
 // ---- Egg zones ------------------------------------------------------------
 // Each test "Y + a.X REL c" is stored as {100 * a, 100 * c, REL}, both exact
 // integers (3.33 is 333, 0.67 is 67): the line written beside each entry.
-constexpr std::array<demiplan, NB_DEMIPLANS> demiplansoeufs{{
+constexpr std::array<DemiPlan, NB_DEMIPLANS> demiplansoeufs{{
     // egg 1, piece 1
     {-20, 3520, InfEg},   // Y - 0.2X <= 35.2
     {-275, -30650, Sup},  // Y - 2.75X > -306.5
@@ -222,7 +222,7 @@ constexpr std::array<demiplan, NB_DEMIPLANS> demiplansoeufs{{
     {-2, 13787, Sup},       // Y - 0.02X > 137.87
 }};
 
-constexpr std::array<piecezone, NB_PIECES> piecesoeufs{{
+constexpr std::array<PieceZone, NB_PIECES> piecesoeufs{{
     {0, 3},     // egg 1, piece 1
     {3, 9},     // egg 1, piece 2
     {12, 3},    // egg 1, piece 3
@@ -253,7 +253,7 @@ constexpr std::array<piecezone, NB_PIECES> piecesoeufs{{
     {161, 15},  // egg 12, piece 1
 }};
 
-constexpr std::array<zoneoeuf, NB_OEUFS> zonesoeufs{{
+constexpr std::array<ZoneOeuf, NB_OEUFS> zonesoeufs{{
     {0, 3},   // egg 1
     {3, 2},   // egg 2
     {5, 4},   // egg 3
@@ -271,7 +271,7 @@ constexpr std::array<zoneoeuf, NB_OEUFS> zonesoeufs{{
 namespace {
 
 // One line test, decided exactly: 100*Y + A*X REL C in 64-bit integers.
-constexpr bool dansdemiplan(const demiplan& d, std::int32_t X, std::int32_t Y) {
+constexpr bool dansdemiplan(const DemiPlan& d, std::int32_t X, std::int32_t Y) {
     const std::int64_t v = std::int64_t{100} * Y + std::int64_t{d.A} * X;
     switch (d.rel) {
         case Relation::Inferieur:
@@ -286,7 +286,7 @@ constexpr bool dansdemiplan(const demiplan& d, std::int32_t X, std::int32_t Y) {
 
 // A piece holds when every one of its tests holds; the first failing test
 // ends it.
-constexpr bool danspiece(const piecezone& p, std::int32_t X, std::int32_t Y) {
+constexpr bool danspiece(const PieceZone& p, std::int32_t X, std::int32_t Y) {
     for (int i = p.premier; i < p.premier + p.nombre; ++i) {
         if (!dansdemiplan(demiplansoeufs[static_cast<std::size_t>(i)], X, Y)) {
             return false;
@@ -299,7 +299,7 @@ constexpr bool danszone(std::uint32_t n, std::int32_t X, std::int32_t Y) {
     if (n < 1 || n > static_cast<std::uint32_t>(NB_OEUFS)) {
         return false;
     }
-    const zoneoeuf& z = zonesoeufs[n - 1];
+    const ZoneOeuf& z = zonesoeufs[n - 1];
     for (int j = z.premiere; j < z.premiere + z.nombre; ++j) {
         if (danspiece(piecesoeufs[static_cast<std::size_t>(j)], X, Y)) {
             return true;
@@ -312,7 +312,7 @@ constexpr bool danszone(std::uint32_t n, std::int32_t X, std::int32_t Y) {
 // piece table; so do the tests of the pieces in the test table.
 constexpr bool tableszonescoherentes() {
     int piece = 0;
-    for (const zoneoeuf& z : zonesoeufs) {
+    for (const ZoneOeuf& z : zonesoeufs) {
         if (z.premiere != piece || z.nombre < 1 || z.nombre > 4) {
             return false;
         }
@@ -322,7 +322,7 @@ constexpr bool tableszonescoherentes() {
         return false;
     }
     int test = 0;
-    for (const piecezone& p : piecesoeufs) {
+    for (const PieceZone& p : piecesoeufs) {
         if (p.premier != test || p.nombre < 3 || p.nombre > 19) {
             return false;
         }
@@ -334,7 +334,7 @@ constexpr bool tableszonescoherentes() {
 // Every test involves Y; the only one without X is "Y < 234".
 constexpr bool unseultestsansX() {
     int sansX = 0;
-    for (const demiplan& d : demiplansoeufs) {
+    for (const DemiPlan& d : demiplansoeufs) {
         if (d.A == 0) {
             ++sansX;
         }
@@ -347,14 +347,14 @@ constexpr bool unseultestsansX() {
 // piece.
 constexpr bool troistestslarges() {
     int larges = 0;
-    for (const demiplan& d : demiplansoeufs) {
+    for (const DemiPlan& d : demiplansoeufs) {
         if (d.rel == Relation::InferieurOuEgal) {
             ++larges;
         }
     }
     const auto rel = [](int oeuf, int piece, int test) {
-        const zoneoeuf& z = zonesoeufs[static_cast<std::size_t>(oeuf - 1)];
-        const piecezone& p = piecesoeufs[static_cast<std::size_t>(z.premiere + piece - 1)];
+        const ZoneOeuf& z = zonesoeufs[static_cast<std::size_t>(oeuf - 1)];
+        const PieceZone& p = piecesoeufs[static_cast<std::size_t>(z.premiere + piece - 1)];
         return demiplansoeufs[static_cast<std::size_t>(p.premier + test - 1)].rel;
     };
     return larges == 3 && rel(1, 1, 1) == Relation::InferieurOuEgal && rel(1, 3, 2) == Relation::InferieurOuEgal &&
@@ -386,7 +386,7 @@ constexpr std::array<std::array<int, NB_OEUFS>, NB_VARIANTES> ordreeclosion{{
 }};
 
 // One row per page selection, in the order of the teacher's choices.
-constexpr std::array<rangplan, NB_SELECTIONS> planpages{{
+constexpr std::array<RangPlan, NB_SELECTIONS> planpages{{
     // "2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 bitxols"
     {11, {{{2, 2}, {4, 1}, {6, 1}, {8, 1}, {10, 1}, {12, 1}, {14, 1}, {16, 1}, {18, 1}, {20, 1}, {22, 1}}}},
     // "2, 4, 5, 6, 8, 10, 11, 12 bitxols"
@@ -406,20 +406,14 @@ constexpr std::array<rangplan, NB_SELECTIONS> planpages{{
 namespace {
 
 constexpr int eclos(int p) {
-    if (p == 2) {
-        return 0;
-    }
-    if (p >= 4 && p <= 22 && p % 2 == 0) {
-        return p / 2;
-    }
-    return -1;
+    return estpageoeufs(p) ? NB_OEUFS - oeufsrestants(p) : -1;
 }
 
 constexpr int compte(int s, int p) {
-    if (s < 0 || s >= NB_SELECTIONS) {
+    if (!selectionvalide(s)) {
         return 0;
     }
-    const rangplan& r = planpages[static_cast<std::size_t>(s)];
+    const RangPlan& r = planpages[static_cast<std::size_t>(s)];
     for (int i = 0; i < r.nombre; ++i) {
         if (r.pages[static_cast<std::size_t>(i)].page == p) {
             return r.pages[static_cast<std::size_t>(i)].K;
@@ -445,7 +439,7 @@ constexpr bool ordrespermutations() {
 // pages, hands each page's hatched total on as the next page's chicks
 // hatched before, and hatches the last egg on its last page.
 constexpr bool planscoherents() {
-    for (const rangplan& r : planpages) {
+    for (const RangPlan& r : planpages) {
         if (r.nombre < 1 || r.nombre > static_cast<int>(r.pages.size())) {
             return false;
         }
@@ -453,13 +447,13 @@ constexpr bool planscoherents() {
             return false;
         }
         for (int i = 0; i < r.nombre; ++i) {
-            const pageplan& pp = r.pages[static_cast<std::size_t>(i)];
+            const PagePlan& pp = r.pages[static_cast<std::size_t>(i)];
             if (pp.page % 2 != 0 || eclos(pp.page) < 0 || pp.K < 1 || pp.K > 5) {
                 return false;
             }
             const int apres = eclos(pp.page) + pp.K;
             if (i + 1 < r.nombre) {
-                const pageplan& suivante = r.pages[static_cast<std::size_t>(i + 1)];
+                const PagePlan& suivante = r.pages[static_cast<std::size_t>(i + 1)];
                 if (suivante.page <= pp.page || eclos(suivante.page) != apres) {
                     return false;
                 }
@@ -485,8 +479,8 @@ int comptepage(int s, int p) {
     return compte(s, p);
 }
 
-lotoeufs oeufspage(int s, int p, int v) {
-    lotoeufs lot;
+LotOeufs oeufspage(int s, int p, int v) {
+    LotOeufs lot;
     const int K = compte(s, p);
     if (K == 0 || v < 0 || v >= NB_VARIANTES) {
         return lot;
@@ -509,7 +503,7 @@ lotoeufs oeufspage(int s, int p, int v) {
 }
 
 int nidpage(int p, int v) {
-    return numeronid(NB_OEUFS - eclos(p), v);
+    return numeronid(oeufsrestants(p), v);
 }
 
 std::vector<int> oeufsdunid(int numero) {

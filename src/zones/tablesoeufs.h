@@ -4,6 +4,8 @@
 // C++ only, so the book, the picture generator and the tests share them.
 #pragma once
 
+#include "pages.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -13,26 +15,24 @@
 // 100*Y + A*X REL C in 64-bit integers, with A = 100*a and C = 100*c.
 enum class Relation : std::uint8_t { Inferieur, InferieurOuEgal, Superieur };
 
-struct demiplan {
+struct DemiPlan {
     std::int32_t A;  // 100 * slope
     std::int64_t C;  // 100 * bound
     Relation rel;
 };
 
 // Convex piece: every test holds. A zone: at least one piece holds.
-struct piecezone {
+struct PieceZone {
     std::uint16_t premier;  // index of the first test in the table of tests
     std::uint16_t nombre;   // number of tests (3..19)
 };
 
-struct zoneoeuf {
+struct ZoneOeuf {
     std::uint16_t premiere;  // index of the first piece in the table of pieces
     std::uint16_t nombre;    // number of pieces (1..4)
 };
 
-inline constexpr int NB_OEUFS = 12;
 inline constexpr int NB_VARIANTES = 10;
-inline constexpr int NB_SELECTIONS = 7;
 
 // Nest picture size in pixels; zone coordinates are pixels of that picture.
 inline constexpr int LARGEUR_NID = 350;
@@ -45,9 +45,9 @@ inline constexpr int NB_DEMIPLANS = 176;  // line tests of all the pieces
 // piece, piece after piece, each piece's tests in their order. piecesoeufs:
 // the pieces, zone after zone, each zone's pieces in their order.
 // zonesoeufs[n - 1]: the zone of egg n (1..12).
-extern const std::array<demiplan, NB_DEMIPLANS> demiplansoeufs;
-extern const std::array<piecezone, NB_PIECES> piecesoeufs;
-extern const std::array<zoneoeuf, NB_OEUFS> zonesoeufs;
+extern const std::array<DemiPlan, NB_DEMIPLANS> demiplansoeufs;
+extern const std::array<PieceZone, NB_PIECES> piecesoeufs;
+extern const std::array<ZoneOeuf, NB_OEUFS> zonesoeufs;
 
 // True when (X, Y) lies in the zone of egg n (1..12); false for any other n.
 bool danszoneoeuf(std::uint32_t n, std::int32_t X, std::int32_t Y);
@@ -56,18 +56,18 @@ bool danszoneoeuf(std::uint32_t n, std::int32_t X, std::int32_t Y);
 // ordreeclosion[v][i]: the egg hatching at position i + 1 for variant v.
 extern const std::array<std::array<int, NB_OEUFS>, NB_VARIANTES> ordreeclosion;
 
-struct pageplan {
+struct PagePlan {
     int page;  // even egg page 2..22
     int K;     // eggs hatching on that page, chicks to find (1..5)
 };
 
-struct rangplan {
+struct RangPlan {
     int nombre;                      // egg pages in the row
-    std::array<pageplan, 11> pages;  // ascending pages, first `nombre` used
+    std::array<PagePlan, 11> pages;  // ascending pages, first `nombre` used
 };
 
 // planpages[s]: the egg pages of page selection s (0..6) and their counts.
-extern const std::array<rangplan, NB_SELECTIONS> planpages;
+extern const std::array<RangPlan, NB_SELECTIONS> planpages;
 
 // Chicks hatched before egg page p: 0 for page 2, p / 2 for pages 4..22;
 // -1 for any other page.
@@ -79,11 +79,11 @@ int comptepage(int s, int p);
 
 // The batch of egg page p: eggs at positions eclosavant(p) + 1 to
 // eclosavant(p) + K of row v of ordreeclosion, in ascending egg number.
-struct lotoeufs {
+struct LotOeufs {
     int nombre = 0;              // 0 when the page has no count or v is not 0..9
     std::array<int, 5> oeufs{};  // ascending egg numbers, first `nombre` used
 };
-lotoeufs oeufspage(int s, int p, int v);
+LotOeufs oeufspage(int s, int p, int v);
 
 // ---- Nest pictures -----------------------------------------------------------
 // Nest picture 10 e + v shows the e eggs still in the nest under layout

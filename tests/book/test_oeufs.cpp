@@ -6,6 +6,7 @@
 #include "platform/chemins.h"
 #include "platform/images.h"
 #include "platform/sons.h"
+#include "zones/pages.h"
 #include "zones/tablesoeufs.h"
 #include "zones/tabletrous.h"
 
@@ -152,10 +153,10 @@ TEST_P(Eclosion, ChaquePageDOeufsSeJoueEnCliquantSurLesOeufs) {
     int pagesJouees = 0;
     for (int tour = 0; tour < 30 && etatlivre.numpage != 23; ++tour) {
         TournerAvant();
-        if (etatlivre.numpage % 2 != 0 || etatlivre.numpage < 2 || etatlivre.numpage > 22) continue;
+        if (!estpageoeufs(etatlivre.numpage)) continue;
         ++pagesJouees;
         const int page = etatlivre.numpage;
-        const lotoeufs lot = oeufspage(selection, page, variante);
+        const LotOeufs lot = oeufspage(selection, page, variante);
         ASSERT_GT(lot.nombre, 0) << "page " << page;
         const QImage base = Image(QStringLiteral("oeufs%1.jpg").arg(etatlivre.numnidoeufs));
 

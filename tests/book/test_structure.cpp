@@ -3,6 +3,7 @@
 #include "soutien/chemins.h"
 
 #include "book/tform1.h"
+#include "zones/pages.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +37,9 @@ TEST_P(Structure, LaReponseAttendueEstLeNombreDeBitxolsDeLaPageSuivante) {
     etatlivre.livrechoisi = chemin.selection;
     for (std::size_t i = 0; i + 1 < chemin.pages.size(); ++i) {
         const int p = chemin.pages[i];
-        if (p >= 2 && p <= 22 && p % 2 == 0) {
+        if (estpageoeufs(p)) {
             const int suivante = chemin.pages[i + 1];
-            EXPECT_EQ(livre.nbrgrivpagsuiv(p), (suivante + 1) / 2) << "page " << p;
+            EXPECT_EQ(livre.nbrgrivpagsuiv(p), grivonsdelapage(suivante)) << "page " << p;
         }
     }
     for (int p : {0, 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 24, 25, -1, 26}) {

@@ -13,6 +13,7 @@
 #include "counting/tform9.h"
 #include "platform/application.h"
 #include "zones/couvees.h"
+#include "zones/tablesoeufs.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ protected:
         etatlivre.variantecouvee = v;
         etatlivre.varianteoeufs = e;
         if (page % 2 == 1 && page >= 3) etatlivre.numnidgrivons = numerocouvee(page, v);
-        if (page % 2 == 0 && page >= 2) etatlivre.numnidoeufs = page == 2 ? 120 + e : e + 120 - 5 * page;
+        if (page % 2 == 0 && page >= 2) etatlivre.numnidoeufs = nidpage(page, e);
     }
 
     // A new window of its kind, created into its form variable and shown

@@ -1,6 +1,7 @@
 // The counting windows' rules without a window: keys in the answer field,
 // judging, the right answers of the five windows, the hints and the stickers.
 #include "counting/regles.h"
+#include "zones/touches.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QChar RETOUR(8), ENTREE(13);
+const QChar RETOUR(CODE_RETOUR_ARRIERE), ENTREE(CODE_ENTREE);
 
 TEST(Champ, LesTouchesEcriventCommeLeDitLaRegle) {
     struct Cas {
@@ -92,8 +93,10 @@ TEST(Reponses, FenetreDesOeufsParPage) {
 }
 
 TEST(Reponses, FenetreDeTousLesGrivonsParPage) {
-    for (int page = 3; page <= 23; page += 2) EXPECT_EQ(reponsetous(page), QString::number((page + 1) / 2)) << page;
-    EXPECT_EQ(reponsetous(21), "11");
+    const std::vector<std::pair<int, QString>> cas = {{3, "2"},   {5, "3"},   {7, "4"},  {9, "5"},
+                                                      {11, "6"},  {13, "7"},  {15, "8"}, {17, "9"},
+                                                      {19, "10"}, {21, "11"}, {23, "12"}};
+    for (const auto& [page, juste] : cas) EXPECT_EQ(reponsetous(page), juste) << page;
     for (int hors : {0, 1, 2, 22, 24, 25}) EXPECT_FALSE(reponsetous(hors).has_value()) << hors;
 }
 
@@ -103,11 +106,17 @@ TEST(Reponses, FenetresDeCouleurParPageEtVariante) {
         int page, v;
         const char *jaune, *bleu, *rouge;
     };
+    // Every page with chicks, in the three variants.
     const Cas cas[] = {
-        {3, 1, "2", "0", "0"},  {5, 1, "3", "0", "0"},  {5, 2, "2", "0", "1"},  {5, 3, "2", "0", "1"},
-        {7, 1, "3", "0", "1"},  {7, 3, "2", "0", "2"},  {9, 2, "3", "0", "2"},  {11, 1, "3", "1", "2"},
-        {13, 3, "3", "2", "2"}, {15, 2, "3", "3", "2"}, {17, 1, "4", "3", "2"}, {17, 3, "3", "4", "2"},
-        {19, 1, "5", "3", "2"}, {19, 2, "4", "4", "2"}, {21, 3, "5", "4", "2"}, {23, 2, "5", "4", "3"},
+        {3, 1, "2", "0", "0"},  {3, 2, "2", "0", "0"},  {3, 3, "2", "0", "0"},  {5, 1, "3", "0", "0"},
+        {5, 2, "2", "0", "1"},  {5, 3, "2", "0", "1"},  {7, 1, "3", "0", "1"},  {7, 2, "3", "0", "1"},
+        {7, 3, "2", "0", "2"},  {9, 1, "3", "0", "2"},  {9, 2, "3", "0", "2"},  {9, 3, "3", "0", "2"},
+        {11, 1, "3", "1", "2"}, {11, 2, "3", "1", "2"}, {11, 3, "3", "1", "2"}, {13, 1, "3", "2", "2"},
+        {13, 2, "3", "2", "2"}, {13, 3, "3", "2", "2"}, {15, 1, "3", "3", "2"}, {15, 2, "3", "3", "2"},
+        {15, 3, "3", "3", "2"}, {17, 1, "4", "3", "2"}, {17, 2, "4", "3", "2"}, {17, 3, "3", "4", "2"},
+        {19, 1, "5", "3", "2"}, {19, 2, "4", "4", "2"}, {19, 3, "4", "4", "2"}, {21, 1, "5", "4", "2"},
+        {21, 2, "5", "4", "2"}, {21, 3, "5", "4", "2"}, {23, 1, "5", "4", "3"}, {23, 2, "5", "4", "3"},
+        {23, 3, "5", "4", "3"},
     };
     for (const Cas& c : cas) {
         EXPECT_EQ(reponsecouleur(c.page, c.v, Couleur::Jaune), c.jaune) << c.page << "/" << c.v;

@@ -100,7 +100,7 @@ TEST(Pastilles, QuatreRondsDeQuatreCouleursBienDifferentes) {
 
 TEST(Paniers, ChaquePanierDOeufsMontreSonNombreDOeufs) {
     std::set<int> nombres{12};
-    for (const paniersoeufs& page : tablepaniersoeufs) nombres.insert(page.begin(), page.end());
+    for (const PaniersOeufs& page : tablepaniersoeufs) nombres.insert(page.begin(), page.end());
     for (int n : nombres) {
         const QImage im = Image(QStringLiteral("panier%1.jpg").arg(n));
         ASSERT_EQ(im.size(), QSize(177, 90)) << n;

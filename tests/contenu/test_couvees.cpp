@@ -6,6 +6,7 @@
 
 #include "platform/images.h"
 #include "zones/couvees.h"
+#include "zones/pages.h"
 #include "zones/tablesoeufs.h"
 
 #include <QColor>
@@ -108,7 +109,7 @@ class Couvees : public ::testing::TestWithParam<int> {};
 
 TEST_P(Couvees, ChaqueNidMontreSesGrivonsSeparesEtDeLeursCouleurs) {
     const int numero = GetParam();
-    const couleurscouvee attendu = couvee(numero);
+    const CouleursCouvee attendu = couvee(numero);
     const QImage vide = Image(QStringLiteral("oeufs0.png"));
     const QImage png = Image(QStringLiteral("griv%1.png").arg(numero));
     const QImage jpg = Image(QStringLiteral("griv%1.jpg").arg(numero));
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Nids, Couvees, ::testing::ValuesIn(numeroscouvees()),
 TEST(TableCouvees, LesCouleursDUnePageFontSesGrivons) {
     struct Cas {
         int page, variante;
-        couleurscouvee couleurs;
+        CouleursCouvee couleurs;
     };
     const Cas cas[] = {
         {3, 2, {2, 0, 0}},  {5, 1, {3, 0, 0}},  {5, 3, {2, 0, 1}},  {7, 3, {2, 0, 2}},  {7, 1, {3, 0, 1}},
@@ -144,14 +145,14 @@ TEST(TableCouvees, LesCouleursDUnePageFontSesGrivons) {
     for (const Cas& c : cas) {
         const int numero = numerocouvee(c.page, c.variante);
         EXPECT_EQ(couvee(numero), c.couleurs) << "page " << c.page << " variant " << c.variante;
-        EXPECT_EQ(couvee(numero).total(), (c.page + 1) / 2);
+        EXPECT_EQ(couvee(numero).total(), grivonsdelapage(c.page));
     }
     EXPECT_EQ(numerocouvee(9, 2), 52);
     EXPECT_EQ(numerocouvee(21, 3), 113);
     for (int hors : {0, 4, 25, 1}) EXPECT_EQ(numerocouvee(hors, 1), 0) << hors;
     EXPECT_EQ(numerocouvee(9, 0), 0);
-    EXPECT_EQ(couvee(120), couleurscouvee{});
-    EXPECT_EQ(couvee(14), couleurscouvee{});
+    EXPECT_EQ(couvee(120), CouleursCouvee{});
+    EXPECT_EQ(couvee(14), CouleursCouvee{});
 }
 
 }  // namespace

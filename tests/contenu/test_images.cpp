@@ -73,7 +73,7 @@ TEST(Oeufs, CapOuNoEsUnCodol) {
         const QImage nid = Image(QStringLiteral("oeufs%1.png").arg(numeronid(NB_OEUFS, v)));
         std::vector<int> tailles;
         for (int n = 1; n <= NB_OEUFS; ++n) {
-            const trouoeuf& t = tabletrous[n];
+            const TrouOeuf& t = tabletrous[n];
             const QSize bitmap = Image(QStringLiteral("trou%1.bmp").arg(t.k)).size();
             int pixels = 0;
             for (int y = t.dy; y < t.dy + bitmap.height(); ++y)
@@ -93,7 +93,7 @@ TEST(Oeufs, CapOuNoEsUnCodol) {
 
 TEST(Trous, ChaqueBitmapRecouvreSonImageDeTrouAuxPlacesDeLaTable) {
     for (int oeuf = 1; oeuf <= 12; ++oeuf) {
-        const trouoeuf& t = tabletrous[oeuf];
+        const TrouOeuf& t = tabletrous[oeuf];
         const QImage png = Image(QStringLiteral("trou%1.png").arg(t.k));
         const QImage bmp = Image(QStringLiteral("trou%1.bmp").arg(t.k));
         ASSERT_EQ(png.size(), QSize(LARGEUR_TROU, HAUTEUR_TROU)) << "hole " << t.k;

@@ -21,7 +21,7 @@ QImage Image(const QString& nom) {
     return ChargerImage(QStringLiteral(DOSSIER_PROGRAMME "/images/") + nom).convertToFormat(QImage::Format_ARGB32);
 }
 
-QRect Rect(const place& p) {
+QRect Rect(const Place& p) {
     return QRect(p.gauche, p.haut, p.largeur, p.hauteur);
 }
 
@@ -110,7 +110,7 @@ TEST(ImagesReponse, LesTouchesDuPaveSontDessineesSousLesTouchesDuPanneau) {
     auto face = [](QRgb c) { return qRed(c) >= 225 && qGreen(c) >= 120; };  // white keys, pink delete
     auto encre = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 420; };
     const QPoint origine(CLAVIER.gauche, CLAVIER.haut);
-    for (const touche& t : touchesclavier) {
+    for (const PlaceTouche& t : touchesclavier) {
         const QRect r = Rect(t.p).translated(-origine);
         long faces = 0, encres = 0, total = 0;
         for (int y = r.top() + 3; y <= r.bottom() - 3; ++y) {
@@ -128,7 +128,7 @@ TEST(ImagesReponse, LesTouchesDuPaveSontDessineesSousLesTouchesDuPanneau) {
     for (int y = 6; y < clavier.height() - 6; ++y) {
         for (int x = 6; x < clavier.width() - 6; ++x) {
             bool dansUneTouche = false;
-            for (const touche& t : touchesclavier)
+            for (const PlaceTouche& t : touchesclavier)
                 dansUneTouche = dansUneTouche || Rect(t.p).translated(-origine).adjusted(-2, -2, 2, 3).contains(x, y);
             if (!dansUneTouche && face(clavier.pixel(x, y)) && qBlue(clavier.pixel(x, y)) > 235 &&
                 qGreen(clavier.pixel(x, y)) > 235)
@@ -141,7 +141,7 @@ TEST(ImagesReponse, LesTouchesDuPaveSontDessineesSousLesTouchesDuPanneau) {
 TEST(ImagesReponse, LesGrivonsDeLaMaisonSeTiennentSurLaMaison) {
     const QImage maison = Image(QStringLiteral("exteri.png"));
     for (int k = 1; k <= 14; ++k) {
-        const placegrivon& g = placesgrivonsreponse[static_cast<std::size_t>(k)];
+        const PlaceGrivon& g = placesgrivonsreponse[static_cast<std::size_t>(k)];
         // The feet of the chick: the lower third of its square.
         const QRect pieds(g.gauche - MAISON.gauche, g.haut - MAISON.haut + 18, TAILLE_GRIVON_REPONSE, 9);
         long opaques = 0;

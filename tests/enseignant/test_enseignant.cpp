@@ -15,6 +15,7 @@
 #include "teacher/installation.h"
 #include "teacher/textes.h"
 #include "teacher/tform4.h"
+#include "zones/pages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -461,7 +462,7 @@ TEST_F(Enseignant, CadaOpcioLlistaElsBitxolsQueMostraElLlibre) {
         std::vector<int> pagesgrivons;
         for (int i = 0; i < 30 && etatlivre.numpage < 24; ++i) {
             Banc::Cliquer(Form1.get(), COIN_DROIT);
-            if (etatlivre.numpage % 2 == 1 && etatlivre.numpage >= 3 && Form1->grivons.nidgrivons)
+            if (grivonsdelapage(etatlivre.numpage) > 0 && Form1->grivons.nidgrivons)
                 pagesgrivons.push_back(etatlivre.numpage);
         }
         EXPECT_EQ(items[s], QLatin1String(attendus[s].item)) << "selection " << s;

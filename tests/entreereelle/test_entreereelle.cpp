@@ -101,7 +101,7 @@ protected:
         return etatlivre.numpage == page;
     }
     static void Eclore() {
-        const lotoeufs lot = oeufspage(etatlivre.livrechoisi, etatlivre.numpage, etatlivre.varianteoeufs);
+        const LotOeufs lot = oeufspage(etatlivre.livrechoisi, etatlivre.numpage, etatlivre.varianteoeufs);
         std::vector<int> trous;
         for (int i = 0; i < lot.nombre; ++i) {
             const int n = lot.oeufs[static_cast<std::size_t>(i)];

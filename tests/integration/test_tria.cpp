@@ -64,7 +64,7 @@ void PrintTo(const CasTria& c, std::ostream* os) {
 class Tria : public Integration, public ::testing::WithParamInterface<CasTria> {
 protected:
     std::vector<int> LotAffiche() const {
-        const lotoeufs lot = oeufspage(etatlivre.livrechoisi, etatlivre.numpage, etatlivre.varianteoeufs);
+        const LotOeufs lot = oeufspage(etatlivre.livrechoisi, etatlivre.numpage, etatlivre.varianteoeufs);
         return {lot.oeufs.begin(), lot.oeufs.begin() + lot.nombre};
     }
     // The cues of a release on the middle of egg n.

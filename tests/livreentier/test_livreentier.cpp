@@ -201,7 +201,7 @@ protected:
         banc.cues.clear();
         Cliquer(QUESTION);  // nothing found yet
         EXPECT_EQ(banc.cues, QStringList{QStringLiteral("patrouv")}) << "page " << page;
-        const lotoeufs lot = oeufspage(etatlivre.livrechoisi, page, etatlivre.varianteoeufs);
+        const LotOeufs lot = oeufspage(etatlivre.livrechoisi, page, etatlivre.varianteoeufs);
         ASSERT_GT(lot.nombre, 0) << "page " << page;
         std::vector<int> trous;
         for (int i = 0; i < lot.nombre; ++i) {

@@ -114,7 +114,7 @@ class Pave : public Saisie, public ::testing::WithParamInterface<CasPave> {};
 
 TEST_P(Pave, LesTouchesDuPaveEcriventLeChamp) {
     const CasPave c = GetParam();
-    for (const char* t = c.touches; *t; ++t) Cliquer(Touche(*t == '<' ? TOUCHE_EFFACE : *t));
+    for (const char* t = c.touches; *t; ++t) Cliquer(Touche(*t == '<' ? CODE_RETOUR_ARRIERE : *t));
     EXPECT_EQ(Form1->panneau.saisie->Text(), QString::fromLatin1(c.champ));  // what the child sees
     EXPECT_EQ(etatreponse.repclavier, c.repclavier);
     EXPECT_EQ(etatreponse.repbouton, 0);
@@ -219,7 +219,7 @@ TEST_P(EffaceSurVide, LaReponseDuBoutonResteLaReponse) {
     if (GetParam().clavier)
         Taper(QStringLiteral("<"));
     else
-        Cliquer(Touche(TOUCHE_EFFACE));
+        Cliquer(Touche(CODE_RETOUR_ARRIERE));
     EXPECT_EQ(etatreponse.repbouton, 2);
     EXPECT_EQ(etatreponse.repclavier, 0);
     banc.Vider();

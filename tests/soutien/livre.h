@@ -30,7 +30,7 @@ inline const QPoint BOUTON_OEUFS(345, 49);
 inline const QPoint RETOUR_APROPOS(160, 185);
 
 // The centre of a place of the answer panel, in window pixels.
-inline QPoint DansPanneau(const place& p) {
+inline QPoint DansPanneau(const Place& p) {
     return {PANNEAU.gauche + p.gauche + p.largeur / 2, PANNEAU.haut + p.haut + p.hauteur / 2};
 }
 inline QPoint BoutonNombre(int n) {
@@ -43,7 +43,7 @@ inline QPoint GrivonPanier(int k) {
     return DansPanneau(placesgrivonspanier[static_cast<std::size_t>(k)]);
 }
 inline QPoint Touche(char c) {
-    for (const touche& t : touchesclavier)
+    for (const PlaceTouche& t : touchesclavier)
         if (t.caractere == c) return DansPanneau(t.p);
     return {};
 }

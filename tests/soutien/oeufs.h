@@ -18,7 +18,7 @@ inline const QPoint NID(GAUCHE_NID, HAUT_NID);
 
 // The hole picture of an egg, in the coordinates of the nest picture.
 inline QRect RectangleTrou(int oeuf) {
-    const trouoeuf& t = tabletrous[oeuf];
+    const TrouOeuf& t = tabletrous[oeuf];
     return QRect(t.x - GAUCHE_NID, t.y - 20 - HAUT_NID, LARGEUR_TROU, HAUTEUR_TROU);
 }
 

@@ -52,7 +52,7 @@ protected:
 
     // Hatches the eggs of the page's batch as releases on the nest do.
     static void Eclore() {
-        const lotoeufs lot = oeufspage(etatlivre.livrechoisi, etatlivre.numpage, etatlivre.varianteoeufs);
+        const LotOeufs lot = oeufspage(etatlivre.livrechoisi, etatlivre.numpage, etatlivre.varianteoeufs);
         for (int i = 0; i < lot.nombre; ++i) {
             const int n = lot.oeufs[static_cast<std::size_t>(i)];
             const QPoint p = *PointSur(n, {});

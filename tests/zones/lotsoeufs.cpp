@@ -16,7 +16,7 @@ namespace {
 using Oeufs = std::vector<int>;
 
 std::vector<int> lot(int s, int p, int v) {
-    const lotoeufs l = oeufspage(s, p, v);
+    const LotOeufs l = oeufspage(s, p, v);
     return {l.oeufs.begin(), l.oeufs.begin() + std::clamp(l.nombre, 0, 5)};
 }
 
@@ -79,7 +79,7 @@ const Rang RANGS[] = {
 TEST(LotsOeufs, PlanDesPagesDeChaqueSelection) {
     for (const Rang& r : RANGS) {
         SCOPED_TRACE(::testing::Message() << "selection " << r.s);
-        const rangplan& plan = planpages[static_cast<std::size_t>(r.s)];
+        const RangPlan& plan = planpages[static_cast<std::size_t>(r.s)];
         ASSERT_EQ(plan.nombre, static_cast<int>(r.pages.size()));
         for (std::size_t i = 0; i < r.pages.size(); ++i) {
             EXPECT_EQ(plan.pages[i].page, r.pages[i]);
@@ -326,7 +326,7 @@ TEST(LotsOeufs, UnRangEclotChaqueOeufUneFois) {
             SCOPED_TRACE(::testing::Message() << "selection " << r.s << " variant " << v);
             std::vector<int> tous;
             for (int p : r.pages) {
-                const lotoeufs l = oeufspage(r.s, p, v);
+                const LotOeufs l = oeufspage(r.s, p, v);
                 ASSERT_EQ(l.nombre, comptepage(r.s, p));
                 ASSERT_GE(l.nombre, 1);
                 ASSERT_LE(l.nombre, 5);
@@ -374,8 +374,8 @@ TEST(LotsOeufs, LeDernierLotVideLeNid) {
     // fourth selection's first and fifth pages.
     const std::pair<int, int> fins[] = {{22, 1}, {22, 1}, {22, 1}, {22, 1}, {20, 2}, {22, 1}, {18, 3}};
     for (int s = 0; s < NB_SELECTIONS; ++s) {
-        const rangplan& r = planpages[static_cast<std::size_t>(s)];
-        const pageplan& derniere = r.pages[static_cast<std::size_t>(r.nombre - 1)];
+        const RangPlan& r = planpages[static_cast<std::size_t>(s)];
+        const PagePlan& derniere = r.pages[static_cast<std::size_t>(r.nombre - 1)];
         EXPECT_EQ(derniere.page, fins[s].first) << s;
         EXPECT_EQ(derniere.K, fins[s].second) << s;
     }

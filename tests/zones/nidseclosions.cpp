@@ -24,7 +24,7 @@ TEST(Nids, ChaquePageMontreLeNidDeSesOeufsEtDesSuivants) {
     for (int s = 0; s < NB_SELECTIONS; ++s) {
         for (int v = 0; v < NB_VARIANTES; ++v) {
             for (int p = 2; p <= 22; p += 2) {
-                const lotoeufs lot = oeufspage(s, p, v);
+                const LotOeufs lot = oeufspage(s, p, v);
                 if (lot.nombre == 0) continue;
                 std::vector<int> nid = oeufsdunid(nidpage(p, v));
                 EXPECT_EQ(static_cast<int>(nid.size()), NB_OEUFS - eclosavant(p)) << s << "/" << v << "/" << p;
@@ -40,7 +40,7 @@ TEST(Nids, ChaquePageMontreLeNidDeSesOeufsEtDesSuivants) {
     EXPECT_EQ(nidpage(22, 9), 19);
 }
 
-std::vector<int> oeufs(const lotoeufs& l) {
+std::vector<int> oeufs(const LotOeufs& l) {
     return {l.oeufs.begin(), l.oeufs.begin() + l.nombre};
 }
 
@@ -48,7 +48,7 @@ std::vector<int> oeufs(const lotoeufs& l) {
 // zones of eggs 1 and 2 at once, (250, 166) in egg 11's.
 TEST(CasOeufs, CeQuiEclotSousLePoint) {
     std::int32_t eclos[13] = {};
-    eclosion cas = casoeufs(3, 2, 1, eclos, 101, 62);
+    CasOeufs cas = casoeufs(3, 2, 1, eclos, 101, 62);
     EXPECT_EQ(cas.K, 3);
     EXPECT_EQ(oeufs(cas.lot), std::vector<int>({1, 2, 11}));
     EXPECT_EQ(oeufs(cas.eclosent), std::vector<int>({1, 2}));
@@ -64,7 +64,7 @@ TEST(CasOeufs, HorsDUnePageDOeufsOuDUneVariante) {
     const std::int32_t eclos[13] = {};
     EXPECT_EQ(casoeufs(3, 4, 1, eclos, 101, 62).K, 0);  // page 4 is not on selection 3's path
     EXPECT_EQ(casoeufs(7, 2, 1, eclos, 101, 62).K, 0);
-    const eclosion sansVariante = casoeufs(3, 2, 12, eclos, 101, 62);
+    const CasOeufs sansVariante = casoeufs(3, 2, 12, eclos, 101, 62);
     EXPECT_EQ(sansVariante.K, 3);
     EXPECT_EQ(sansVariante.lot.nombre, 0);
     EXPECT_EQ(sansVariante.eclosent.nombre, 0);

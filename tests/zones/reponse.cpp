@@ -36,7 +36,7 @@ TEST(Saisie, LesBlancsDuMasqueNeComptentPas) {
 struct CasTouche {
     const char* nom;
     std::string avant;
-    char touche;
+    char16_t touche;
     std::string apres;
     bool reponse = true;  // the field becomes the answer
 };
@@ -47,9 +47,9 @@ TEST(Saisie, LePaveCompleteUnChiffreEtRecommenceAilleurs) {
         {"deuxieme chiffre", "1", '2', "12"},
         {"troisieme chiffre: nouveau nombre", "12", '5', "5"},
         {"zero complete", "3", '0', "30"},
-        {"efface sur deux chiffres", "12", TOUCHE_EFFACE, "1"},
-        {"efface sur un chiffre", "1", TOUCHE_EFFACE, ""},
-        {"efface sur vide: rien ne change", "", TOUCHE_EFFACE, "", false},
+        {"efface sur deux chiffres", "12", CODE_RETOUR_ARRIERE, "1"},
+        {"efface sur un chiffre", "1", CODE_RETOUR_ARRIERE, ""},
+        {"efface sur vide: rien ne change", "", CODE_RETOUR_ARRIERE, "", false},
     };
     for (const CasTouche& c : cas) {
         const EffetTouche e = touchepave(c.avant, c.touche);

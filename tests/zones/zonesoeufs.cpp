@@ -110,7 +110,7 @@ TEST_F(Recensement, PiecesEtTestsDeChaqueZone) {
     int tests = 0;
     for (const Etendue& e : ETENDUES) {
         SCOPED_TRACE(e.oeuf);
-        const zoneoeuf& z = zonesoeufs[static_cast<std::size_t>(e.oeuf - 1)];
+        const ZoneOeuf& z = zonesoeufs[static_cast<std::size_t>(e.oeuf - 1)];
         EXPECT_EQ(z.nombre, e.pieces);
         int t = 0;
         for (int j = z.premiere; j < z.premiere + z.nombre; ++j) {
@@ -416,9 +416,9 @@ TEST(ZonesOeufs, PointsQueLaVirguleFlottanteDeciderait) {
 
 // ---- Encoding of the tests --------------------------------------------------
 // Test k of piece j of egg n, as stored.
-const demiplan& test(int n, int j, int k) {
-    const zoneoeuf& z = zonesoeufs[static_cast<std::size_t>(n - 1)];
-    const piecezone& p = piecesoeufs[static_cast<std::size_t>(z.premiere + j - 1)];
+const DemiPlan& test(int n, int j, int k) {
+    const ZoneOeuf& z = zonesoeufs[static_cast<std::size_t>(n - 1)];
+    const PieceZone& p = piecesoeufs[static_cast<std::size_t>(z.premiere + j - 1)];
     return demiplansoeufs[static_cast<std::size_t>(p.premier + k - 1)];
 }
 
@@ -442,7 +442,7 @@ TEST(ZonesOeufs, PentesEtBornesEnCentiemesExacts) {
     };
     for (const Codage& c : codages) {
         SCOPED_TRACE(::testing::Message() << "egg " << c.n << " piece " << c.j << " test " << c.k);
-        const demiplan& d = test(c.n, c.j, c.k);
+        const DemiPlan& d = test(c.n, c.j, c.k);
         EXPECT_EQ(d.A, c.A);
         EXPECT_EQ(d.C, c.C);
         EXPECT_EQ(d.rel, c.rel);
