@@ -1,9 +1,9 @@
 // The bench where the book meets the windows above it: the answer loop's
 // bench with the counting, teacher and help windows hooked as the program
-// hooks them, the drag cursor, and a probe that acts inside a modal
-// window's loop.
+// hooks them, and the drag cursor.
 #pragma once
 
+#include "soutien/modale.h"
 #include "soutien/reponse.h"
 
 #include "book/etat.h"
@@ -61,31 +61,6 @@ protected:
     static bool CurseurAccepte() {
         const QCursor* c = QApplication::overrideCursor();
         return c && c->shape() == Qt::DragMoveCursor;
-    }
-
-    // Runs `declencheur` (a click that opens a modal window), and, inside
-    // the modal loop of the first modal window of kind T it opens, runs
-    // `pendant`; then closes that window by its close box if still open.
-    // Returns whether the modal window was reached.
-    template <class T>
-    static bool DansLaModale(Ref<T>& variable, const std::function<void()>& declencheur,
-                             const std::function<void(T*)>& pendant) {
-        bool fait = false;
-        QTimer sonde;
-        sonde.setInterval(0);
-        QObject::connect(&sonde, &QTimer::timeout, [&] {
-            T* f = variable.get();
-            if (fait || !f || !f->Modal() || !f->isVisible()) return;
-            fait = true;
-            sonde.stop();
-            pendant(f);
-            if (variable.get() == f && !f->Freed()) f->Close();
-        });
-        sonde.start();
-        declencheur();
-        sonde.stop();
-        Banc::Pomper();
-        return fait;
     }
 
     Lanceurs sauves;
