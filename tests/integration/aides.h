@@ -7,7 +7,6 @@
 #include "soutien/reponse.h"
 
 #include "book/etat.h"
-#include "book/lanceurs.h"
 #include "counting/fenetrecomptage.h"
 #include "counting/fenetrescouleur.h"
 #include "counting/installation.h"
@@ -29,7 +28,6 @@ class Integration : public LivreReponse {
 protected:
     void SetUp() override {
         LivreReponse::SetUp();
-        sauves = lanceurs();
         installecomptage();
         installeenseignant();
     }
@@ -40,7 +38,6 @@ protected:
             if (dynamic_cast<TForm*>(w) && w != Form1.get()) ouvertes << w;
         for (const QPointer<QWidget>& w : ouvertes) delete w.data();
         Banc::Pomper();
-        lanceurs() = sauves;
         LivreReponse::TearDown();
     }
 
@@ -62,6 +59,4 @@ protected:
         const QCursor* c = QApplication::overrideCursor();
         return c && c->shape() == Qt::DragMoveCursor;
     }
-
-    Lanceurs sauves;
 };
