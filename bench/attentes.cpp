@@ -2,7 +2,8 @@
 // processor it takes, and how soon a click held during a handler reaches its
 // control once the handler has returned.
 #include "platform/application.h"
-#include "platform/controles.h"
+#include "platform/creation.h"
+#include "platform/fenetrees.h"
 #include "platform/formes.h"
 
 #include <benchmark/benchmark.h>
@@ -42,9 +43,7 @@ BENCHMARK(BM_Attente500000Rondes)->Unit(benchmark::kMillisecond)->Iterations(3)-
 void BM_ClicRetenuJusquALaLivraison(benchmark::State& etat) {
     TForm fenetre;
     fenetre.SetBounds(0, 0, 200, 150);
-    auto* panneau = new TPanel(&fenetre);
-    panneau->SetParent(&fenetre);
-    panneau->SetBounds(10, 10, 100, 80);
+    auto* panneau = Nouveau<TPanel>(&fenetre, {10, 10, 100, 80});
     bool livre = false;
     std::chrono::steady_clock::time_point arrivee;
     panneau->OnClick = [&](TObject*) {

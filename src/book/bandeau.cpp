@@ -1,14 +1,17 @@
 // The top strip with its three buttons, and the about panel.
-#include "chargement.h"
-#include "construction.h"
 #include "lanceurs.h"
 #include "tform1.h"
+
+#include "platform/chargeimage.h"
+#include "platform/creation.h"
+#include "platform/fenetrees.h"
+#include "platform/graphiques.h"
 
 namespace {
 
 TSpeedButton* boutonBandeau(TForm1* fenetre, int gauche, int largeur, const QString& titre, TColor couleur,
                             int taille) {
-    auto* bouton = Nouveau<TSpeedButton>(fenetre, gauche, 0, largeur, 28);
+    auto* bouton = Nouveau<TSpeedButton>(fenetre, {gauche, 0, largeur, 28});
     bouton->SetCaption(titre);
     bouton->SetFlat(true);
     bouton->Font().SetColor(couleur);
@@ -18,7 +21,7 @@ TSpeedButton* boutonBandeau(TForm1* fenetre, int gauche, int largeur, const QStr
 
 TLabel* labelApropos(TFrame* panneau, int gauche, int haut, int largeur, int hauteur, const QString& titre,
                      TColor couleur, int taille) {
-    auto* label = NouveauLabel(panneau, gauche, haut, largeur, hauteur, false);
+    auto* label = Nouveau<TLabel>(panneau, {gauche, haut, largeur, hauteur}, TLabel::TailleFixe);
     label->SetWordWrap(true);
     label->SetTransparent(true);
     label->Font().SetName(QStringLiteral("Comic sans MS"));
@@ -31,30 +34,27 @@ TLabel* labelApropos(TFrame* panneau, int gauche, int haut, int largeur, int hau
 }  // namespace
 
 void TForm1::fondfich() {
-    entete.bandeau = Nouveau<TImage>(this, 0, 0, 801, 49);
+    entete.bandeau = Nouveau<TImage>(this, {0, 0, 801, 49});
     entete.bandeau->SetStretch(false);
-    // Built at start-up before the cover: a picture that fails is shown as an
-    // error and start-up goes on, so the cover and its corner still come.
     // Drawn at its own size from its corner: only the rows of the strip show.
-    construit([this] {
-        entete.bandeau->Picture()->LoadFromFile(QStringLiteral("images\\fond.png"), Affichage::coin(QSize(801, 49)));
-    });
+    ChargeImage(entete.bandeau->Picture(), QStringLiteral("images\\fond.png"), SiEchec::Continuer,
+                Affichage::coin(QSize(801, 49)));
 }
 
 void TForm1::Aide() {
     entete.boutonaide = boutonBandeau(this, 402, 120, QStringLiteral("Ajuda nens"), clPurple, 11);
-    chargeimage(entete.boutonaide->Glyph(), QStringLiteral("images\\oeufinfo.bmp"));
-    entete.boutonaide->OnClick = GESTIONNAIRE(afficheaide);
+    ChargeImage(entete.boutonaide->Glyph(), QStringLiteral("images\\oeufinfo.bmp"), SiEchec::Continuer);
+    entete.boutonaide->OnClick = Gestionnaire(this, &TForm1::afficheaide);
 }
 
 void TForm1::Apropos() {
     entete.boutonapropos = boutonBandeau(this, 702, 80, QStringLiteral("A propos"), clWhite, 10);
-    entete.boutonapropos->OnClick = GESTIONNAIRE(affichapropos);
+    entete.boutonapropos->OnClick = Gestionnaire(this, &TForm1::affichapropos);
 }
 
 void TForm1::enseignant() {
     entete.boutonenseignant = boutonBandeau(this, 572, 120, QStringLiteral("Menú docent"), clWhite, 10);
-    entete.boutonenseignant->OnClick = GESTIONNAIRE(evenementenseignant);
+    entete.boutonenseignant->OnClick = Gestionnaire(this, &TForm1::evenementenseignant);
 }
 
 void TForm1::afficheaide(TObject*) {
@@ -66,7 +66,7 @@ void TForm1::evenementenseignant(TObject*) {
 }
 
 void TForm1::affichapropos(TObject*) {
-    auto* panneau = Nouveau<TFrame>(this, 0, 0, 328, 210);
+    auto* panneau = Nouveau<TFrame>(this, {0, 0, 328, 210});
     panneau->HorzScrollBarVisible = false;
     panneau->VertScrollBarVisible = false;
     panneau->Show();
@@ -80,11 +80,9 @@ void TForm1::affichapropos(TObject*) {
 }
 
 void TForm1::affichfondapropos() {
-    auto* fond = new TImage(this);
-    fond->SetParent(apropos.cadreapropos.get());
-    fond->SetBounds(0, 0, 328, 210);
+    auto* fond = Nouveau<TImage>(apropos.cadreapropos.get(), {0, 0, 328, 210});
     apropos.fondapropos = fond;
-    fond->Picture()->LoadFromFile(QStringLiteral("images\\fond1.jpg"));
+    ChargeImage(fond->Picture(), QStringLiteral("images\\fond1.jpg"), SiEchec::Interrompre);
 }
 
 void TForm1::version() {
@@ -103,12 +101,10 @@ void TForm1::email() {
 }
 
 void TForm1::boutonaproposretour() {
-    auto* bouton = new TSpeedButton(this);
-    bouton->SetParent(apropos.cadreapropos.get());
-    bouton->SetBounds(110, 170, 100, 30);
+    auto* bouton = Nouveau<TSpeedButton>(apropos.cadreapropos.get(), {110, 170, 100, 30});
     bouton->SetCaption(QStringLiteral("Retorn al llibre"));
     bouton->SetFlat(false);
-    bouton->OnClick = GESTIONNAIRE(freeapropos);
+    bouton->OnClick = Gestionnaire(this, &TForm1::freeapropos);
     apropos.boutonretour = bouton;
 }
 

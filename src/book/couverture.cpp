@@ -1,8 +1,8 @@
 // The cover, the title page and the back cover.
-#include "chargement.h"
-#include "construction.h"
 #include "tform1.h"
 
+#include "platform/chargeimage.h"
+#include "platform/creation.h"
 #include "zones/repliques.h"
 
 namespace {
@@ -12,9 +12,9 @@ const QString DEDICACE =
 
 // A picture over the whole page area.
 void fondPage(TForm1* fenetre, Ref<TImage>& fond, const QString& image) {
-    fond = Nouveau<TImage>(fenetre, 0, 30, 801, 550);
+    fond = Nouveau<TImage>(fenetre, {0, 30, 801, 550});
     fond->SetStretch(true);
-    chargeimage(fond->Picture(), image);
+    ChargeImage(fond->Picture(), image, SiEchec::Continuer);
 }
 
 }  // namespace
@@ -23,16 +23,16 @@ void TForm1::couvertur() {
     etatlivre.numpage = 0;
 
     fondPage(this, garde.couverture, QStringLiteral("images\\couvertursanstitre.png"));
-    garde.couverture->OnMouseDown = GESTIONNAIRE(couvertureMouseDown);
-    garde.couverture->OnClick = GESTIONNAIRE(evenementcouv);
+    garde.couverture->OnMouseDown = Gestionnaire(this, &TForm1::couvertureMouseDown);
+    garde.couverture->OnClick = Gestionnaire(this, &TForm1::evenementcouv);
 
-    garde.grivoncouverture = Nouveau<TImage>(this, 536, 237, 157, 157);
+    garde.grivoncouverture = Nouveau<TImage>(this, {536, 237, 157, 157});
     garde.grivoncouverture->SetStretch(true);
     garde.grivoncouverture->SetCursor(crHandPoint);
-    chargeimage(garde.grivoncouverture->Picture(), QStringLiteral("images\\grivoncouverture.png"));
-    garde.grivoncouverture->OnClick = GESTIONNAIRE(direcuic);
+    ChargeImage(garde.grivoncouverture->Picture(), QStringLiteral("images\\grivoncouverture.png"), SiEchec::Continuer);
+    garde.grivoncouverture->OnClick = Gestionnaire(this, &TForm1::direcuic);
 
-    auto* titrecouverture = NouveauLabel(this, 545, 400, 170, 70, false);
+    auto* titrecouverture = Nouveau<TLabel>(this, {545, 400, 170, 70}, TLabel::TailleFixe);
     titrecouverture->SetWordWrap(true);
     titrecouverture->SetTransparent(true);
     titrecouverture->Font().SetName(QStringLiteral("Vazivo"));
@@ -40,7 +40,7 @@ void TForm1::couvertur() {
     titrecouverture->Font().SetSize(18);
     titrecouverture->SetCursor(crHandPoint);
     titrecouverture->SetCaption(QStringLiteral("Rero Bitxols !"));
-    titrecouverture->OnClick = GESTIONNAIRE(ditb);
+    titrecouverture->OnClick = Gestionnaire(this, &TForm1::ditb);
     garde.titretxt = titrecouverture;
 
     affichecoindroitcouv();
@@ -60,17 +60,17 @@ void TForm1::affichepagetitre() {
 void TForm1::fondtitr() {
     etatlivre.numpage = 1;
     fondPage(this, garde.fondtitre, QStringLiteral("images\\blivr3.png"));
-    garde.fondtitre->OnMouseDown = GESTIONNAIRE(fondtitreMouseDown);
-    garde.fondtitre->OnClick = GESTIONNAIRE(evenementcouv);
+    garde.fondtitre->OnMouseDown = Gestionnaire(this, &TForm1::fondtitreMouseDown);
+    garde.fondtitre->OnClick = Gestionnaire(this, &TForm1::evenementcouv);
 }
 
 void TForm1::fondlivr1() {
     fondPage(this, garde.fondlivre1, QStringLiteral("images\\blivr3.png"));
-    garde.fondlivre1->OnMouseDown = GESTIONNAIRE(fondlivre1MouseDown);
+    garde.fondlivre1->OnMouseDown = Gestionnaire(this, &TForm1::fondlivre1MouseDown);
 }
 
 void TForm1::hms() {
-    auto* label = NouveauLabel(this, 88, 180, 190, 300, false);
+    auto* label = Nouveau<TLabel>(this, {88, 180, 190, 300}, TLabel::TailleFixe);
     label->SetWordWrap(true);
     label->SetTransparent(false);
     label->SetColor(clPapier);
@@ -82,7 +82,7 @@ void TForm1::hms() {
 }
 
 void TForm1::titre() {
-    auto* label = NouveauLabel(this, 480, 195, 240, 250, false);
+    auto* label = Nouveau<TLabel>(this, {480, 195, 240, 250}, TLabel::TailleFixe);
     label->SetWordWrap(true);
     label->SetTransparent(false);
     label->SetColor(clPapier);
@@ -91,8 +91,8 @@ void TForm1::titre() {
     label->Font().SetSize(42);
     label->SetCursor(crHandPoint);
     label->SetCaption(QStringLiteral("  Rero,   bitxols !"));
-    label->OnMouseDown = GESTIONNAIRE(titretxtMouseDown);
-    label->OnClick = GESTIONNAIRE(ditb);
+    label->OnMouseDown = Gestionnaire(this, &TForm1::titretxtMouseDown);
+    label->OnClick = Gestionnaire(this, &TForm1::ditb);
     garde.titretxt = label;
 }
 

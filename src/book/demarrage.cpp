@@ -2,6 +2,7 @@
 #include "tform1.h"
 
 #include "platform/chemins.h"
+#include "platform/creation.h"
 #include "platform/dossiercopie.h"
 #include "platform/polices.h"
 
@@ -31,7 +32,7 @@ TForm1::TForm1() {
     SetColor(clScrollBar);
     Font().SetName(QStringLiteral("MS Sans Serif"));
     Font().SetHeight(-11);
-    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnCreate = Gestionnaire(this, &TForm1::FormCreate);
 }
 
 void TForm1::FormCreate(TObject*) {

@@ -2,11 +2,12 @@
 // and shows the bag of its number for two seconds), the keypad and the
 // keyboard. Each way of answering clears the others, so that the answer is
 // what the child sees.
-#include "construction.h"
 #include "parole.h"
 #include "tform1.h"
 
 #include "platform/application.h"
+#include "platform/chargeimage.h"
+#include "platform/creation.h"
 #include "zones/placesreponse.h"
 #include "zones/saisie.h"
 
@@ -49,9 +50,9 @@ void TForm1::affichsac(const QString& n) {
     };
     if (!reponse.panneaureponse) return fin();
     try {
-        auto* sac = Nouveau<TImage>(reponse.panneaureponse.get(), SAC.gauche, SAC.haut, SAC.largeur, SAC.hauteur);
+        auto* sac = Nouveau<TImage>(reponse.panneaureponse.get(), {SAC.gauche, SAC.haut, SAC.largeur, SAC.hauteur});
         panneau.imagesac = sac;
-        sac->Picture()->LoadFromFile(QStringLiteral("images\\sac") + n + QStringLiteral(".png"));
+        ChargeImage(sac->Picture(), QStringLiteral("images\\sac") + n + QStringLiteral(".png"), SiEchec::Interrompre);
         pause();
     } catch (...) {
         fin();

@@ -4,12 +4,12 @@
 // other copy touches), so that a page visited again shows the holes of the
 // eggs hatched there. A release on the nest hatches the eggs of the page's batch
 // under it.
-#include "chargement.h"
-#include "construction.h"
 #include "tform1.h"
 
 #include "platform/application.h"
+#include "platform/chargeimage.h"
 #include "platform/chemins.h"
+#include "platform/creation.h"
 #include "platform/dossiercopie.h"
 #include "platform/erreurs.h"
 #include "platform/images.h"
@@ -39,7 +39,7 @@ void metDeCote(std::int32_t n) {
 // and set aside. True when it loaded.
 bool chargeNidSauve(TPicture* image, std::int32_t n) {
     if (!FileExists(nidSauve(n))) return false;
-    if (chargeimage(image, nidSauve(n))) return true;
+    if (ChargeImage(image, nidSauve(n), SiEchec::Continuer)) return true;
     metDeCote(n);
     return false;
 }
@@ -47,20 +47,20 @@ bool chargeNidSauve(TPicture* image, std::int32_t n) {
 }  // namespace
 
 void TForm1::affichenid(std::int32_t n) {
-    oeufs.nidoeufs = Nouveau<TImage>(this, GAUCHE_NID, HAUT_NID, LARGEUR_NID, HAUTEUR_NID);
+    oeufs.nidoeufs = Nouveau<TImage>(this, {GAUCHE_NID, HAUT_NID, LARGEUR_NID, HAUTEUR_NID});
     const QString png = QStringLiteral("images\\oeufs%1.png").arg(n);
     const int P = etatlivre.pagequestion;
     const bool derniereQuestion = etatlivre.numpage >= P - 1 && etatlivre.numpage <= P + 1 && etatlivre.numpage != 23;
     // Without a readable saved nest (none yet; deleted by the teacher after
     // the last question; damaged) the untouched nest picture stands in.
     const bool sauve = chargeNidSauve(oeufs.nidoeufs->Picture(), n);
-    if (!sauve) chargeimage(oeufs.nidoeufs->Picture(), png);
+    if (!sauve) ChargeImage(oeufs.nidoeufs->Picture(), png, SiEchec::Continuer);
     if (derniereQuestion)
         etatlivre.etatquestion = 2;
     else if (!sauve)
         etatlivre.etatquestion = 0;
     oeufs.nidoeufs->SetVisible(true);
-    oeufs.nidoeufs->OnMouseUp = GESTIONNAIRE(nidoeufsMouseUp);
+    oeufs.nidoeufs->OnMouseUp = Gestionnaire(this, &TForm1::nidoeufsMouseUp);
 }
 
 void TForm1::gestionzone(std::uint32_t n) {
@@ -74,11 +74,9 @@ void TForm1::gestionzone(std::uint32_t n) {
 }
 
 void TForm1::affichetrou(int x, int y, const QString& nom) {
-    auto* image = new TImage(this);
+    auto* image = Nouveau<TImage>(this, {x, y - 20, LARGEUR_TROU, HAUTEUR_TROU});
     transitoires->Add(image);
-    image->SetParent(this);
-    image->SetBounds(x, y - 20, LARGEUR_TROU, HAUTEUR_TROU);
-    image->Picture()->LoadFromFile(QStringLiteral("images\\") + nom + QStringLiteral(".png"));
+    ChargeImage(image->Picture(), QStringLiteral("images\\") + nom + QStringLiteral(".png"), SiEchec::Interrompre);
     image->SetTransparent(true);
     image->SetVisible(true);
     image->BringToFront();

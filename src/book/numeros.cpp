@@ -1,13 +1,14 @@
 // Page numbers: two printed numbers under the halves of each double page,
 // counting the double pages actually turned through; a click says them.
-#include "construction.h"
 #include "parole.h"
 #include "tform1.h"
+
+#include "platform/creation.h"
 
 namespace {
 
 TLabel* labelNumero(TForm1* fenetre, int gauche) {
-    auto* label = NouveauLabel(fenetre, gauche, 515, 50, 30, true);
+    auto* label = Nouveau<TLabel>(fenetre, {gauche, 515, 50, 30});
     label->SetEnabled(true);
     label->SetTransparent(true);
     label->SetCaption(QString());
@@ -23,12 +24,12 @@ TLabel* labelNumero(TForm1* fenetre, int gauche) {
 
 void TForm1::affichenumpagegauche() {
     numeros.numpagegauche = labelNumero(this, 190);
-    numeros.numpagegauche->OnClick = GESTIONNAIRE(direnumpageg);
+    numeros.numpagegauche->OnClick = Gestionnaire(this, &TForm1::direnumpageg);
 }
 
 void TForm1::affichenumpagedroite() {
     numeros.numpagedroite = labelNumero(this, 600);
-    numeros.numpagedroite->OnClick = GESTIONNAIRE(direnumpaged);
+    numeros.numpagedroite->OnClick = Gestionnaire(this, &TForm1::direnumpaged);
 }
 
 void TForm1::affichepagenum(std::int32_t c) {

@@ -1,12 +1,12 @@
 // The chick page: the nest with the chicks hatched so far, the house and the
 // four chick-colour buttons. The chicks of an answer can be dragged onto the
 // nest, where each is counted aloud at its first drop, or into the house.
-#include "chargement.h"
-#include "construction.h"
 #include "lanceurs.h"
 #include "parole.h"
 #include "tform1.h"
 
+#include "platform/chargeimage.h"
+#include "platform/creation.h"
 #include "zones/placesreponse.h"
 
 namespace {
@@ -43,19 +43,19 @@ void TForm1::affichepaggrivons(std::int32_t n) {
 }
 
 void TForm1::affichemaison() {
-    grivons.maison = Nouveau<TImage>(this, MAISON.gauche, MAISON.haut, MAISON.largeur, MAISON.hauteur);
-    chargeimage(grivons.maison->Picture(), QStringLiteral("images\\exteri.png"));
+    grivons.maison = Nouveau<TImage>(this, {MAISON.gauche, MAISON.haut, MAISON.largeur, MAISON.hauteur});
+    ChargeImage(grivons.maison->Picture(), QStringLiteral("images\\exteri.png"), SiEchec::Continuer);
     grivons.maison->SetStretch(true);
-    grivons.maison->OnDragOver = GESTIONNAIRE(nidgrivonsDragOver);
-    grivons.maison->OnDragDrop = GESTIONNAIRE(maisonDragDrop);
+    grivons.maison->OnDragOver = Gestionnaire(this, &TForm1::nidgrivonsDragOver);
+    grivons.maison->OnDragDrop = Gestionnaire(this, &TForm1::maisonDragDrop);
 }
 
 void TForm1::affichenidgrivs(std::int32_t n) {
     grivons.nidgrivons =
-        Nouveau<TImage>(this, NID_GRIVONS.gauche, NID_GRIVONS.haut, NID_GRIVONS.largeur, NID_GRIVONS.hauteur);
-    chargeimage(grivons.nidgrivons->Picture(), QStringLiteral("images\\griv%1.png").arg(n));
-    grivons.nidgrivons->OnDragDrop = GESTIONNAIRE(nidgrivonsDragDrop);
-    grivons.nidgrivons->OnDragOver = GESTIONNAIRE(nidgrivonsDragOver);
+        Nouveau<TImage>(this, {NID_GRIVONS.gauche, NID_GRIVONS.haut, NID_GRIVONS.largeur, NID_GRIVONS.hauteur});
+    ChargeImage(grivons.nidgrivons->Picture(), QStringLiteral("images\\griv%1.png").arg(n), SiEchec::Continuer);
+    grivons.nidgrivons->OnDragDrop = Gestionnaire(this, &TForm1::nidgrivonsDragDrop);
+    grivons.nidgrivons->OnDragOver = Gestionnaire(this, &TForm1::nidgrivonsDragOver);
 }
 
 namespace {
@@ -63,32 +63,32 @@ namespace {
 // The reference is set before the glyph loads, so that a button whose glyph
 // is missing is still freed with its page; it keeps its click all the same.
 void boutoncouleur(TForm1* fenetre, Ref<TSpeedButton>& ref, int gauche, const QString& glyphe) {
-    auto* bouton = Nouveau<TSpeedButton>(fenetre, gauche, 34, 30, 30);
+    auto* bouton = Nouveau<TSpeedButton>(fenetre, {gauche, 34, 30, 30});
     ref = bouton;
     bouton->SetCursor(crHandPoint);
-    chargeimage(bouton->Glyph(), glyphe);
+    ChargeImage(bouton->Glyph(), glyphe, SiEchec::Continuer);
 }
 
 }  // namespace
 
 void TForm1::boutongrivonjaune() {
     boutoncouleur(this, grivons.boutonjaune, 30, QStringLiteral(".\\images\\pjicon.bmp"));
-    grivons.boutonjaune->OnClick = GESTIONNAIRE(envenementboutonpj);
+    grivons.boutonjaune->OnClick = Gestionnaire(this, &TForm1::envenementboutonpj);
 }
 
 void TForm1::boutongrivonbleu() {
     boutoncouleur(this, grivons.boutonbleu, 90, QStringLiteral(".\\images\\pbicon.bmp"));
-    grivons.boutonbleu->OnClick = GESTIONNAIRE(envenementboutonpb);
+    grivons.boutonbleu->OnClick = Gestionnaire(this, &TForm1::envenementboutonpb);
 }
 
 void TForm1::boutongrivonrouge() {
     boutoncouleur(this, grivons.boutonrouge, 150, QStringLiteral(".\\images\\pricon.bmp"));
-    grivons.boutonrouge->OnClick = GESTIONNAIRE(envenementboutonpr);
+    grivons.boutonrouge->OnClick = Gestionnaire(this, &TForm1::envenementboutonpr);
 }
 
 void TForm1::boutongrivonblanc() {
     boutoncouleur(this, grivons.boutonblanc, 210, QStringLiteral(".\\images\\pblicon.bmp"));
-    grivons.boutonblanc->OnClick = GESTIONNAIRE(envenementboutonp);
+    grivons.boutonblanc->OnClick = Gestionnaire(this, &TForm1::envenementboutonp);
 }
 
 void TForm1::nidgrivonsDragOver(TObject*, TObject*, int, int, TDragState, bool& Accept) {

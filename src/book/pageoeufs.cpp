@@ -1,11 +1,11 @@
 // The egg page: the nest to search, the question picture and its label, the
 // search label and the egg button. A click on the question picture opens the
 // answer panel once the eggs of the page are found.
-#include "chargement.h"
-#include "construction.h"
 #include "lanceurs.h"
 #include "tform1.h"
 
+#include "platform/chargeimage.h"
+#include "platform/creation.h"
 #include "zones/casoeufs.h"
 #include "zones/repliques.h"
 
@@ -29,15 +29,15 @@ void TForm1::affichepagoeufs(std::int32_t n) {
 }
 
 void TForm1::affichecachecombien() {
-    oeufs.cachecombien = Nouveau<TImage>(this, 435, 128, 340, 425);
+    oeufs.cachecombien = Nouveau<TImage>(this, {435, 128, 340, 425});
     oeufs.cachecombien->SetTransparent(true);
     oeufs.cachecombien->SetStretch(true);
-    chargeimage(oeufs.cachecombien->Picture(), QStringLiteral("images\\combiengriv.png"));
-    oeufs.cachecombien->OnClick = GESTIONNAIRE(direpastrouv);
+    ChargeImage(oeufs.cachecombien->Picture(), QStringLiteral("images\\combiengriv.png"), SiEchec::Continuer);
+    oeufs.cachecombien->OnClick = Gestionnaire(this, &TForm1::direpastrouv);
 }
 
 void TForm1::affichetxtcachecombien() {
-    auto* label = NouveauLabel(this, 450, 130, 265, 50, false);
+    auto* label = Nouveau<TLabel>(this, {450, 130, 265, 50}, TLabel::TailleFixe);
     label->SetEnabled(true);
     label->SetTransparent(true);
     label->SetWordWrap(true);
@@ -48,24 +48,24 @@ void TForm1::affichetxtcachecombien() {
     label->SetCaption(QStringLiteral("A la pàgina següent, quants bitxols hi sortiran ?"));
     // On the first egg page the labels speak as soon as the mouse is over them.
     if (etatlivre.numpage == 2)
-        label->OnMouseEnter = GESTIONNAIRE(direcombienps);
+        label->OnMouseEnter = Gestionnaire(this, &TForm1::direcombienps);
     else
-        label->OnClick = GESTIONNAIRE(direcombienps);
-    label->OnMouseLeave = GESTIONNAIRE(chgtcurseur);
+        label->OnClick = Gestionnaire(this, &TForm1::direcombienps);
+    label->OnMouseLeave = Gestionnaire(this, &TForm1::chgtcurseur);
     oeufs.txtcachecombien = label;
 }
 
 void TForm1::boutonoeuf() {
-    oeufs.boutoncboeufs = Nouveau<TSpeedButton>(this, 330, 34, 30, 30);
+    oeufs.boutoncboeufs = Nouveau<TSpeedButton>(this, {330, 34, 30, 30});
     oeufs.boutoncboeufs->SetEnabled(true);
     oeufs.boutoncboeufs->SetTransparent(true);
     oeufs.boutoncboeufs->SetCursor(crHandPoint);
-    chargeimage(oeufs.boutoncboeufs->Glyph(), QStringLiteral(".\\images\\oeuficon.bmp"));
-    oeufs.boutoncboeufs->OnClick = GESTIONNAIRE(cboeufs);
+    ChargeImage(oeufs.boutoncboeufs->Glyph(), QStringLiteral(".\\images\\oeuficon.bmp"), SiEchec::Continuer);
+    oeufs.boutoncboeufs->OnClick = Gestionnaire(this, &TForm1::cboeufs);
 }
 
 void TForm1::cherchesi() {
-    auto* label = NouveauLabel(this, 30, 465, 320, 30, false);
+    auto* label = Nouveau<TLabel>(this, {30, 465, 320, 30}, TLabel::TailleFixe);
     label->SetEnabled(true);
     label->SetColor(clPapier);
     label->Font().SetColor(clPurple);
@@ -73,10 +73,10 @@ void TForm1::cherchesi() {
     label->SetCursor(crHandPoint);
     label->SetCaption(QStringLiteral("Busca si hi ha ous que s'obriran !"));
     if (etatlivre.numpage == 2)
-        label->OnMouseEnter = GESTIONNAIRE(direcherchesi);
+        label->OnMouseEnter = Gestionnaire(this, &TForm1::direcherchesi);
     else
-        label->OnClick = GESTIONNAIRE(direcherchesi);
-    label->OnMouseLeave = GESTIONNAIRE(chgtcurseur);
+        label->OnClick = Gestionnaire(this, &TForm1::direcherchesi);
+    label->OnMouseLeave = Gestionnaire(this, &TForm1::chgtcurseur);
     oeufs.cherchesitxt = label;
 }
 

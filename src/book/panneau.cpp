@@ -1,9 +1,10 @@
 // The answer panel over the right-hand page: number buttons, panel chicks and
 // the basket they go into, the answer field with its keypad, and the OK
 // button below. Opening it starts an empty answer and a new count aloud.
-#include "construction.h"
 #include "tform1.h"
 
+#include "platform/chargeimage.h"
+#include "platform/creation.h"
 #include "zones/placesreponse.h"
 #include "zones/repliques.h"
 
@@ -17,7 +18,7 @@ void TForm1::combiengrivpgsuiv() {
     etatcomptine = {};
     if (etatlivre.etatquestion != 0 && etatlivre.etatquestion != 2) return;
 
-    auto* panel = Nouveau<TPanel>(this, PANNEAU.gauche, PANNEAU.haut, PANNEAU.largeur, PANNEAU.hauteur);
+    auto* panel = Nouveau<TPanel>(this, {PANNEAU.gauche, PANNEAU.haut, PANNEAU.largeur, PANNEAU.hauteur});
     reponse.panneaureponse = panel;
     transitoires->Add(panel);
     panel->SetEnabled(true);
@@ -26,18 +27,18 @@ void TForm1::combiengrivpgsuiv() {
     panel->BevelInner = bvNone;
     panel->BevelOuter = bvNone;
     panel->SetCaption(QString());
-    OnKeyPress = GESTIONNAIRE(FormKeyPress);
+    OnKeyPress = Gestionnaire(this, &TForm1::FormKeyPress);
     remplissage(panel);
 
     // The OK button of an earlier panel has been hidden since its page was
     // left: it goes now, so that one OK button at most stays on the window.
     if (reponse.boutonok) transitoires->Remove(reponse.boutonok.get());
-    auto* ok = Nouveau<TBitBtn>(this, BOUTON_OK.gauche, BOUTON_OK.haut, BOUTON_OK.largeur, BOUTON_OK.hauteur);
+    auto* ok = Nouveau<TBitBtn>(this, {BOUTON_OK.gauche, BOUTON_OK.haut, BOUTON_OK.largeur, BOUTON_OK.hauteur});
     reponse.boutonok = ok;
     transitoires->Add(ok);
     ok->SetCaption(QStringLiteral("Ok"));
     ok->Font().SetColor(clRed);
-    ok->OnClick = GESTIONNAIRE(validation);
+    ok->OnClick = Gestionnaire(this, &TForm1::validation);
     etatlivre.etatquestion = 1;
 }
 
@@ -48,60 +49,60 @@ void TForm1::remplissage(TPanel* panel) {
 
     for (int k = 1; k <= 14; ++k) {
         const place p = placegrivonpanneau(k);
-        auto* grivon = Nouveau<TImage>(panel, p.gauche, p.haut, p.largeur, p.hauteur);
+        auto* grivon = Nouveau<TImage>(panel, {p.gauche, p.haut, p.largeur, p.hauteur});
         panneau.grivonspanneau[k] = grivon;
         grivon->SetCursor(crHandPoint);
-        grivon->Picture()->LoadFromFile(QStringLiteral("images\\grivon.png"));
-        grivon->OnClick = GESTIONNAIRE(grivverspani);
+        ChargeImage(grivon->Picture(), QStringLiteral("images\\grivon.png"), SiEchec::Interrompre);
+        grivon->OnClick = Gestionnaire(this, &TForm1::grivverspani);
     }
 
-    auto* panier = Nouveau<TImage>(panel, PANIER.gauche, PANIER.haut, PANIER.largeur, PANIER.hauteur);
+    auto* panier = Nouveau<TImage>(panel, {PANIER.gauche, PANIER.haut, PANIER.largeur, PANIER.hauteur});
     panneau.imagepanier = panier;
-    panier->Picture()->LoadFromFile(QStringLiteral("images\\panier.png"));
+    ChargeImage(panier->Picture(), QStringLiteral("images\\panier.png"), SiEchec::Interrompre);
 
     for (int k = 1; k <= 14; ++k) {
         const place& p = placesgrivonspanier[static_cast<std::size_t>(k)];
-        auto* grivon = Nouveau<TImage>(panel, p.gauche, p.haut, p.largeur, p.hauteur);
+        auto* grivon = Nouveau<TImage>(panel, {p.gauche, p.haut, p.largeur, p.hauteur});
         panneau.grivonspanier[k] = grivon;
         grivon->Hide();
         grivon->SetTransparent(true);
         grivon->SetCursor(crHandPoint);
-        grivon->Picture()->LoadFromFile(QStringLiteral("images\\grivon.png"));
-        grivon->OnClick = GESTIONNAIRE(paniversgriv);
+        ChargeImage(grivon->Picture(), QStringLiteral("images\\grivon.png"), SiEchec::Interrompre);
+        grivon->OnClick = Gestionnaire(this, &TForm1::paniversgriv);
     }
 
-    auto* saisie = Nouveau<TMaskEdit>(panel, SAISIE.gauche, SAISIE.haut, SAISIE.largeur, SAISIE.hauteur);
+    auto* saisie = Nouveau<TMaskEdit>(panel, {SAISIE.gauche, SAISIE.haut, SAISIE.largeur, SAISIE.hauteur});
     panneau.saisie = saisie;
     saisie->MaxLength = 2;
     saisie->Font().SetColor(clBlack);
     saisie->SetEnabled(true);
     saisie->SetColor(clAqua);
     saisie->SetEditMask(QStringLiteral("99;0;_"));
-    saisie->OnKeyPress = GESTIONNAIRE(FormKeyPress);
+    saisie->OnKeyPress = Gestionnaire(this, &TForm1::FormKeyPress);
 
-    auto* clavier = Nouveau<TImage>(panel, CLAVIER.gauche, CLAVIER.haut, CLAVIER.largeur, CLAVIER.hauteur);
+    auto* clavier = Nouveau<TImage>(panel, {CLAVIER.gauche, CLAVIER.haut, CLAVIER.largeur, CLAVIER.hauteur});
     panneau.imageclavier = clavier;
     clavier->SetTransparent(true);
-    clavier->Picture()->LoadFromFile(QStringLiteral("images\\claviers.jpg"));
+    ChargeImage(clavier->Picture(), QStringLiteral("images\\claviers.jpg"), SiEchec::Interrompre);
 
     for (std::size_t i = 0; i < touchesclavier.size(); ++i) {
         const place& p = touchesclavier[i].p;
-        auto* t = Nouveau<TSpeedButton>(panel, p.gauche, p.haut, p.largeur, p.hauteur);
+        auto* t = Nouveau<TSpeedButton>(panel, {p.gauche, p.haut, p.largeur, p.hauteur});
         panneau.touches[i] = t;
         t->SetFlat(true);
         t->SetTransparent(true);
-        t->OnClick = GESTIONNAIRE(saisieclavier);
+        t->OnClick = Gestionnaire(this, &TForm1::saisieclavier);
     }
 
     for (int n = 1; n <= NB_BOUTONS_NOMBRE; ++n) {
         const place p = placeboutonnombre(n);
-        auto* b = Nouveau<TBitBtn>(panel, p.gauche, p.haut, p.largeur, p.hauteur);
+        auto* b = Nouveau<TBitBtn>(panel, {p.gauche, p.haut, p.largeur, p.hauteur});
         panneau.boutonsnombre[n] = b;
         b->SetCursor(crHandPoint);
         b->SetCaption(QString::number(n));
         b->Font().SetColor(clNavy);
         b->Margin = -1;
-        b->OnClick = GESTIONNAIRE(direcomptine);
+        b->OnClick = Gestionnaire(this, &TForm1::direcomptine);
     }
 
     // The first panel of the run says how to answer.

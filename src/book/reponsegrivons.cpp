@@ -1,10 +1,11 @@
 // The answer chicks on the chick page after an answer: as many as the child
 // answered (at most 14) over the foot of the house, twelve bar chicks more
 // after a too-small answer, and what the page says about the answer.
-#include "construction.h"
 #include "etapes.h"
 #include "tform1.h"
 
+#include "platform/chargeimage.h"
+#include "platform/creation.h"
 #include "zones/placesreponse.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // slot is freed: it has been hidden since and takes no further part.
 TImage* nouveaugrivon(TForm1* fenetre, Ref<TImage>& slot, int gauche, int haut) {
     slot.Free();
-    auto* grivon = Nouveau<TImage>(fenetre, gauche, haut, TAILLE_GRIVON_REPONSE, TAILLE_GRIVON_REPONSE);
+    auto* grivon = Nouveau<TImage>(fenetre, {gauche, haut, TAILLE_GRIVON_REPONSE, TAILLE_GRIVON_REPONSE});
     slot = grivon;
     grivon->SetStretch(true);
     grivon->SetTransparent(true);
@@ -29,8 +30,9 @@ void TForm1::afficherep() {
         const placegrivon& g = placesgrivonsreponse[static_cast<std::size_t>(k)];
         TImage* grivon = nouveaugrivon(this, reponse.grivonsreponse[k], g.gauche, g.haut);
         grivon->Hide();
-        grivon->Picture()->LoadFromFile(g.grivon2 ? QStringLiteral("images\\grivon2.png")
-                                                  : QStringLiteral("images\\grivon3.png"));
+        ChargeImage(grivon->Picture(),
+                    g.grivon2 ? QStringLiteral("images\\grivon2.png") : QStringLiteral("images\\grivon3.png"),
+                    SiEchec::Interrompre);
     }
     for (int k = 1; k <= grivonsmontres(etatreponse.nbreponse); ++k) reponse.grivonsreponse[k].Show();
     joue(this, retour(etatreponse.bonnereponse != 0, etatreponse.pasassez != 0));
@@ -47,6 +49,6 @@ void TForm1::affichegrivbar() {
     for (int k = 1; k <= NB_GRIVONS_BARRE; ++k) {
         TImage* grivon = nouveaugrivon(this, reponse.grivonsbarre[k], gauchesgrivonsbarre[static_cast<std::size_t>(k)],
                                        HAUT_GRIVONS_BARRE);
-        grivon->Picture()->LoadFromFile(QStringLiteral("images\\grivonbar.png"));
+        ChargeImage(grivon->Picture(), QStringLiteral("images\\grivonbar.png"), SiEchec::Interrompre);
     }
 }

@@ -6,14 +6,22 @@
 
 #include "etat.h"
 #include "platform/application.h"
-#include "platform/controles.h"
+#include "platform/fenetrees.h"
 #include "platform/formes.h"
+#include "platform/graphiques.h"
 #include "platform/images.h"
+#include "platform/listes.h"
+#include "platform/saisies.h"
 
 #include <memory>
 
 // The saved copy of nest picture n, in this copy's own scratch folder.
 QString nidSauve(std::int32_t n);
+
+// The paper of the open book's picture (red 255, green 248, blue 230). The
+// labels that write on the pages in a box of their own are filled with it, so
+// that their boxes are the page itself.
+inline constexpr TColor clPapier = 0xE6F8FF;
 
 class TForm1 : public TForm {
 public:

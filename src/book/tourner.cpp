@@ -1,10 +1,10 @@
 // Page turning: the page corners turn the book forward and back along the
 // path of the page selection; each turn builds the new page over the old one
 // and clears the controls of the page it leaves.
-#include "chargement.h"
-#include "construction.h"
 #include "tform1.h"
 
+#include "platform/chargeimage.h"
+#include "platform/creation.h"
 #include "zones/placesreponse.h"
 #include "zones/repliques.h"
 #include "zones/tablesoeufs.h"
@@ -12,10 +12,10 @@
 namespace {
 
 void coin(TForm1* fenetre, Ref<TImage>& ref, const QString& image, int gauche, int haut) {
-    ref = Nouveau<TImage>(fenetre, gauche, haut, 50, 50);
+    ref = Nouveau<TImage>(fenetre, {gauche, haut, 50, 50});
     ref->SetStretch(true);
     ref->SetCursor(crHandPoint);
-    chargeimage(ref->Picture(), image);
+    ChargeImage(ref->Picture(), image, SiEchec::Continuer);
 }
 
 bool pageOeufs(int p) {
@@ -33,17 +33,17 @@ std::int32_t nidDePage(int p) {
 
 void TForm1::affichecoindroitcouv() {
     coin(this, coins.coindroitcouv, QStringLiteral("images\\coindroitcouv.png"), 749, 527);
-    coins.coindroitcouv->OnClick = GESTIONNAIRE(Evenementcoindroit);
+    coins.coindroitcouv->OnClick = Gestionnaire(this, &TForm1::Evenementcoindroit);
 }
 
 void TForm1::affichecoindroit() {
     coin(this, coins.coindroit, QStringLiteral("images\\coindroit.png"), 750, 530);
-    coins.coindroit->OnClick = GESTIONNAIRE(Evenementcoindroit);
+    coins.coindroit->OnClick = Gestionnaire(this, &TForm1::Evenementcoindroit);
 }
 
 void TForm1::affichecoingauche() {
     coin(this, coins.coingauche, QStringLiteral("images\\coingauche.png"), -1, 530);
-    coins.coingauche->OnClick = GESTIONNAIRE(Evenementcoingauche);
+    coins.coingauche->OnClick = Gestionnaire(this, &TForm1::Evenementcoingauche);
 }
 
 void TForm1::Evenementcoindroit(TObject*) {
@@ -72,7 +72,7 @@ void TForm1::Evenementcoindroit(TObject*) {
         garde.titretxt.Free();
     } else if (pageGrivons(etatlivre.numpage)) {
         etatlivre.numnidgrivons = etatlivre.variantecouvee + 5 * (etatlivre.numpage + 1);
-        construit([this] { affichepaggrivons(etatlivre.numnidgrivons); });
+        affichepaggrivons(etatlivre.numnidgrivons);
         videpageoeufs();
         etatlivre.numdouble = etatlivre.numdouble + 1;
         affichepagenum(etatlivre.numdouble);
@@ -92,12 +92,12 @@ void TForm1::Evenementcoindroit(TObject*) {
         oeufs.nidoeufs->SetTop(218);
         effacecherchesi();
         etatlivre.numnidgrivons = etatlivre.variantecouvee + 120;
-        construit([this] { affichenidgrivs(etatlivre.numnidgrivons); });
+        affichenidgrivs(etatlivre.numnidgrivons);
         etatlivre.numdouble = etatlivre.numdouble + 1;
         affichepagenum(etatlivre.numdouble);
     } else if (etatlivre.numpage == 24) {
         oeufs.nidoeufs.Hide();
-        construit([this] { affichemaison(); });
+        affichemaison();
         if (grivons.maison) {
             grivons.maison->SetLeft(MAISON_AUREVOIR.gauche);
             grivons.maison->SetTop(MAISON_AUREVOIR.haut);
@@ -148,7 +148,7 @@ void TForm1::Evenementcoingauche(TObject*) {
     } else if (pageGrivons(etatlivre.numpage)) {
         videpageoeufs();
         etatlivre.numnidgrivons = etatlivre.variantecouvee + 5 * (etatlivre.numpage + 1);
-        construit([this] { affichepaggrivons(etatlivre.numnidgrivons); });
+        affichepaggrivons(etatlivre.numnidgrivons);
         etatlivre.numdouble = etatlivre.numdouble - 1;
         affichepagenum(etatlivre.numdouble);
     } else if (etatlivre.numpage == 23) {
@@ -158,7 +158,7 @@ void TForm1::Evenementcoingauche(TObject*) {
         affichenid(0);
         oeufs.nidoeufs->SetLeft(428);
         oeufs.nidoeufs->SetTop(218);
-        construit([this] { affichenidgrivs(etatlivre.variantecouvee + 120); });
+        affichenidgrivs(etatlivre.variantecouvee + 120);
         etatlivre.numdouble = etatlivre.numdouble - 1;
         affichepagenum(etatlivre.numdouble);
     }
@@ -184,14 +184,14 @@ void TForm1::videpagegrivons() {
 }
 
 void TForm1::affichaurevoir() {
-    auto* label = NouveauLabel(this, 530, 280, 150, 45, true);
+    auto* label = Nouveau<TLabel>(this, {530, 280, 150, 45});
     label->SetTransparent(true);
     label->Font().SetName(QStringLiteral("vazivo"));
     label->Font().SetSize(38);
     label->Font().SetColor(clGreen);
     label->SetCursor(crHandPoint);
     label->SetCaption(QStringLiteral("Adéu"));
-    label->OnClick = GESTIONNAIRE(OnclickAurevoir);
+    label->OnClick = Gestionnaire(this, &TForm1::OnclickAurevoir);
     garde.aurevoirtxt = label;
 }
 

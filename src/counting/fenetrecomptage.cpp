@@ -6,6 +6,8 @@
 #include "book/tform1.h"
 
 #include "platform/application.h"
+#include "platform/chargeimage.h"
+#include "platform/creation.h"
 #include "zones/repliques.h"
 
 #include <QKeyEvent>
@@ -22,23 +24,15 @@ QRect placepanier(int k) {
     return {(k % 2) ? 8 : 200, 104 + 96 * ((k - 1) / 2), 177, 90};
 }
 
-template <class T>
-T* nouveau(QWidget* fenetre, const QRect& r) {
-    auto* controle = new T(fenetre);
-    controle->SetParent(fenetre);
-    controle->SetBounds(r.x(), r.y(), r.width(), r.height());
-    return controle;
-}
-
 }  // namespace
 
 TFenetreComptage::TFenetreComptage(const ParametresComptage& parametres) : p_(parametres) {
     SetCaption(p_.titre);
     SetColor(p_.couleur);
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnActivate = [this](TObject* s) { FormActivate(s); };
-    OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
-    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    OnCreate = Gestionnaire(this, &TFenetreComptage::FormCreate);
+    OnActivate = Gestionnaire(this, &TFenetreComptage::FormActivate);
+    OnKeyPress = Gestionnaire(this, &TFenetreComptage::FormKeyPress);
+    OnClose = Gestionnaire(this, &TFenetreComptage::FormClose);
 }
 
 void TFenetreComptage::FormCreate(TObject*) {
@@ -60,20 +54,20 @@ void TFenetreComptage::FormActivate(TObject*) {
     construite_ = true;
     QPointer<TFenetreComptage> moi(this);
 
-    auto* champ = nouveau<TMaskEdit>(this, {10, 10, 30, 30});
+    auto* champ = Nouveau<TMaskEdit>(this, {10, 10, 30, 30});
     champ->Font().SetColor(clBlack);
     champ->SetColor(p_.couleurchamp);
     champ->SetEnabled(true);
     champ->SetEditMask(p_.masque);
-    champ->OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
-    if (p_.largeurretrecie > 0) champ->OnEnter = [this](TObject* s) { reduitfenetre(s); };
+    champ->OnKeyPress = Gestionnaire(this, &TFenetreComptage::FormKeyPress);
+    if (p_.largeurretrecie > 0) champ->OnEnter = Gestionnaire(this, &TFenetreComptage::reduitfenetre);
     editreponse = champ;
-    auto* bouton = nouveau<TButton>(this, {60, 10, 30, 20});
+    auto* bouton = Nouveau<TButton>(this, {60, 10, 30, 20});
     bouton->Font().SetColor(clRed);
     bouton->SetCaption(QStringLiteral("Ok"));
     bouton->SetEnabled(true);
-    bouton->OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
-    bouton->OnClick = [this](TObject* s) { reponse(s); };
+    bouton->OnKeyPress = Gestionnaire(this, &TFenetreComptage::FormKeyPress);
+    bouton->OnClick = Gestionnaire(this, &TFenetreComptage::reponse);
     boutonreponse = bouton;
 
     Application->ProcessMessages(ATTENTE);
@@ -174,58 +168,58 @@ void TFenetreComptage::reduitfenetre(TObject*) {
 }
 
 void TFenetreComptage::creationpastill() {
-    // All 42 exist before any is placed, as the eraser expects of a full set.
+    // All 42 exist, hidden, before any shows, as the eraser expects of a full set.
     std::array<TImage*, NB_GOMMETTES + 1> nouvelles{};
     for (int k = 1; k <= NB_GOMMETTES; ++k) {
-        nouvelles[static_cast<std::size_t>(k)] = new TImage(this);
+        const QPoint place = p_.gommettesdispersees ? placegommettetous(k) : placegommette(k);
+        nouvelles[static_cast<std::size_t>(k)] = Nouveau<TImage>(this, {place.x(), place.y(), 15, 15});
+        nouvelles[static_cast<std::size_t>(k)]->Hide();
         gommettes[static_cast<std::size_t>(k)] = nouvelles[static_cast<std::size_t>(k)];
     }
     for (int k = 1; k <= NB_GOMMETTES; ++k) {
         TImage* g = nouvelles[static_cast<std::size_t>(k)];
-        const QPoint place = p_.gommettesdispersees ? placegommettetous(k) : placegommette(k);
-        g->SetParent(this);
-        g->SetBounds(place.x(), place.y(), 15, 15);
+        g->Show();
         g->SetStretch(true);
         g->DragMode = dmAutomatic;
-        g->Picture()->LoadFromFile(QStringLiteral("images\\pastill%1.png").arg(couleurgommette(k)));
+        ChargeImage(g->Picture(), QStringLiteral("images\\pastill%1.png").arg(couleurgommette(k)),
+                    SiEchec::Interrompre);
     }
 }
 
 void TFenetreComptage::creationimages() {
     auto cible = [this](TImage* image) {
         image->SetStretch(true);
-        image->OnDragDrop = [this](TObject* s, TObject* source, int x, int y) { ImageDragDrop(s, source, x, y); };
-        image->OnDragOver = [this](TObject* s, TObject* source, int x, int y, TDragState e, bool& a) {
-            ImageOnDragOver(s, source, x, y, e, a);
-        };
+        image->OnDragDrop = Gestionnaire(this, &TFenetreComptage::ImageDragDrop);
+        image->OnDragOver = Gestionnaire(this, &TFenetreComptage::ImageOnDragOver);
     };
     nombrepanier.assign(static_cast<std::size_t>(p_.nbpaniers), 0);
     for (int k = 1; k <= p_.nbpaniers; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
-        auto* panier = nouveau<TImage>(this, placepanier(k));
+        auto* panier = Nouveau<TImage>(this, placepanier(k));
         paniers.push_back(panier);
         if (page_.premierfichierpanier.isEmpty()) {
-            panier->Picture()->LoadFromFile(page_.fichierspaniers.at(i));
+            ChargeImage(panier->Picture(), page_.fichierspaniers.at(i), SiEchec::Interrompre);
             nombrepanier[i] = page_.nombrespaniers.at(i);
         } else {
-            panier->Picture()->LoadFromFile(page_.premierfichierpanier);
+            ChargeImage(panier->Picture(), page_.premierfichierpanier, SiEchec::Interrompre);
         }
         cible(panier);
     }
-    auto* grande = nouveau<TImage>(this, p_.placegrandeimage);
+    auto* grande = Nouveau<TImage>(this, p_.placegrandeimage);
     grande->SetProportional(true);
     grandeimage = grande;
-    grande->Picture()->LoadFromFile(QStringLiteral("images\\panier12.jpg"));
+    ChargeImage(grande->Picture(), QStringLiteral("images\\panier12.jpg"), SiEchec::Interrompre);
     cible(grande);
     if (!page_.premierfichierpanier.isEmpty()) {
         for (int k = 1; k <= p_.nbpaniers; ++k) {
             const auto i = static_cast<std::size_t>(k - 1);
             if (i >= page_.fichierspaniers.size()) break;
-            paniers[i]->Picture()->LoadFromFile(page_.fichierspaniers[i]);
+            ChargeImage(paniers[i]->Picture(), page_.fichierspaniers[i], SiEchec::Interrompre);
             nombrepanier[i] = page_.nombrespaniers[i];
         }
     }
-    if (!page_.fichiergrandeimage.isEmpty()) grande->Picture()->LoadFromFile(page_.fichiergrandeimage);
+    if (!page_.fichiergrandeimage.isEmpty())
+        ChargeImage(grande->Picture(), page_.fichiergrandeimage, SiEchec::Interrompre);
     // The pictures lie behind the stickers, which were made before them.
     for (int k = 1; k <= NB_GOMMETTES; ++k) gommettes[static_cast<std::size_t>(k)].BringToFront();
     if (p_.nbpaniers > 0) zonenbre();
@@ -234,7 +228,7 @@ void TFenetreComptage::creationimages() {
 void TFenetreComptage::zonenbre() {
     for (int k = 1; k <= p_.nbpaniers; ++k) {
         const QRect r = placepanier(k);
-        auto* zone = nouveau<TSpeedButton>(this, {r.x() + 72, r.y(), 36, 25});
+        auto* zone = Nouveau<TSpeedButton>(this, {r.x() + 72, r.y(), 36, 25});
         zone->SetFlat(true);
         zone->SetTransparent(true);
         zone->SetEnabled(true);
@@ -249,11 +243,11 @@ void TFenetreComptage::ditnbp(int k) {
 }
 
 void TFenetreComptage::gommegomet() {
-    auto* g = nouveau<TImage>(this, {p_.gommegauche, 1, 49, 49});
+    auto* g = Nouveau<TImage>(this, {p_.gommegauche, 1, 49, 49});
     g->SetStretch(true);
     gomme = g;
-    g->Picture()->LoadFromFile(p_.fichiergomme);
-    g->OnClick = [this](TObject* s) { nettoiegommettes(s); };
+    ChargeImage(g->Picture(), p_.fichiergomme, SiEchec::Interrompre);
+    g->OnClick = Gestionnaire(this, &TFenetreComptage::nettoiegommettes);
     // The book remembers where the mouse went down last, on the eraser too.
     g->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int x, int y) {
         etatlivre.sourisx = x;
@@ -262,11 +256,11 @@ void TFenetreComptage::gommegomet() {
 }
 
 void TFenetreComptage::sortie() {
-    auto* s = nouveau<TImage>(this, {p_.placesortie.x(), p_.placesortie.y(), 90, 45});
+    auto* s = Nouveau<TImage>(this, {p_.placesortie.x(), p_.placesortie.y(), 90, 45});
     s->SetStretch(true);
     imagesortie = s;
-    s->Picture()->LoadFromFile(p_.fichiersortie);
-    s->OnClick = [this](TObject* e) { fin(e); };
+    ChargeImage(s->Picture(), p_.fichiersortie, SiEchec::Interrompre);
+    s->OnClick = Gestionnaire(this, &TFenetreComptage::fin);
 }
 
 void TFenetreComptage::nettoiegommettes(TObject*) {

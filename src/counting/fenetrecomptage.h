@@ -10,8 +10,10 @@
 
 #include "regles.h"
 
-#include "platform/controles.h"
+#include "platform/fenetrees.h"
 #include "platform/formes.h"
+#include "platform/graphiques.h"
+#include "platform/saisies.h"
 
 #include <QPoint>
 #include <QRect>

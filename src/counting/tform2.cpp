@@ -2,6 +2,7 @@
 
 #include "book/etat.h"
 #include "book/tform1.h"
+#include "platform/creation.h"
 
 #include "zones/paniers.h"
 #include "zones/repliques.h"
@@ -68,10 +69,7 @@ void TForm2::extrasdepot(TObject* cible, int j) {
     if (panier == 0) return;
     for (int k = 1; k <= static_cast<int>(paniers.size()); ++k) {
         if (k == panier) continue;
-        paniers[static_cast<std::size_t>(k - 1)]->OnDragOver = [this](TObject* s, TObject* src, int x, int y,
-                                                                      TDragState e, bool& a) {
-            NoImageOndragOver(s, src, x, y, e, a);
-        };
+        paniers[static_cast<std::size_t>(k - 1)]->OnDragOver = Gestionnaire(this, &TForm2::NoImageOndragOver);
     }
     const QPoint cadre = cadrenid(j);
     if (TImage* autre = gommettes[static_cast<std::size_t>(partenaire(j))]) {
@@ -85,9 +83,7 @@ void TForm2::extrasdepot(TObject* cible, int j) {
 void TForm2::ouvrepaniers() {
     for (Ref<TImage>& p : paniers) {
         if (!p) continue;
-        p->OnDragOver = [this](TObject* s, TObject* src, int x, int y, TDragState e, bool& a) {
-            ImageOnDragOver(s, src, x, y, e, a);
-        };
+        p->OnDragOver = Gestionnaire(this, &TForm2::ImageOnDragOver);
     }
 }
 

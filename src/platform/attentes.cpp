@@ -177,16 +177,8 @@ EntreesEcartees::~EntreesEcartees() {
     std::erase(regles, &regle_);
 }
 
-bool EnAttente() {
-    return courant().attente > 0;
-}
-
 bool EnGestion() {
     return courant().gestion > 0;
-}
-
-int EntreesRetenues() {
-    return static_cast<int>(courant().retenues.size());
 }
 
 std::chrono::nanoseconds DureeRonde() {

@@ -27,14 +27,11 @@
 // The filter's rule, for one event reaching one object: true when the event
 // has been held (or dropped) and must go no further.
 bool RetenirEntree(QObject* cible, QEvent* evenement);
-bool EnAttente();  // a wait is under way
 // A handler is running. The pointer entering or leaving a control that the
 // handler shows or hides under it is no input: the control notes it, but its
 // OnMouseEnter and OnMouseLeave do not run.
 bool EnGestion();
 void LivrerEntreesRetenues();
-// Events held and not delivered yet, at the current level.
-int EntreesRetenues();
 
 // The event dispatch counts the handlers running, the waits count themselves.
 void EntrerGestion();

@@ -20,11 +20,9 @@ class QKeyEvent;
 // ---- Font -------------------------------------------------------------------
 class TFont {
 public:
-    const QString& Name() const { return nom_; }
     int Size() const;  // points
     int Height() const { return -pixels_; }
     TColor Color() const { return couleur_; }
-    bool Bold() const { return gras_; }
 
     void SetName(const QString& nom);
     void SetSize(int points);     // points at 96 dpi: 16 pt = 21 px
@@ -96,7 +94,6 @@ public:
     void Hide() { SetVisible(false); }
     bool Enabled() const { return actif_; }
     void SetEnabled(bool actif);
-    TCursor Cursor() const { return curseur_; }
     void SetCursor(TCursor curseur);
 
     void BringToFront();
@@ -107,7 +104,6 @@ public:
     bool Freed() const { return libere_; }
 
     TFont& Font() { return police_; }
-    bool ParentFont() const { return policeParent_; }
 
     TColor Color() const { return couleur_; }
     void SetColor(TColor couleur);

@@ -73,3 +73,25 @@ QString CauseSysteme(int numero) {
             return QStringLiteral("Erreur système n°%1.").arg(numero);
     }
 }
+
+QString MessageEntreeSortie(int numero) {
+    switch (numero) {
+        case ENOENT:
+        case ENOTDIR:
+            return QStringLiteral("Fichier introuvable");
+        case ENAMETOOLONG:
+        case EINVAL:
+            return QStringLiteral("Nom de fichier incorrect");
+        case EMFILE:
+        case ENFILE:
+            return QStringLiteral("Trop de fichiers ouverts");
+        case EACCES:
+        case EPERM:
+        case EISDIR:
+            return QStringLiteral("Accès au fichier refusé");
+        case EFBIG:
+            return QStringLiteral("Fichier trop volumineux");
+        default:
+            return QStringLiteral("Erreur E/S %1").arg(numero);
+    }
+}

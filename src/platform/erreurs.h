@@ -40,6 +40,14 @@ class EListError : public Exception {
 class EAccessViolation : public Exception {
     using Exception::Exception;
 };
+// A file read whole could not be opened or read: its message is the cause
+// alone, in the platform's words ("Fichier introuvable", "Accès au fichier
+// refusé", ...; see MessageEntreeSortie).
+class EInOutError : public Exception {
+public:
+    EInOutError(int numero, QString message) : Exception(std::move(message)), ErrorCode(numero) {}
+    int ErrorCode;  // the system's error number
+};
 
 // The platform's French messages.
 QString MessageOuvertureImpossible(const QString& chemin, const QString& cause);
@@ -57,3 +65,5 @@ QString MessageIndiceHorsLimites(int indice);
 QString MessageErreurInterne(const std::exception& erreur);
 // The French text of a system error number (errno), as a cause for the messages above.
 QString CauseSysteme(int numero);
+// The message of the input/output error for a system error number (errno).
+QString MessageEntreeSortie(int numero);

@@ -57,7 +57,6 @@ void TPanel::paintEvent(QPaintEvent*) {
 
 TBitBtn::TBitBtn(QWidget* AOwner) : TWinControl(AOwner) {
     setGeometry(0, 0, 75, 25);
-    glyphe_.OnChange = [this] { update(); };
 }
 
 void TBitBtn::SetCaption(const QString& titre) {

@@ -43,14 +43,12 @@ public:
     explicit TBitBtn(QWidget* AOwner);
     const QString& Caption() const { return titre_; }
     void SetCaption(const QString& titre);
-    TPicture* Glyph() { return &glyphe_; }
     int Margin = -1;
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    TPicture glyphe_;
     QString titre_;
 };
 

@@ -3,7 +3,7 @@
 // 19-pixel caption), 19 pixels less high with a main menu.
 #pragma once
 
-#include "controles.h"
+#include "controle.h"
 #include "menus.h"
 
 #include <QEventLoop>
@@ -35,7 +35,6 @@ public:
     void SetClientSize(int largeur, int hauteur);
     // The window's menu bar, above its client area (which is 19 pixels less
     // high for it); nullptr takes it away.
-    TMainMenu* Menu() const { return menu_.data(); }
     void SetMenu(TMainMenu* menu);
     int HauteurMenu() const { return menu_ ? HauteurBarreMenu : 0; }
 

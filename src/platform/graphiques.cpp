@@ -70,7 +70,7 @@ void TImage::paintEvent(QPaintEvent*) {
 
 // ---- Label ----------------------------------------------------------------------------
 
-TLabel::TLabel(QWidget* AOwner) : TControl(AOwner) {
+TLabel::TLabel(QWidget* AOwner, Taille taille) : TControl(AOwner), autoTaille_(taille == TailleAuto) {
     setGeometry(0, 0, 65, 13);
     setAttribute(Qt::WA_OpaquePaintEvent, !transparent_);
     if (auto* forme = dynamic_cast<TForm*>(AOwner)) couleur_ = forme->Color();

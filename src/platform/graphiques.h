@@ -14,7 +14,6 @@ public:
     void SetStretch(bool v);
     bool Proportional() const { return proportionnel_; }
     void SetProportional(bool v);
-    bool Transparent() const { return transparent_; }
     void SetTransparent(bool v);
 
 protected:
@@ -32,14 +31,16 @@ private:
 
 class TLabel : public TControl {
 public:
-    explicit TLabel(QWidget* AOwner);
+    // TailleFixe: the label keeps the size it is given rather than sizing
+    // itself to its caption (AutoSize false from the start).
+    enum Taille { TailleAuto, TailleFixe };
+    explicit TLabel(QWidget* AOwner, Taille taille = TailleAuto);
     const QString& Caption() const { return titre_; }
     void SetCaption(const QString& titre);
     bool AutoSize() const { return autoTaille_; }
     void SetAutoSize(bool v);
     bool WordWrap() const { return retour_; }
     void SetWordWrap(bool v);
-    bool Transparent() const { return transparent_; }
     void SetTransparent(bool v);
 
 protected:
@@ -62,7 +63,6 @@ public:
     TPicture* Glyph() { return &glyphe_; }
     bool Flat() const { return plat_; }
     void SetFlat(bool v);
-    bool Transparent() const { return transparent_; }
     void SetTransparent(bool v);
 
 protected:

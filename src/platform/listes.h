@@ -11,8 +11,8 @@
 #include <vector>
 
 // ---- Component list -------------------------------------------------------------
-// Holds components; with OwnsObjects, an object removed from the list, or
-// left in it when the list is destroyed, is freed.
+// Holds components; an owning list (the default) frees an object removed from
+// it, or left in it when the list is destroyed.
 class TComponentList {
 public:
     explicit TComponentList(bool possede = true) : possede_(possede) {}
@@ -20,9 +20,8 @@ public:
     TComponentList(const TComponentList&) = delete;
     TComponentList& operator=(const TComponentList&) = delete;
 
-    bool OwnsObjects() const { return possede_; }
     int Add(QObject* objet);
-    // Removes the object and, with OwnsObjects, frees it; returns its former
+    // Removes the object and, in an owning list, frees it; returns its former
     // index, or -1 (nothing happens) when it is not in the list.
     int Remove(QObject* objet);
     int IndexOf(QObject* objet) const;

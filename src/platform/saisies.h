@@ -17,7 +17,6 @@ class TMaskEdit : public TWinControl {
 public:
     explicit TMaskEdit(QWidget* AOwner);
 
-    const QString& EditMask() const { return masque_; }
     void SetEditMask(const QString& masque);  // clears the field
     const QString& Text() const { return texte_; }
     void SetText(const QString& texte);

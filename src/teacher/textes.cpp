@@ -2,30 +2,6 @@
 
 #include "platform/chemins.h"
 
-#include <cerrno>
-
-QString MessageEntreeSortie(int numero) {
-    switch (numero) {
-        case ENOENT:
-        case ENOTDIR:
-            return QStringLiteral("Fichier introuvable");
-        case ENAMETOOLONG:
-        case EINVAL:
-            return QStringLiteral("Nom de fichier incorrect");
-        case EMFILE:
-        case ENFILE:
-            return QStringLiteral("Trop de fichiers ouverts");
-        case EACCES:
-        case EPERM:
-        case EISDIR:
-            return QStringLiteral("Accès au fichier refusé");
-        case EFBIG:
-            return QStringLiteral("Fichier trop volumineux");
-        default:
-            return QStringLiteral("Erreur E/S %1").arg(numero);
-    }
-}
-
 namespace {
 
 [[noreturn]] void echec(int numero) {

@@ -7,17 +7,6 @@
 #include <QByteArray>
 #include <QString>
 
-// The platform's input/output error: its message is the cause alone, in the
-// platform's words ("Fichier introuvable", "Accès au fichier refusé", ...).
-class EInOutError : public Exception {
-public:
-    EInOutError(int numero, QString message) : Exception(std::move(message)), ErrorCode(numero) {}
-    int ErrorCode;  // the system's error number
-};
-
-// The message of the input/output error for a system error number (errno).
-QString MessageEntreeSortie(int numero);
-
 // Reads a data file ("documents\\objectifs.txt") whole. Only a regular file of
 // at most TAILLE_MAX_TEXTE bytes is a teaching text: a named pipe or a device
 // in its place is refused (access refused) without waiting, a larger file

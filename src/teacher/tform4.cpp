@@ -1,9 +1,10 @@
 #include "teacher/tform4.h"
 
-#include "book/construction.h"
 #include "book/etat.h"
 #include "book/tform1.h"
 #include "platform/application.h"
+#include "platform/chargeimage.h"
+#include "platform/creation.h"
 #include "teacher/choix.h"
 #include "teacher/textes.h"
 
@@ -52,8 +53,8 @@ TForm4::TForm4() {
     construitmenu();
     SetBounds(0, 0, 419, 563);
     construitcontroles();
-    OnCreate = GESTIONNAIRE(FormCreate);
-    OnClose = GESTIONNAIRE(FormClose);
+    OnCreate = Gestionnaire(this, &TForm4::FormCreate);
+    OnClose = Gestionnaire(this, &TForm4::FormClose);
 }
 
 void TForm4::construitmenu() {
@@ -65,30 +66,32 @@ void TForm4::construitmenu() {
         return i;
     };
     // "Pedagogia" runs its handler each time its drop-down opens.
-    auto* Pdagogie1 = item(QStringLiteral("Pedagogia"), GESTIONNAIRE(Pdagogie1Click));
-    Pdagogie1->Add(item(QStringLiteral("Objectius"), GESTIONNAIRE(Objectifs1Click)));
-    Pdagogie1->Add(item(QStringLiteral("Estructura del llibre"), GESTIONNAIRE(Structuredulivre1Click)));
-    MiseenoeuvreenGS1 = item(QStringLiteral("Aplicació en oeuvre en GS"), GESTIONNAIRE(Miseenoeuvre1Click));
+    auto* Pdagogie1 = item(QStringLiteral("Pedagogia"), Gestionnaire(this, &TForm4::Pdagogie1Click));
+    Pdagogie1->Add(item(QStringLiteral("Objectius"), Gestionnaire(this, &TForm4::Objectifs1Click)));
+    Pdagogie1->Add(item(QStringLiteral("Estructura del llibre"), Gestionnaire(this, &TForm4::Structuredulivre1Click)));
+    MiseenoeuvreenGS1 =
+        item(QStringLiteral("Aplicació en oeuvre en GS"), Gestionnaire(this, &TForm4::Miseenoeuvre1Click));
     Pdagogie1->Add(MiseenoeuvreenGS1);
-    Pdagogie1->Add(item(QStringLiteral("Eines"), GESTIONNAIRE(Outils1Click)));
-    Pdagogie1->Add(item(QStringLiteral("Produccions dels nens i nenes"), GESTIONNAIRE(Productionsdenfants1Click)));
-    Choixdulivre1 = item(QStringLiteral("Tria del llibre"), GESTIONNAIRE(Choixdulivre1Click));
+    Pdagogie1->Add(item(QStringLiteral("Eines"), Gestionnaire(this, &TForm4::Outils1Click)));
+    Pdagogie1->Add(
+        item(QStringLiteral("Produccions dels nens i nenes"), Gestionnaire(this, &TForm4::Productionsdenfants1Click)));
+    Choixdulivre1 = item(QStringLiteral("Tria del llibre"), Gestionnaire(this, &TForm4::Choixdulivre1Click));
     Choixdulivre1->SetDefault(true);
     Rsultats1 = item(QStringLiteral("Résultats"), {});
     Rsultats1->SetEnabled(false);
-    Retouraulivre1 = item(QStringLiteral("Retorn al llibre"), GESTIONNAIRE(Retouraulivre1Click));
+    Retouraulivre1 = item(QStringLiteral("Retorn al llibre"), Gestionnaire(this, &TForm4::Retouraulivre1Click));
     for (TMenuItem* i : {Pdagogie1, Choixdulivre1, Rsultats1, Retouraulivre1}) MainMenu1->Items()->Add(i);
     SetMenu(MainMenu1);
 }
 
 void TForm4::construitcontroles() {
     auto image = [this](const ImageEnseignant& e) {
-        auto* i = Nouveau<TImage>(this, e.gauche, e.haut, e.largeur, e.hauteur);
-        i->Picture()->LoadFromFile(QLatin1String(e.ressource), e.affichage());
+        auto* i = Nouveau<TImage>(this, {e.gauche, e.haut, e.largeur, e.hauteur});
+        ChargeImage(i->Picture(), QLatin1String(e.ressource), SiEchec::Interrompre, e.affichage());
         return i;
     };
     auto titre = [this](int gauche, int haut, const QString& texte) {
-        auto* l = NouveauLabel(this, gauche, haut, 0, 0, true);
+        auto* l = Nouveau<TLabel>(this, {gauche, haut, 0, 0});
         policemarine(l->Font());
         l->SetTransparent(true);
         l->SetCaption(texte);
@@ -106,7 +109,7 @@ void TForm4::construitcontroles() {
     Image3->SetProportional(true);
     Image3->Hide();
 
-    infononchoix = NouveauLabel(this, 16, 408, 389, 33, false);
+    infononchoix = Nouveau<TLabel>(this, {16, 408, 389, 33}, TLabel::TailleFixe);
     policemarine(infononchoix->Font());
     // Opaque, in the colour of the choice above it: laid over the children's
     // work, the note stays readable.
@@ -117,22 +120,22 @@ void TForm4::construitcontroles() {
         QStringLiteral("Si no se selecciona cap opció, el programa escull una de les possibilitats a l'atzar"));
     infononchoix->Hide();
 
-    choixlivre = Nouveau<TRadioGroup>(this, 16, 16, 385, 377);
+    choixlivre = Nouveau<TRadioGroup>(this, {16, 16, 385, 377});
     policemarine(choixlivre->Font());
     choixlivre->SetCaption(QStringLiteral("Tria de les pàgines del llibre, per fer obrir successivament :"));
     for (const char* i : ITEMS_CHOIX) choixlivre->Items()->Add(QString::fromUtf8(i));
     choixlivre->Hide();
 
-    Memo1 = Nouveau<TMemo>(this, 0, 32, 409, 473);
+    Memo1 = Nouveau<TMemo>(this, {0, 32, 409, 473});
     Memo1->Hide();
 
-    finselec = Nouveau<TButton>(this, 16, 448, 385, 41);
+    finselec = Nouveau<TButton>(this, {16, 448, 385, 41});
     finselec->Font().SetName(QStringLiteral("MS Sans Serif"));
     finselec->Font().SetHeight(-15);
     finselec->Font().SetBold(true);
     finselec->Font().SetColor(clRed);
     finselec->SetCaption(QStringLiteral("Clica aquí un cop feta la selecció."));
-    finselec->OnClick = GESTIONNAIRE(finselecClick);
+    finselec->OnClick = Gestionnaire(this, &TForm4::finselecClick);
     finselec->Hide();
 
     // Tab order: the choice, its button, then the memo.

@@ -4,9 +4,12 @@
 // resource's order, which is also their stacking order (bottom to top).
 #pragma once
 
-#include "platform/controles.h"
+#include "platform/fenetrees.h"
 #include "platform/formes.h"
+#include "platform/graphiques.h"
 #include "platform/images.h"
+#include "platform/menus.h"
+#include "platform/saisies.h"
 
 #include <vector>
 

@@ -1,8 +1,9 @@
 #include "teacher/tform8.h"
 
-#include "book/construction.h"
 #include "book/parole.h"
 #include "book/tform1.h"
+#include "platform/chargeimage.h"
+#include "platform/creation.h"
 
 #include "zones/repliques.h"
 
@@ -10,17 +11,13 @@ Ref<TForm8> Form8;
 
 namespace {
 
-// A picture of the help window: created and held, placed, loaded, shown,
-// stretched, then its cursor and its click, in that order, so that a file
-// that fails to load leaves the control placed and empty, and nothing after
-// it is built.
+// A picture of the help window: created, held, loaded, shown, stretched,
+// then its cursor and its click.
 void imageaide(TForm8* fenetre, Ref<TImage>& ref, int gauche, int haut, int largeur, int hauteur,
                const QString& fichier, TCursor curseur, TNotifyEvent clic) {
-    auto* image = new TImage(fenetre);
-    image->SetParent(fenetre);
+    auto* image = Nouveau<TImage>(fenetre, {gauche, haut, largeur, hauteur});
     ref = image;
-    image->SetBounds(gauche, haut, largeur, hauteur);
-    image->Picture()->LoadFromFile(fichier, Affichage::etiree(QSize(largeur, hauteur)));
+    ChargeImage(image->Picture(), fichier, SiEchec::Interrompre, Affichage::etiree(QSize(largeur, hauteur)));
     image->SetVisible(true);
     image->SetStretch(true);
     image->SetCursor(curseur);
@@ -36,9 +33,9 @@ TForm8::TForm8() {
     SetColor(clBtnFace);
     Font().SetName(QStringLiteral("MS Sans Serif"));
     Font().SetHeight(-11);
-    OnCreate = GESTIONNAIRE(FormCreate);
-    OnActivate = GESTIONNAIRE(FormActivate);
-    OnClose = GESTIONNAIRE(FormClose);
+    OnCreate = Gestionnaire(this, &TForm8::FormCreate);
+    OnActivate = Gestionnaire(this, &TForm8::FormActivate);
+    OnClose = Gestionnaire(this, &TForm8::FormClose);
 }
 
 void TForm8::FormCreate(TObject*) {
@@ -53,40 +50,35 @@ void TForm8::FormActivate(TObject*) {
     // at its own size, for its top strip) stretched to the window.
     imageaide(this, fond, 0, 0, 370, 570, QStringLiteral("images\\fond.png"), crDefault, {});
     imageaide(this, aidecoin, 10, 10, 137, 177, QStringLiteral("images\\icotournpag.png"), crHelp,
-              GESTIONNAIRE(coinOnclick));
+              Gestionnaire(this, &TForm8::coinOnclick));
     imageaide(this, aideeclore, 10, 197, 137, 177, QStringLiteral("images\\eclore.png"), crHelp,
-              GESTIONNAIRE(ecloreOnclick));
+              Gestionnaire(this, &TForm8::ecloreOnclick));
     imageaide(this, aidenumpag, 10, 384, 137, 177, QStringLiteral("images\\numpag.png"), crHelp,
-              GESTIONNAIRE(numOnclick));
+              Gestionnaire(this, &TForm8::numOnclick));
     imageaide(this, sortie, 270, 10, 90, 45, QStringLiteral("images\\icoext.png"), crHandPoint,
-              GESTIONNAIRE(sortieOnclick));
+              Gestionnaire(this, &TForm8::sortieOnclick));
 
-    auto* nombre = new TLabel(this);
-    nombre->SetParent(this);
+    auto* nombre = Nouveau<TLabel>(this, {180, 540, 40, 50}, TLabel::TailleFixe);
     label93 = nombre;
-    nombre->SetAutoSize(false);
     nombre->SetCaption(QStringLiteral("93"));
     nombre->Font().SetColor(clRed);
     nombre->Font().SetSize(16);
-    nombre->SetBounds(180, 540, 40, 50);
     nombre->SetTransparent(true);
     nombre->SetVisible(true);
     nombre->SetCursor(crHelp);
-    nombre->OnClick = GESTIONNAIRE(dire93);
+    nombre->OnClick = Gestionnaire(this, &TForm8::dire93);
 
     zonenbre();
 }
 
 void TForm8::zonenbre() {
-    auto* bouton = new TSpeedButton(this);
-    bouton->SetParent(this);
+    auto* bouton = Nouveau<TSpeedButton>(this, {68, 538, 15, 15});
     bouton5 = bouton;
     bouton->SetFlat(true);
     bouton->SetCaption(QString());
-    bouton->SetBounds(68, 538, 15, 15);
     bouton->SetVisible(true);
     bouton->SetTransparent(true);
-    bouton->OnClick = GESTIONNAIRE(dire5);
+    bouton->OnClick = Gestionnaire(this, &TForm8::dire5);
 }
 
 void TForm8::FormClose(TObject*, TCloseAction& Action) {

@@ -4,8 +4,8 @@
 // are built by code when it first becomes active.
 #pragma once
 
-#include "platform/controles.h"
 #include "platform/formes.h"
+#include "platform/graphiques.h"
 
 class TForm8 : public TForm {
 public:

@@ -4,7 +4,6 @@
 #include "soutien/banc.h"
 
 #include "platform/application.h"
-#include "platform/controles.h"
 #include "platform/formes.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,10 @@
 #include "fenetre.h"
 
 #include "platform/application.h"
-#include "platform/controles.h"
+#include "platform/fenetrees.h"
 #include "platform/formes.h"
+#include "platform/graphiques.h"
+#include "platform/listes.h"
 
 #include <gtest/gtest.h>
 #include <QTest>

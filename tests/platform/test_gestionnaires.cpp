@@ -3,6 +3,10 @@
 // goes away, errors raised inside the toolkit, the face of speed buttons.
 #include "fenetre.h"
 
+#include "platform/fenetrees.h"
+#include "platform/graphiques.h"
+#include "platform/listes.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QTimer>

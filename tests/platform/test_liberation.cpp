@@ -4,6 +4,8 @@
 #include "soutien/banc.h"
 
 #include "platform/formes.h"
+#include "platform/menus.h"
+#include "platform/saisies.h"
 
 #include <QPointer>
 

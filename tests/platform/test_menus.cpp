@@ -2,6 +2,9 @@
 // opening runs a handler, a default item in bold, a disabled item.
 #include "fenetre.h"
 
+#include "platform/graphiques.h"
+#include "platform/menus.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>

@@ -2,6 +2,9 @@
 // the windows' key handlers and teachers' menus rely on.
 #include "fenetre.h"
 
+#include "platform/fenetrees.h"
+#include "platform/saisies.h"
+
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
