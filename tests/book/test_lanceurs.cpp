@@ -11,7 +11,8 @@
 
 namespace {
 
-// The hooks as the tests' program set them, put back after each test.
+// The hooks as the tests' program set them, put back after each test by
+// the bench.
 class Crochets : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -19,8 +20,6 @@ protected:
         ASSERT_TRUE(Form1);
         banc.Vider();
     }
-    void TearDown() override { lanceurs() = sauves; }
-    Lanceurs sauves = lanceurs();
     Banc banc;
 };
 

@@ -4,25 +4,20 @@
 // window are tested with the book's real pages, in the integration tests.)
 #include "aides.h"
 
-#include "book/lanceurs.h"
 #include "book/parole.h"
 
 #include <QTimer>
 
 namespace {
 
+// The counting windows hooked to the book as the program hooks them (the
+// bench puts the hooks back after the test).
 class Ensemble : public Comptage {
 protected:
     void SetUp() override {
         Comptage::SetUp();
-        sauves = lanceurs();
         installecomptage();
     }
-    void TearDown() override {
-        lanceurs() = sauves;
-        Comptage::TearDown();
-    }
-    Lanceurs sauves;
 };
 
 TEST_F(Ensemble, LesBoutonsDuLivreOuvrentUneNouvelleFenetreAChaqueClic) {

@@ -3,6 +3,7 @@
 // closes, the book takes no input meanwhile, and a missing picture stops the
 // building there with one error while the window can still be closed.
 #include "soutien/livre.h"
+#include "soutien/modale.h"
 
 #include "book/etat.h"
 #include "book/tform1.h"
@@ -13,7 +14,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -39,25 +39,10 @@ protected:
 
     // Clicks "Ajuda nens" and runs pendant inside the help window's modal
     // loop; returns when the book's handler has returned.
-    void OuvrirAide(const std::function<void(TForm8*)>& pendant) {
-        // The help window is looked for at each turn of the event loop: the
-        // click's own pumping comes before the window's modal loop.
-        bool fait = false;
-        QTimer sonde;
-        sonde.setInterval(0);
-        QObject::connect(&sonde, &QTimer::timeout, [&] {
-            TForm8* aide = Form8.get();
-            if (fait || !aide || !aide->Modal() || !aide->isActiveWindow()) return;
-            fait = true;
-            sonde.stop();
-            pendant(aide);
-            if (Form8.get() == aide) aide->Close();  // the close box
-        });
-        sonde.start();
-        Banc::Cliquer(Form1.get(), BOUTON_AIDE);
-        sonde.stop();
-        Banc::Pomper();
-        ASSERT_TRUE(fait) << "no help window opened";
+    static void OuvrirAide(const std::function<void(TForm8*)>& pendant) {
+        const Modale m = DansLaModale<TForm8>(
+            Form8, [] { Banc::Cliquer(Form1.get(), BOUTON_AIDE); }, pendant);
+        ASSERT_TRUE(m.atteinte) << "no help window opened";
     }
 
     Banc banc;

@@ -1,13 +1,12 @@
 // The bench where the book meets the windows above it: the answer loop's
 // bench with the counting, teacher and help windows hooked as the program
-// hooks them, the drag cursor, and a probe that acts inside a modal
-// window's loop.
+// hooks them, and the drag cursor.
 #pragma once
 
+#include "soutien/modale.h"
 #include "soutien/reponse.h"
 
 #include "book/etat.h"
-#include "book/lanceurs.h"
 #include "counting/fenetrecomptage.h"
 #include "counting/fenetrescouleur.h"
 #include "counting/installation.h"
@@ -29,7 +28,6 @@ class Integration : public LivreReponse {
 protected:
     void SetUp() override {
         LivreReponse::SetUp();
-        sauves = lanceurs();
         installecomptage();
         installeenseignant();
     }
@@ -40,7 +38,6 @@ protected:
             if (dynamic_cast<TForm*>(w) && w != Form1.get()) ouvertes << w;
         for (const QPointer<QWidget>& w : ouvertes) delete w.data();
         Banc::Pomper();
-        lanceurs() = sauves;
         LivreReponse::TearDown();
     }
 
@@ -62,31 +59,4 @@ protected:
         const QCursor* c = QApplication::overrideCursor();
         return c && c->shape() == Qt::DragMoveCursor;
     }
-
-    // Runs `declencheur` (a click that opens a modal window), and, inside
-    // the modal loop of the first modal window of kind T it opens, runs
-    // `pendant`; then closes that window by its close box if still open.
-    // Returns whether the modal window was reached.
-    template <class T>
-    static bool DansLaModale(Ref<T>& variable, const std::function<void()>& declencheur,
-                             const std::function<void(T*)>& pendant) {
-        bool fait = false;
-        QTimer sonde;
-        sonde.setInterval(0);
-        QObject::connect(&sonde, &QTimer::timeout, [&] {
-            T* f = variable.get();
-            if (fait || !f || !f->Modal() || !f->isVisible()) return;
-            fait = true;
-            sonde.stop();
-            pendant(f);
-            if (variable.get() == f && !f->Freed()) f->Close();
-        });
-        sonde.start();
-        declencheur();
-        sonde.stop();
-        Banc::Pomper();
-        return fait;
-    }
-
-    Lanceurs sauves;
 };

@@ -111,7 +111,8 @@ TEST_F(Cabuda, LesFinestresDelDocentIDAjuda) {
     TForm4* docent = OuvrirPar(BOUTON_ENSEIGNANT, Form4);
     ToutCabe(docent, "teacher window");
     const bool aide = DansLaModale<TForm8>(
-        Form8, [] { Cliquer(BOUTON_AIDE); }, [](TForm8* f) { ToutCabe(f, "help window"); });
+                          Form8, [] { Cliquer(BOUTON_AIDE); }, [](TForm8* f) { ToutCabe(f, "help window"); })
+                          .atteinte;
     EXPECT_TRUE(aide);
 }
 
@@ -120,12 +121,13 @@ TEST_F(Cabuda, LesFinestresPerComptar) {
     Demarrer(0);
     ASSERT_TRUE(AllerA(2));
     const bool oeufs = DansLaModale<TForm2>(
-        Form2, [] { Cliquer(BOUTON_OEUFS); },
-        [&](TForm2* f) {
-            ToutCabe(f, "egg window");
-            Taper(f, QStringLiteral("3\r"));  // twelve eggs on page 2
-            ToutCabe(f, "egg window, grown");
-        });
+                           Form2, [] { Cliquer(BOUTON_OEUFS); },
+                           [&](TForm2* f) {
+                               ToutCabe(f, "egg window");
+                               Taper(f, QStringLiteral("3\r"));  // twelve eggs on page 2
+                               ToutCabe(f, "egg window, grown");
+                           })
+                           .atteinte;
     EXPECT_TRUE(oeufs);
     ASSERT_TRUE(AllerA(3));
     for (QPoint bouton : {BOUTON_JAUNE, BOUTON_BLEU, BOUTON_ROUGE, BOUTON_TOUS}) {

@@ -92,18 +92,19 @@ TEST_F(Comptage, LeBoutonOeufOuvreLaFenetreModaleQuiBloqueLeLivre) {
         banc.Vider();
         QString juste;
         const bool atteinte = DansLaModale<TForm2>(
-            Form2, [] { Cliquer(BOUTON_OEUFS); },
-            [&](TForm2* f) {
-                juste = f->reponsejuste();
-                EXPECT_FALSE(Form1->oeufs.txtcachecombien->Visible()) << "page " << page;
-                EXPECT_FALSE(Form1->oeufs.cherchesitxt->Visible()) << "page " << page;
-                Cliquer(COIN_DROIT);
-                Cliquer(BOUTON_OEUFS);
-                Cliquer(BOUTON_ENSEIGNANT);
-                EXPECT_EQ(Form2.get(), f) << "page " << page;
-                EXPECT_FALSE(Form4) << "page " << page;
-                EXPECT_EQ(etatlivre.numpage, page);
-            });
+                                  Form2, [] { Cliquer(BOUTON_OEUFS); },
+                                  [&](TForm2* f) {
+                                      juste = f->reponsejuste();
+                                      EXPECT_FALSE(Form1->oeufs.txtcachecombien->Visible()) << "page " << page;
+                                      EXPECT_FALSE(Form1->oeufs.cherchesitxt->Visible()) << "page " << page;
+                                      Cliquer(COIN_DROIT);
+                                      Cliquer(BOUTON_OEUFS);
+                                      Cliquer(BOUTON_ENSEIGNANT);
+                                      EXPECT_EQ(Form2.get(), f) << "page " << page;
+                                      EXPECT_FALSE(Form4) << "page " << page;
+                                      EXPECT_EQ(etatlivre.numpage, page);
+                                  })
+                                  .atteinte;
         ASSERT_TRUE(atteinte) << "page " << page;
         EXPECT_FALSE(Form2) << "page " << page;
         EXPECT_EQ(juste, QLatin1String(oeufs)) << "page " << page;
@@ -213,16 +214,17 @@ TEST_F(Comptage, LaFenetreOeufsPendantLaQuestion) {
     Demarrer(0);
     OuvrirPanneau(4);
     const bool atteinte = DansLaModale<TForm2>(
-        Form2, [] { Cliquer(BOUTON_OEUFS); },
-        [&](TForm2* f) {
-            // The book's answer (three chicks on page 5), wrong for the ten eggs.
-            Taper(f, QStringLiteral("3\r"));
-            EXPECT_EQ(f->nbfautes(), 1);
-            EXPECT_EQ(etatreponse.repclavier, 0);
-            Cliquer(OK);  // the book is blocked
-            EXPECT_EQ(etatlivre.numpage, 4);
-            EXPECT_EQ(etatreponse.nberreurs, 0);
-        });
+                              Form2, [] { Cliquer(BOUTON_OEUFS); },
+                              [&](TForm2* f) {
+                                  // The book's answer (three chicks on page 5), wrong for the ten eggs.
+                                  Taper(f, QStringLiteral("3\r"));
+                                  EXPECT_EQ(f->nbfautes(), 1);
+                                  EXPECT_EQ(etatreponse.repclavier, 0);
+                                  Cliquer(OK);  // the book is blocked
+                                  EXPECT_EQ(etatlivre.numpage, 4);
+                                  EXPECT_EQ(etatreponse.nberreurs, 0);
+                              })
+                              .atteinte;
     ASSERT_TRUE(atteinte);
     ASSERT_TRUE(Form1->reponse.panneaureponse);
     banc.Vider();
@@ -265,21 +267,22 @@ TEST_F(Comptage, UneGommetteDeLaFenetreOeufsNeVaPasSurLeLivre) {
     const auto eclos = etatlivre.oeufeclos;
     const int trouves = etatlivre.nbrtrouves;
     const bool atteinte = DansLaModale<TForm2>(
-        Form2, [] { Cliquer(BOUTON_OEUFS); },
-        [&](TForm2* f) {
-            Agrandir(f);
-            // Moved over the right-hand page, off the nest.
-            f->SetLeft(Form1->Left() + 420);
-            Banc::Pomper();
-            banc.Vider();
-            const QPoint avant = f->gommettes[1]->geometry().topLeft();
-            bool accepte = true;
-            Banc::Glisser(f, Centre(f->gommettes[1].get()), Form1->oeufs.nidoeufs.get(), {100, 100},
-                          [&] { accepte = CurseurAccepte(); });
-            EXPECT_FALSE(accepte);
-            EXPECT_EQ(f->gommettes[1]->geometry().topLeft(), avant);
-            EXPECT_TRUE(banc.cues.isEmpty()) << banc.cues.join(' ').toStdString();
-        });
+                              Form2, [] { Cliquer(BOUTON_OEUFS); },
+                              [&](TForm2* f) {
+                                  Agrandir(f);
+                                  // Moved over the right-hand page, off the nest.
+                                  f->SetLeft(Form1->Left() + 420);
+                                  Banc::Pomper();
+                                  banc.Vider();
+                                  const QPoint avant = f->gommettes[1]->geometry().topLeft();
+                                  bool accepte = true;
+                                  Banc::Glisser(f, Centre(f->gommettes[1].get()), Form1->oeufs.nidoeufs.get(),
+                                                {100, 100}, [&] { accepte = CurseurAccepte(); });
+                                  EXPECT_FALSE(accepte);
+                                  EXPECT_EQ(f->gommettes[1]->geometry().topLeft(), avant);
+                                  EXPECT_TRUE(banc.cues.isEmpty()) << banc.cues.join(' ').toStdString();
+                              })
+                              .atteinte;
     ASSERT_TRUE(atteinte);
     EXPECT_EQ(etatlivre.oeufeclos, eclos);
     EXPECT_EQ(etatlivre.nbrtrouves, trouves);

@@ -169,14 +169,16 @@ TEST_F(Fenetres, LAideBloqueUneFenetreDeCouleurOuverte) {
     const QString vide = jaune->editreponse->Text();
     banc.Vider();
     const bool atteinte = DansLaModale<TForm8>(
-        Form8, [] { Cliquer(BOUTON_AIDE); },
-        [&](TForm8*) {
-            Taper(jaune, juste + QLatin1Char('\r'));
-            Banc::Cliquer(jaune, Centre(jaune->boutonreponse.get()));
-            EXPECT_TRUE(jaune) << "the colour window is still there";
-            EXPECT_TRUE(jaune && jaune->editreponse->Text() == vide) << "no key reached the colour window";
-            EXPECT_TRUE(banc.cues.isEmpty()) << banc.cues.join(' ').toStdString();
-        });
+                              Form8, [] { Cliquer(BOUTON_AIDE); },
+                              [&](TForm8*) {
+                                  Taper(jaune, juste + QLatin1Char('\r'));
+                                  Banc::Cliquer(jaune, Centre(jaune->boutonreponse.get()));
+                                  EXPECT_TRUE(jaune) << "the colour window is still there";
+                                  EXPECT_TRUE(jaune && jaune->editreponse->Text() == vide)
+                                      << "no key reached the colour window";
+                                  EXPECT_TRUE(banc.cues.isEmpty()) << banc.cues.join(' ').toStdString();
+                              })
+                              .atteinte;
     ASSERT_TRUE(atteinte);
     EXPECT_FALSE(Form8);
     ASSERT_TRUE(jaune);

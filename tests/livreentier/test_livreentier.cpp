@@ -9,6 +9,7 @@
 #include "soutien/chemins.h"
 #include "soutien/livre.h"
 #include "soutien/menus.h"
+#include "soutien/modale.h"
 #include "soutien/oeufs.h"
 
 #include "book/etat.h"
@@ -88,32 +89,14 @@ protected:
     }
 
     // Runs `pendant` inside the modal loop of the window `modale` names once
-    // it shows, opened by a click at `point` of the book; returns when the
-    // book's handler has returned.
+    // it shows, opened by a click at `point` of the book; `pendant` closes it.
     template <class T>
-    void DansLaModale(Ref<T>& modale, QPoint point, const std::function<void(T*)>& pendant) {
-        bool fait = false;
-        QTimer sonde;
-        sonde.setInterval(0);
-        QObject::connect(&sonde, &QTimer::timeout, [&] {
-            T* f = modale.get();
-            if (fait || !f || !f->Modal() || !f->isVisible()) return;
-            fait = true;
-            sonde.stop();
-            // A window builds its controls when it is first activated, which
-            // the X server reports some time after the showing.
-            EXPECT_TRUE(QTest::qWaitForWindowActive(f));
-            pendant(f);
-            if (modale.get() == f) {
-                ADD_FAILURE() << "the modal window stayed open";
-                f->Close();
-            }
-        });
-        sonde.start();
-        Cliquer(point);
-        sonde.stop();
-        Banc::Pomper();
-        EXPECT_TRUE(fait) << "no modal window opened";
+    static void OuvrirModale(Ref<T>& modale, QPoint point, const std::function<void(T*)>& pendant) {
+        const Modale m = DansLaModale<T>(
+            modale, [point] { Cliquer(point); }, pendant);
+        EXPECT_TRUE(m.atteinte) << "no modal window opened";
+        EXPECT_TRUE(m.active || !m.atteinte) << "the modal window was never activated";
+        EXPECT_FALSE(m.laisseeOuverte) << "the modal window stayed open";
     }
 
     static void Taper(TForm* f, const QString& touches) { Banc::Taper(f, touches); }
@@ -176,7 +159,7 @@ protected:
     void Aide() {
         banc.cues.clear();
         const int page = etatlivre.numpage;
-        DansLaModale<TForm8>(Form8, BOUTON_AIDE, [&](TForm8* aide) {
+        OuvrirModale<TForm8>(Form8, BOUTON_AIDE, [&](TForm8* aide) {
             ASSERT_TRUE(aide->aidecoin && aide->sortie) << "the help window is not built";
             Capturer(QStringLiteral("02-aide"));
             Banc::Cliquer(aide, AIDE_COIN);
@@ -190,7 +173,7 @@ protected:
     // The egg counting window of the page, modal.
     void FenetreOeufs() {
         ASSERT_TRUE(Form1->oeufs.boutoncboeufs);
-        DansLaModale<TForm2>(Form2, Centre(Form1->oeufs.boutoncboeufs.get()),
+        OuvrirModale<TForm2>(Form2, Centre(Form1->oeufs.boutoncboeufs.get()),
                              [&](TForm2* f) { RepondreFenetre(f, "egg window"); });
         EXPECT_FALSE(Form2);
         EXPECT_TRUE(Form1->oeufs.txtcachecombien && Form1->oeufs.txtcachecombien->Visible());

@@ -53,10 +53,12 @@ Banc::Banc() {
     Application->Reinitialiser();
     Application->SetPompeRapide(true);
     EtatDuChargement();
+    lanceurs_ = lanceurs();
 }
 
 Banc::~Banc() {
     ArreterLivre();
+    lanceurs() = lanceurs_;
     FermerDossierCopie();
     SetSoundSink({});
     SetErrorSink({});

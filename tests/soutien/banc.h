@@ -1,8 +1,11 @@
 // The test bench of the book: recorded cues instead of sounds, recorded error
 // messages instead of message boxes, one-round waits, and a data folder of
 // its own (pictures and sounds of the build, an empty scratch folder), so
-// that a test may remove a picture or fill the scratch folder freely.
+// that a test may remove a picture or fill the scratch folder freely. At its
+// end the book's state and its hooks to the other windows are as it found them.
 #pragma once
+
+#include "book/lanceurs.h"
 
 #include <QPoint>
 #include <QString>
@@ -82,6 +85,7 @@ private:
     QTemporaryDir polices_;
     QByteArray ancienXdg_;
     bool imagesCopiees_ = false;
+    Lanceurs lanceurs_;  // the hooks before this bench
 };
 
 // The centre of a control, in its window's coordinates.
