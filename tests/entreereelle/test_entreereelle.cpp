@@ -146,7 +146,7 @@ TEST_F(EntreeReelle, OkCliqueDeNouveauPendantBravoNeSautePasLaPageDesGrivons) {
     OuvrirPanneau();
     xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(2)));
     Laisser(900);
-    ASSERT_EQ(etatreponse.repbouton, 2);
+    ASSERT_EQ(etatreponse.saisie.repbouton, 2);
     gestes = {{QStringLiteral("bravo"), 0ms, [] { xreel::Cliquer(Form1.get(), OK); }}};
     banc.Vider();
     xreel::Cliquer(Form1.get(), OK);
@@ -168,7 +168,7 @@ TEST_F(EntreeReelle, AvecLeVraiLecteurOkPendantBravoNeSautePasLaPageDesGrivons) 
     OuvrirPanneau();
     xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(2)));
     Laisser(900);
-    ASSERT_EQ(etatreponse.repbouton, 2);
+    ASSERT_EQ(etatreponse.saisie.repbouton, 2);
     SetSoundSink({});
     QTimer::singleShot(250ms, [] { xreel::Cliquer(Form1.get(), OK); });
     xreel::Cliquer(Form1.get(), OK);
@@ -189,8 +189,8 @@ TEST_F(EntreeReelle, UnClicSurLeSacNeTombePasSurLeGrivonDessous) {
     Laisser(1200);
     xreel::Aller(Form1.get(), sac + QPoint(1, 0));  // the child's hand moves on
     Laisser();
-    EXPECT_EQ(etatreponse.repbouton, 7);
-    EXPECT_EQ(etatreponse.reppanier, 0);
+    EXPECT_EQ(etatreponse.saisie.repbouton, 7);
+    EXPECT_EQ(etatreponse.saisie.reppanier, 0);
     EXPECT_FALSE(Form1->panneau.imagesac);
 }
 
@@ -202,7 +202,7 @@ TEST_F(EntreeReelle, UnBoutonGrisePendantLeSacNeFaitRienEnsuite) {
     xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(7)));
     Laisser(1500);
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("sept")}));
-    EXPECT_EQ(etatreponse.repbouton, 7);
+    EXPECT_EQ(etatreponse.saisie.repbouton, 7);
 }
 
 TEST_F(EntreeReelle, UnClicOuOkSeraPendantLesConsignesNeJugeRien) {

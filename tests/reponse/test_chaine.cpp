@@ -117,7 +117,7 @@ TEST_F(LivreReponse, UneBonneReponseApresDeuxErreursEtUnPanneauRouvertRepartDeZe
     Cliquer(QUESTION);
     ASSERT_TRUE(Form1->reponse.panneaureponse);
     EXPECT_EQ(etatreponse.nberreurs, 0);
-    EXPECT_EQ(etatreponse.repbouton, 0);
+    EXPECT_EQ(etatreponse.saisie.repbouton, 0);
     banc.Vider();
     Repondre(Moyen::Bouton, 5);
     Cliquer(OK);
