@@ -132,6 +132,10 @@ void TForm1::videfichierstmp() {
         for (const QString& nom : FindFiles(dossier + motif)) DeleteFile(dossier + nom);
 }
 
+void TForm1::choisitlivre(std::int32_t selection) {
+    etatlivre.livrechoisi = selection;
+}
+
 void TForm1::oublienidsdautrespages() {
     EtatLivre& e = etatlivre;
     // The nest of an egg page on screen stays as the child sees it.

@@ -108,3 +108,8 @@ void TForm1::cboeufs(TObject*) {
     oeufs.cherchesitxt.Hide();
     lance(lanceurs().fenetreoeufs);
 }
+
+void TForm1::finfenetreoeufs() {
+    oeufs.txtcachecombien.Show();
+    oeufs.cherchesitxt.Show();
+}

@@ -254,10 +254,7 @@ void TFenetreComptage::gommegomet() {
     g->Picture()->LoadFromFile(p_.fichiergomme);
     g->OnClick = [this](TObject* s) { nettoiegommettes(s); };
     // The book remembers where the mouse went down last, on the eraser too.
-    g->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int x, int y) {
-        etatlivre.sourisx = x;
-        etatlivre.sourisy = y;
-    };
+    g->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int x, int y) { TForm1::notesouris(x, y); };
 }
 
 void TFenetreComptage::sortie() {

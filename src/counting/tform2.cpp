@@ -104,7 +104,5 @@ void TForm2::extrasgomme() {
 }
 
 void TForm2::extrasfermeture() {
-    if (!Form1) return;
-    Form1->oeufs.txtcachecombien.Show();
-    Form1->oeufs.cherchesitxt.Show();
+    if (Form1) Form1->finfenetreoeufs();
 }

@@ -1,7 +1,6 @@
 #include "teacher/tform4.h"
 
 #include "book/construction.h"
-#include "book/etat.h"
 #include "book/tform1.h"
 #include "platform/application.h"
 #include "teacher/choix.h"
@@ -198,7 +197,7 @@ void TForm4::Choixdulivre1Click(TObject*) {
 }
 
 void TForm4::finselecClick(TObject*) {
-    etatlivre.livrechoisi = livredechoix(choixlivre->ItemIndex(), [](int n) { return Random(n); });
+    TForm1::choisitlivre(livredechoix(choixlivre->ItemIndex(), [](int n) { return Random(n); }));
     choixlivre.Hide();
     infononchoix.Hide();
     finselec.Hide();

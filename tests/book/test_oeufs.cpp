@@ -363,7 +363,7 @@ TEST_F(Oeufs, LeNidSauveEfaceApresLaQuestionRetombeSurLeNidIntact) {
     Relacher(*PointSur(11, {9}));
     CliquerQuestion();
     TournerAvant();
-    Form1->videfichierstmp();  // the teacher opens the choice of page selection
+    Form1->videfichierstmp();  // the saved nests go, as at start-up
     EXPECT_TRUE(QDir(banc.Nids()).entryList({QStringLiteral("*.jpg")}, QDir::Files).isEmpty());
     TournerArriere();
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
