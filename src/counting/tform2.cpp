@@ -42,8 +42,8 @@ PageComptage TForm2::page() const {
     PageComptage p;
     p.reponsejuste = reponseoeufs(etatlivre.numpage);
     p.premierfichierpanier = QStringLiteral("images\\panier12.jpg");
-    if (const paniersoeufs* paniers = paniersdelapage(etatlivre.numpage)) {
-        for (int n : *paniers) {
+    if (const paniersoeufs* paniersdepage = paniersdelapage(etatlivre.numpage)) {
+        for (int n : *paniersdepage) {
             p.fichierspaniers.push_back(QStringLiteral("images\\panier%1.jpg").arg(n));
             p.nombrespaniers.push_back(n);
         }
