@@ -239,7 +239,7 @@ std::vector<Parcours> TousLesParcours() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, Eclosion, ::testing::ValuesIn(TousLesParcours()),
-                         [](const auto& info) { return NomParcours(info.param); });
+                         [](const auto& essai) { return NomParcours(essai.param); });
 
 TEST_F(Oeufs, UnRelachementPendantUneEclosionAttendQuElleSoitFinie) {
     Demarrer(3, 0);  // page 2: eggs 1, 9 and 11
@@ -440,6 +440,6 @@ TEST_P(ImagesManquantes, UneErreurLOeufResteFermePuisEclotPlusTard) {
 INSTANTIATE_TEST_SUITE_P(Oeufs, ImagesManquantes,
                          ::testing::Values(Manque{"trou4.png", false}, Manque{"trou4.bmp", true},
                                            Manque{"oeufs120.jpg", true}),
-                         [](const auto& info) { return NomManque(info.param); });
+                         [](const auto& essai) { return NomManque(essai.param); });
 
 }  // namespace

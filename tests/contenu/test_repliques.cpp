@@ -102,8 +102,8 @@ const std::vector<std::string> CUES_FIXES = {
 // before; -1 on the first egg page). Turning back gives the same values.
 std::set<int> nombresIndices() {
     std::set<int> n;
-    for (const Chemin& c : CHEMINS) {
-        const std::vector<int>& chemin = c.pages;
+    for (const Chemin& ch : CHEMINS) {
+        const std::vector<int>& chemin = ch.pages;
         const auto debut = std::find(chemin.begin(), chemin.end(), 2);
         for (auto p = debut; p != chemin.end(); ++p) {
             const int c = 2 + static_cast<int>(p - debut);

@@ -276,7 +276,7 @@ TEST_P(JugementReel, EntreeOuOkPendantLeJugementNeJugentPasDeNouveau) {
 INSTANTIATE_TEST_SUITE_P(Fenetres, JugementReel,
                          ::testing::Values(CasJugement{"tous_entree_et_ok", 3, 210, "3", true, true},
                                            CasJugement{"rouge_entree", 7, 150, "9", true, false}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST_F(EntreeReelle, UneFenetreAgrandieLeResteQuandOnYRevientDuLivre) {
     ASSERT_TRUE(AllerA(7));

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, Pave,
                          ::testing::Values(CasPave{"douze", "12", "12", 12}, CasPave{"troisieme", "125", "5", 5},
                                            CasPave{"efface_deux", "12<", "1", 1}, CasPave{"efface_un", "1<", "", 0},
                                            CasPave{"efface_vide", "<", "__", 0}, CasPave{"zero", "0", "0", 0}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 struct CasClavier {
     const char* nom;
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasClavier{"troisieme", "427", "7", true, 7}, CasClavier{"retour_arriere", "42<", "4", true, 4},
                       CasClavier{"entree", "12|", "12", true, 12}, CasClavier{"entree_vide", "|", "", true, 0},
                       CasClavier{"lettre", "a", "", false, 3}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST_F(Saisie, UneToucheTapeeDansLeChampSAppliqueUneFois) {
     TMaskEdit* champ = Form1->panneau.saisie.get();
@@ -230,6 +230,6 @@ TEST_P(EffaceSurVide, LaReponseDuBoutonResteLaReponse) {
 
 INSTANTIATE_TEST_SUITE_P(Cas, EffaceSurVide,
                          ::testing::Values(CasEffaceVide{"clavier", true}, CasEffaceVide{"pave", false}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 }  // namespace
