@@ -11,6 +11,7 @@
 #include "livre.h"
 #include "nids.h"
 #include "reponse.h"
+#include "zones/repliques.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
         travaux.push_back([&] { enregistrejpeg(fondapropos(), images + "/fond1.jpg"); });
         ajoutecouvees(travaux, fond, images);
         ajoutecomptage(travaux, images);
-        travaux.push_back([&] { ecritcuicui(sons + "/chicks.wav"); });
+        travaux.push_back([&] { ecritcuicui(sons + "/" + repliques::chicks + ".wav"); });
         ajoutereponse(travaux, images);
 
         std::atomic<std::size_t> suivant{0};

@@ -3,6 +3,8 @@
 #include "construction.h"
 #include "tform1.h"
 
+#include "zones/repliques.h"
+
 namespace {
 
 const QString DEDICACE =
@@ -99,13 +101,13 @@ void TForm1::couverturdos() {
 }
 
 void TForm1::direcuic(TObject*) {
-    dit(QStringLiteral("chicks"));
+    dit(repliques::chicks);
 }
 
 void TForm1::evenementcouv(TObject*) {
     // The greeting region around the cover chick.
     if (etatlivre.sourisx > 490 && etatlivre.sourisx < 695 && etatlivre.sourisy > 215 && etatlivre.sourisy < 405)
-        dit(QStringLiteral("bonjour"));
+        dit(repliques::bonjour);
 }
 
 void TForm1::notesouris(int x, int y) {

@@ -14,6 +14,7 @@
 #include "platform/erreurs.h"
 #include "platform/images.h"
 #include "zones/casoeufs.h"
+#include "zones/repliques.h"
 #include "zones/tabletrous.h"
 
 #include <QFile>
@@ -68,7 +69,7 @@ void TForm1::gestionzone(std::uint32_t n) {
     // The hole goes into the nest of the page on which the egg hatched.
     const std::int32_t nid = etatlivre.numnidoeufs;
     affichetrou(trou.x, trou.y, QStringLiteral("trou%1").arg(trou.k));
-    dit(QStringLiteral("chicks"));
+    dit(repliques::chicks);
     sauvetrous(nid, trou.dx, trou.dy, trou.k);
 }
 

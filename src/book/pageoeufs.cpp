@@ -7,6 +7,7 @@
 #include "tform1.h"
 
 #include "zones/casoeufs.h"
+#include "zones/repliques.h"
 
 void TForm1::affichepagoeufs(std::int32_t n) {
     for (int i = 1; i <= 14; ++i) reponse.grivonsreponse[i].Hide();
@@ -83,16 +84,16 @@ void TForm1::direpastrouv(TObject*) {
     if (trouves)
         combiengrivpgsuiv();
     else if (etatlivre.etatquestion != 2)
-        dit(QStringLiteral("patrouv"));
+        dit(repliques::patrouv);
     if (etatlivre.etatquestion == 2) combiengrivpgsuiv();
 }
 
 void TForm1::direcombienps(TObject*) {
-    dit(QStringLiteral("apagsuivcbps"));
+    dit(repliques::apagsuivcbps);
 }
 
 void TForm1::direcherchesi(TObject*) {
-    dit(QStringLiteral("ana9"));
+    dit(repliques::ana9);
 }
 
 void TForm1::chgtcurseur(TObject*) {

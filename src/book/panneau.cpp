@@ -5,6 +5,7 @@
 #include "tform1.h"
 
 #include "zones/placesreponse.h"
+#include "zones/repliques.h"
 
 void TForm1::combiengrivpgsuiv() {
     etatreponse = {};
@@ -102,9 +103,9 @@ void TForm1::remplissage(TPanel* panel) {
     // The first panel of the run says how to answer.
     if (etatlivre.numpage == 2 && etatlivre.consignesdites == 0) {
         Application->ProcessMessages(50000);
-        dit(QStringLiteral("clicbd"));
-        dit(QStringLiteral("panier"));
-        dit(QStringLiteral("clavier"));
+        dit(repliques::clicbd);
+        dit(repliques::panier);
+        dit(repliques::clavier);
         etatlivre.consignesdites = 1;
     }
 }

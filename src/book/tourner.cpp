@@ -6,6 +6,7 @@
 #include "tform1.h"
 
 #include "zones/placesreponse.h"
+#include "zones/repliques.h"
 #include "zones/tablesoeufs.h"
 
 namespace {
@@ -195,6 +196,6 @@ void TForm1::affichaurevoir() {
 }
 
 void TForm1::OnclickAurevoir(TObject*) {
-    dit(QStringLiteral("aurevoir"));
+    dit(repliques::aurevoir);
     Evenementcoindroit(this);
 }

@@ -2,10 +2,12 @@
 #include "parole.h"
 #include "tform1.h"
 
+#include "zones/repliques.h"
+
 void TForm1::dit(const QString& cue) {
     ::dit(cue);
 }
 
 void TForm1::ditb(TObject*) {
-    ::dit(QStringLiteral("bonjour"));
+    ::dit(repliques::bonjour);
 }

@@ -6,6 +6,7 @@
 #include "book/tform1.h"
 
 #include "platform/application.h"
+#include "zones/repliques.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -79,7 +80,7 @@ void TFenetreComptage::FormActivate(TObject*) {
     if (!moi || fermee()) return;
     dit(p_.cueouverture);
     if (!moi || fermee()) return;
-    dit(QStringLiteral("ecris"));
+    dit(repliques::ecris);
     if (!moi || fermee()) return;
     creationpastill();
     creationimages();
@@ -134,11 +135,11 @@ void TFenetreComptage::juger(bool vientderetrecir) {
     jugee_ = true;
     switch (juge(sansblancs(editreponse->Text()), reponsejuste_, vientderetrecir)) {
         case Verdict::Juste:
-            dit(QStringLiteral("bravo"));
+            dit(repliques::bravo);
             if (moi && !fermee()) Close();
             return;
         case Verdict::Redemander:
-            dit(QStringLiteral("ecris"));
+            dit(repliques::ecris);
             return;
         case Verdict::Faux:
             break;
@@ -147,7 +148,7 @@ void TFenetreComptage::juger(bool vientderetrecir) {
     affichefenetre();
     Application->ProcessMessages(ATTENTE);
     if (!moi || fermee()) return;
-    dit(QStringLiteral("bonrep"));
+    dit(repliques::bonrep);
     if (!moi || fermee()) return;
     dit(indice(p_.indices, nbfautes_));
     if (!moi || fermee()) return;
@@ -277,7 +278,7 @@ void TFenetreComptage::effacegommettes() {
 
 void TFenetreComptage::fin(TObject*) {
     QPointer<TFenetreComptage> moi(this);
-    dit(QStringLiteral("aurevoir"));
+    dit(repliques::aurevoir);
     if (moi && !fermee()) Close();
 }
 

@@ -22,6 +22,8 @@
 #include <optional>
 #include <vector>
 
+// What sets a member apart. The defaults are the most common values; each
+// member writes its parameters as one literal naming only what differs.
 struct ParametresComptage {
     QString titre;
     TColor couleur = clWhite;
@@ -30,7 +32,7 @@ struct ParametresComptage {
     bool videicone = true;
     int largeurgrande = 640, hauteurgrande = 419;  // after a wrong answer
     int largeurretrecie = 0;                       // width after a shrink; 0: the window never shrinks
-    QString masque;                                // of the answer field
+    QString masque = QStringLiteral("9;0;_");      // of the answer field
     TColor couleurchamp = clWindow;                // the field's ground, set off from the window's
     QString cueouverture;
     QStringList indices;           // hint after the 1st, 2nd ... wrong answer

@@ -3,6 +3,9 @@
 #include "book/etat.h"
 
 #include "zones/paniers.h"
+#include "zones/repliques.h"
+
+#include <array>
 
 Ref<TForm5> Form5;
 Ref<TForm6> Form6;
@@ -10,55 +13,47 @@ Ref<TForm7> Form7;
 
 namespace {
 
+// What sets the three windows apart, indexed by colour.
 struct Couleurs {
     const char* titre;
     TColor fond;
-    const char* suffixe;  // of the opening cue and the basket pictures
+    const char* cueouverture;
+    const char* suffixe;  // of the basket pictures
     const char* lettre;   // of the eraser and exit pictures
 };
 
+constexpr std::array<Couleurs, 3> COULEURS = {{
+    {"  Quants bitxols grocs ?", 15138815, repliques::combgrivjau, "jau", "j"},    // Couleur::Jaune
+    {"  Quants bitxols blaus ?", 16377567, repliques::combgrivbleu, "bleu", "b"},  // Couleur::Bleu
+    {" Quants bitxols vermells ?", 15264511, repliques::combgrivrou, "rou", "r"},  // Couleur::Rouge
+}};
+
 const Couleurs& donnees(Couleur c) {
-    static const Couleurs jaune{"  Quants bitxols grocs ?", 15138815, "jau", "j"};
-    static const Couleurs bleu{"  Quants bitxols blaus ?", 16377567, "bleu", "b"};
-    static const Couleurs rouge{" Quants bitxols vermells ?", 15264511, "rou", "r"};
-    return c == Couleur::Jaune ? jaune : c == Couleur::Bleu ? bleu : rouge;
+    return COULEURS[static_cast<std::size_t>(c)];
 }
 
-ParametresComptage parametres(Couleur c) {
-    const Couleurs& d = donnees(c);
-    ParametresComptage p;
-    p.titre = QString::fromUtf8(d.titre);
-    p.couleur = d.fond;
-    p.largeurpetite = 230;
-    p.decalagehaut = 174;
-    p.largeurgrande = 640;
-    p.hauteurgrande = 419;
-    // Back to the opening width, so the caption is never cut.
-    p.largeurretrecie = 230;
-    p.masque = QStringLiteral("9;0;_");
-    p.cueouverture = QStringLiteral("combgriv") + QLatin1String(d.suffixe);
-    p.indices = {QStringLiteral("bonreppanier"), QStringLiteral("deplacsurgriv"), QStringLiteral("pspaniernid"),
-                 QStringLiteral("markgrivgom"), QStringLiteral("recom2")};
-    p.fichiergomme = QStringLiteral("images\\gommef%1.jpg").arg(QLatin1String(d.lettre));
-    p.gommegauche = 320;
-    p.fichiersortie = QStringLiteral("images\\icoextf%1.jpg").arg(QLatin1String(d.lettre));
-    p.placesortie = {520, 2};
-    p.placegrandeimage = {393, 120, 241, 153};
-    p.decalagegrandeimage = {385, 115};
-    p.nbpaniers = NB_PANIERS_GRIVONS;
-    return p;
+ParametresComptage parametres(const Couleurs& d) {
+    return {
+        .titre = QString::fromUtf8(d.titre),
+        .couleur = d.fond,
+        // Back to the opening width, so the caption is never cut.
+        .largeurretrecie = 230,
+        .cueouverture = d.cueouverture,
+        .indices = {repliques::bonreppanier, repliques::deplacsurgriv, repliques::pspaniernid, repliques::markgrivgom,
+                    repliques::recom2},
+        .fichiergomme = QStringLiteral("images\\gommef%1.jpg").arg(QLatin1String(d.lettre)),
+        .fichiersortie = QStringLiteral("images\\icoextf%1.jpg").arg(QLatin1String(d.lettre)),
+        .nbpaniers = NB_PANIERS_GRIVONS,
+    };
 }
 
-const ParametresComptage& parametresde(Couleur c) {
-    static const ParametresComptage jaune = parametres(Couleur::Jaune);
-    static const ParametresComptage bleu = parametres(Couleur::Bleu);
-    static const ParametresComptage rouge = parametres(Couleur::Rouge);
-    return c == Couleur::Jaune ? jaune : c == Couleur::Bleu ? bleu : rouge;
-}
+const std::array<ParametresComptage, 3> PARAMETRES = {parametres(COULEURS[0]), parametres(COULEURS[1]),
+                                                      parametres(COULEURS[2])};
 
 }  // namespace
 
-TFenetreCouleur::TFenetreCouleur(Couleur couleur) : TFenetreComptage(parametresde(couleur)), couleur_(couleur) {}
+TFenetreCouleur::TFenetreCouleur(Couleur couleur)
+    : TFenetreComptage(PARAMETRES[static_cast<std::size_t>(couleur)]), couleur_(couleur) {}
 
 PageComptage TFenetreCouleur::page() const {
     PageComptage p;

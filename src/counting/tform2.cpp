@@ -4,35 +4,28 @@
 #include "book/tform1.h"
 
 #include "zones/paniers.h"
+#include "zones/repliques.h"
 
 Ref<TForm2> Form2;
 
 namespace {
 
-const ParametresComptage PARAMETRES = [] {
-    ParametresComptage p;
-    p.titre = QStringLiteral(" Quants ous ! ");
-    p.couleur = clWhite;
+const ParametresComptage PARAMETRES{
+    .titre = QStringLiteral(" Quants ous ! "),
+    .largeurpetite = 200,
+    .decalagehaut = 180,
+    .hauteurgrande = 320,
+    .largeurretrecie = 200,
+    .masque = QStringLiteral("99;0;_"),
     // A white field would vanish into the white window: a pale yellow one.
-    p.couleurchamp = 0xBEFAFF;
-    p.largeurpetite = 200;
-    p.decalagehaut = 180;
-    p.largeurgrande = 640;
-    p.hauteurgrande = 320;
-    p.largeurretrecie = 200;
-    p.masque = QStringLiteral("99;0;_");
-    p.cueouverture = QStringLiteral("comboeufsnid");
-    p.indices = {QStringLiteral("bonreppanier"), QStringLiteral("rdplacsuroe"),  QStringLiteral("oepaniernid"),
-                 QStringLiteral("markoegom"),    QStringLiteral("gometoublioe"), QStringLiteral("recom2")};
-    p.fichiergomme = QStringLiteral("images\\gomme.png");
-    p.gommegauche = 320;
-    p.fichiersortie = QStringLiteral("images\\icoext.png");
-    p.placesortie = {520, 2};
-    p.placegrandeimage = {393, 120, 241, 153};
-    p.decalagegrandeimage = {385, 115};
-    p.nbpaniers = NB_PANIERS_OEUFS;
-    return p;
-}();
+    .couleurchamp = 0xBEFAFF,
+    .cueouverture = repliques::comboeufsnid,
+    .indices = {repliques::bonreppanier, repliques::rdplacsuroe, repliques::oepaniernid, repliques::markoegom,
+                repliques::gometoublioe, repliques::recom2},
+    .fichiergomme = QStringLiteral("images\\gomme.png"),
+    .fichiersortie = QStringLiteral("images\\icoext.png"),
+    .nbpaniers = NB_PANIERS_OEUFS,
+};
 
 }  // namespace
 

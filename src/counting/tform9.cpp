@@ -3,34 +3,30 @@
 #include "book/etat.h"
 #include "book/parole.h"
 
+#include "zones/repliques.h"
+
 Ref<TForm9> Form9;
 
 namespace {
 
-const ParametresComptage PARAMETRES = [] {
-    ParametresComptage p;
-    p.titre = QStringLiteral("  Quants bitxols ?");
-    p.couleur = 15269353;
-    p.largeurpetite = 220;
-    p.decalagehaut = 174;
-    p.videicone = false;
-    p.largeurgrande = 490;
-    p.hauteurgrande = 250;
-    p.largeurretrecie = 0;
-    p.masque = QStringLiteral("9;0;_");
-    p.cueouverture = QStringLiteral("combgriv");
-    p.indices = {QStringLiteral("gometoubligriv"), QStringLiteral("deplacsurgriv"), QStringLiteral("markgrivgom")};
-    p.remetapresfaute = true;
-    p.fichiergomme = QStringLiteral("images\\gommefv.jpg");
-    p.gommegauche = 250;
-    p.fichiersortie = QStringLiteral("images\\icoextfv.jpg");
-    p.placesortie = {390, 3};
-    p.gommettesdispersees = true;
-    p.placegrandeimage = {280, 56, 201, 129};
-    p.decalagegrandeimage = {269, 48};
-    p.nbpaniers = 0;
-    return p;
-}();
+const ParametresComptage PARAMETRES{
+    .titre = QStringLiteral("  Quants bitxols ?"),
+    .couleur = 15269353,
+    .largeurpetite = 220,
+    .videicone = false,
+    .largeurgrande = 490,
+    .hauteurgrande = 250,
+    .cueouverture = repliques::combgriv,
+    .indices = {repliques::gometoubligriv, repliques::deplacsurgriv, repliques::markgrivgom},
+    .remetapresfaute = true,
+    .fichiergomme = QStringLiteral("images\\gommefv.jpg"),
+    .gommegauche = 250,
+    .fichiersortie = QStringLiteral("images\\icoextfv.jpg"),
+    .placesortie = {390, 3},
+    .gommettesdispersees = true,
+    .placegrandeimage = {280, 56, 201, 129},
+    .decalagegrandeimage = {269, 48},
+};
 
 }  // namespace
 

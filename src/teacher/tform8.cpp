@@ -4,6 +4,8 @@
 #include "book/parole.h"
 #include "book/tform1.h"
 
+#include "zones/repliques.h"
+
 Ref<TForm8> Form8;
 
 namespace {
@@ -92,26 +94,26 @@ void TForm8::FormClose(TObject*, TCloseAction& Action) {
 }
 
 void TForm8::coinOnclick(TObject*) {
-    dit(QStringLiteral("coinenbas"));
+    dit(repliques::coinenbas);
 }
 
 void TForm8::ecloreOnclick(TObject*) {
-    dit(QStringLiteral("eclore"));
+    dit(repliques::eclore);
 }
 
 void TForm8::numOnclick(TObject*) {
-    dit(QStringLiteral("numpag"));
+    dit(repliques::numpag);
 }
 
 void TForm8::dire93(TObject*) {
-    dit(QStringLiteral("quatrvintreiz"));
+    dit(repliques::quatrvintreiz);
 }
 
 void TForm8::dire5(TObject*) {
-    dit(QStringLiteral("cinq"));
+    dit(motnombre(5));
 }
 
 void TForm8::sortieOnclick(TObject*) {
-    dit(QStringLiteral("aurevoir"));
+    dit(repliques::aurevoir);
     Close();
 }

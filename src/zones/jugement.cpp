@@ -24,26 +24,22 @@ std::int32_t repclavierjugee(std::int32_t repbouton, std::int32_t reppanier, std
     return nombresaisie(chiffreschamp);
 }
 
-std::string cueindice(std::int32_t numdouble) {
-    return "combni" + std::to_string(2 * numdouble - 5);
-}
-
 Jugement juge(std::int32_t total, std::int32_t attendu, std::int32_t nberreurs, std::int32_t numdouble) {
     Jugement j;
     j.nberreurs = nberreurs;
     if (total == attendu) {
         j.bonne = true;
-        j.script = {dire("bravo"), attente(50000), tourner()};
+        j.script = {dire(repliques::bravo), attente(50000), tourner()};
         return j;
     }
     j.pasassez = total < attendu;
     j.nberreurs = nberreurs + 1;
     switch (j.nberreurs % 3) {
         case 1:
-            j.script = {attente(20000), dire("bonrep")};
+            j.script = {attente(20000), dire(repliques::bonrep)};
             break;
         case 2:
-            j.script = {attente(20000), dire("bonrep"), attente(20000), dire(cueindice(numdouble))};
+            j.script = {attente(20000), dire(repliques::bonrep), attente(20000), dire(cueindice(numdouble))};
             break;
         default:
             j.script = {tourner()};
@@ -57,9 +53,9 @@ int grivonsmontres(std::int32_t nbreponse) {
 }
 
 Script retour(bool bonne, bool pasassez) {
-    if (bonne) return {attente(20000), dire("autant")};
-    Script s = {attente(20000), dire("repons"), dire(pasassez ? "pasac" : "troppan"), attente(10000),
-                dire("deplacgriv")};
-    if (pasassez) s.insert(s.end(), {montrebarre(), attente(10000), dire("grivbar")});
+    if (bonne) return {attente(20000), dire(repliques::autant)};
+    Script s = {attente(20000), dire(repliques::repons), dire(pasassez ? repliques::pasac : repliques::troppan),
+                attente(10000), dire(repliques::deplacgriv)};
+    if (pasassez) s.insert(s.end(), {montrebarre(), attente(10000), dire(repliques::grivbar)});
     return s;
 }

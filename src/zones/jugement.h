@@ -4,6 +4,8 @@
 // the steps.
 #pragma once
 
+#include "repliques.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,9 +36,8 @@ Etape tourner();
 std::int32_t repclavierjugee(std::int32_t repbouton, std::int32_t reppanier, std::int32_t repclavier,
                              const std::string& chiffreschamp);
 
-// The hint after a second wrong answer: "combni" and the printed number of
-// the left page of the double page before the current one.
-std::string cueindice(std::int32_t numdouble);
+// The hint after a second wrong answer (its name is the catalogue's).
+using repliques::cueindice;
 
 struct Jugement {
     bool bonne = false;

@@ -1,7 +1,7 @@
 // Several copies of the book started from one folder, as a school runs one
 // install from a shared folder: each keeps its saved nests where no other
 // copy touches them, and a start-up clears only what stopped copies left.
-#include "aides.h"
+#include "soutien/livre.h"
 #include "soutien/oeufs.h"
 
 #include "platform/chemins.h"
@@ -21,8 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-const QPoint NID(GAUCHE_NID, HAUT_NID);
 
 void Ecrire(const QString& chemin, const QByteArray& octets) {
     QFile f(chemin);

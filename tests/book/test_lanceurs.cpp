@@ -1,5 +1,5 @@
 // The book opens the windows of the layers above it through their hooks.
-#include "aides.h"
+#include "soutien/livre.h"
 
 #include "book/lanceurs.h"
 

@@ -1,7 +1,7 @@
 // Reading ahead: while a page is shown, the pictures of the pages one turn
 // away are decoded on the worker, so that a first turn decodes nothing
 // itself: the list of a page's pictures is that of its builders.
-#include "aides.h"
+#include "soutien/livre.h"
 
 #include "platform/images.h"
 

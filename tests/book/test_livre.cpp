@@ -1,7 +1,7 @@
 // The book window: start-up, page turning, page numbers, the cover, the cues
 // and the end of the program.
-#include "aides.h"
 #include "soutien/chemins.h"
+#include "soutien/livre.h"
 
 #include "platform/application.h"
 

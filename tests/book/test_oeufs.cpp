@@ -1,6 +1,6 @@
 // The egg pages: nests, hatching eggs, holes saved into the nest pictures,
 // and the question gate.
-#include "aides.h"
+#include "soutien/livre.h"
 #include "soutien/oeufs.h"
 
 #include "platform/chemins.h"
@@ -22,8 +22,6 @@
 #include <vector>
 
 namespace {
-
-const QPoint NID(GAUCHE_NID, HAUT_NID);
 
 double EcartMoyen(const QImage& a, const QImage& b, const QRect& zone) {
     const QImage ia = a.convertToFormat(QImage::Format_RGB32), ib = b.convertToFormat(QImage::Format_RGB32);

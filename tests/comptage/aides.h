@@ -19,11 +19,6 @@
 #include <QPointer>
 #include <QTest>
 
-// The centre of a control, in its window's coordinates.
-inline QPoint Centre(const QWidget* c) {
-    return c->geometry().center();
-}
-
 class Comptage : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -68,19 +63,9 @@ protected:
 
     static void Ok(TFenetreComptage* f) { Banc::Cliquer(f, Centre(f->boutonreponse.get())); }
 
-    // Drags from a point of window `source` and lets go at point `lache` of
-    // control `cible` (of any window).
-    static void Glisser(TForm* source, QPoint depart, QWidget* cible, QPoint lache) {
-        const QPoint arrivee = source->mapFromGlobal(cible->mapToGlobal(lache));
-        QTest::mousePress(source->windowHandle(), Qt::LeftButton, {}, depart);
-        QTest::mouseMove(source->windowHandle(), (depart + arrivee) / 2);
-        QTest::mouseMove(source->windowHandle(), arrivee);
-        QTest::mouseRelease(source->windowHandle(), Qt::LeftButton, {}, arrivee);
-        Banc::Pomper();
-    }
     // Sticker k of window f dropped at point `lache` of `cible`.
     static void Deposer(TFenetreComptage* f, int k, QWidget* cible, QPoint lache) {
-        Glisser(f, Centre(f->gommettes[static_cast<std::size_t>(k)].get()), cible, lache);
+        Banc::Glisser(f, Centre(f->gommettes[static_cast<std::size_t>(k)].get()), cible, lache);
     }
     static QPoint Place(const Ref<TImage>& c) { return c->geometry().topLeft(); }
 

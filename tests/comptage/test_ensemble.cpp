@@ -1,7 +1,7 @@
 // The counting windows among the others: opened from the book's buttons, two
-// of a kind at once, drags between the book and a window, a window closed
-// while one of its handlers waits, and a picture missing at the first
-// activation.
+// of a kind at once, a window closed while one of its handlers waits, and a
+// picture missing at the first activation. (Drags between the book and a
+// window are tested with the book's real pages, in the integration tests.)
 #include "aides.h"
 
 #include "book/lanceurs.h"
@@ -112,59 +112,6 @@ TEST_F(Ensemble, LaFenetreGardeLaPageOuElleAEteOuverte) {
     Page(19, 1);  // the book turns on
     Taper(f, "4\r");
     EXPECT_EQ(banc.cues.last(), "bravo");
-}
-
-// The book's chick page as a forward turn leaves it after an answer of two
-// chicks: the nest, the house, two answer chicks and the bar chicks.
-void PageGrivonsAvecReponse() {
-    Form1->affichepaggrivons(etatlivre.numnidgrivons);
-    etatreponse.nbreponse = 2;
-    Form1->afficherep();
-    Form1->affichegrivbar();
-    Banc::Pomper();
-}
-
-TEST_F(Ensemble, UnGrivonDuLivreDeposeSurUneFenetreNeBougeRien) {
-    Page(9);
-    PageGrivonsAvecReponse();
-    TForm9* f = Ouvrir(Form9);
-    ASSERT_TRUE(f);
-    Taper(f, "1\r");
-    for (TImage* grivon : {Form1->reponse.grivonsreponse[1].get(), Form1->reponse.grivonsbarre[2].get()}) {
-        ASSERT_TRUE(grivon && grivon->Visible());
-        banc.Vider();
-        const QPoint place = grivon->geometry().topLeft();
-        const QPoint avant = Place(f->gommettes[1]);
-        Glisser(Form1.get(), Centre(grivon), f->grandeimage.get(), {50, 50});
-        EXPECT_EQ(grivon->geometry().topLeft(), place);
-        EXPECT_EQ(Place(f->gommettes[1]), avant);
-        EXPECT_EQ(f->nbgommettescomptees(), 0);
-        EXPECT_EQ(etatcomptine.nbcomptes, 0);
-        EXPECT_TRUE(banc.cues.isEmpty());
-        EXPECT_TRUE(banc.erreurs.isEmpty());
-    }
-}
-
-TEST_F(Ensemble, UneGommetteDeposeeSurLeLivreNeChangeRien) {
-    Page(9);
-    PageGrivonsAvecReponse();
-    TForm9* f = Ouvrir(Form9);
-    ASSERT_TRUE(f);
-    Taper(f, "1\r");
-    // Moved aside, so that the nest and the house show beside it.
-    f->SetLeft(Form1->Left() + 480);
-    Banc::Pomper();
-    const QPoint grivon = Form1->reponse.grivonsreponse[1]->geometry().topLeft();
-    for (TImage* cible : {Form1->grivons.nidgrivons.get(), Form1->grivons.maison.get()}) {
-        ASSERT_TRUE(cible);
-        banc.Vider();
-        const QPoint avant = Place(f->gommettes[3]);
-        Glisser(f, Centre(f->gommettes[3].get()), cible, {60, 60});
-        EXPECT_EQ(Place(f->gommettes[3]), avant);
-        EXPECT_EQ(etatcomptine.nbcomptes, 0);
-        EXPECT_EQ(Form1->reponse.grivonsreponse[1]->geometry().topLeft(), grivon);
-        EXPECT_TRUE(banc.cues.isEmpty());
-    }
 }
 
 // A window closed while its handler waits: the handler stops there and

@@ -1,5 +1,5 @@
 // The five counting windows answered as a child answers them: the right
-// answer of every page (and chick-nest variant) closes the window with
+// answer of the page (and chick-nest variant) closes the window with
 // "bravo"; wrong answers walk through the hints to the last one, which
 // repeats; the window grows, and shrinks back where it does.
 #include "aides.h"
@@ -18,76 +18,35 @@ QStringList Ouverture(const char* cue) {
     return {QString::fromLatin1(cue), QStringLiteral("ecris")};
 }
 
-TEST_F(Fenetres, OeufsLaBonneReponseDeChaquePageFermeLaFenetre) {
-    const std::vector<std::pair<int, QString>> table = {{2, "12"}, {4, "10"}, {6, "9"},  {8, "8"},
-                                                        {10, "7"}, {12, "6"}, {14, "5"}, {16, "4"},
-                                                        {18, "3"}, {20, "2"}, {22, "1"}};
-    for (const auto& [page, juste] : table) {
-        Page(page);
-        banc.Vider();
-        QPointer<TForm2> f = Ouvrir(Form2);
-        ASSERT_TRUE(f);
-        EXPECT_EQ(banc.cues, Ouverture("comboeufsnid")) << page;
-        banc.Vider();
-        Taper(f, juste + "\r");
-        EXPECT_EQ(banc.cues, QStringList{"bravo"}) << page;
-        EXPECT_TRUE(!f || f->Freed()) << "page " << page << ": the window closes";
-    }
-}
-
-TEST_F(Fenetres, TousLaBonneReponseDeChaquePageFermeLaFenetre) {
-    for (int page = 3; page <= 23; page += 2) {
-        Page(page);
-        QPointer<TForm9> f = Ouvrir(Form9);
-        ASSERT_TRUE(f);
-        banc.Vider();
-        Taper(f, QString::number((page + 1) / 2) + "\r");
-        EXPECT_EQ(banc.cues, QStringList{"bravo"}) << page;
-        EXPECT_TRUE(!f || f->Freed()) << page;
-    }
-}
-
-// Yellow, blue, red right answers by page, for variants 1, 2 and 3.
-struct LigneCouleurs {
-    int page;
-    const char* jaune[3];
-    const char* bleu[3];
-    const char* rouge[3];
-};
-const LigneCouleurs TABLE_COULEURS[] = {
-    {3, {"2", "2", "2"}, {"0", "0", "0"}, {"0", "0", "0"}},  {5, {"3", "2", "2"}, {"0", "0", "0"}, {"0", "1", "1"}},
-    {7, {"3", "3", "2"}, {"0", "0", "0"}, {"1", "1", "2"}},  {9, {"3", "3", "3"}, {"0", "0", "0"}, {"2", "2", "2"}},
-    {11, {"3", "3", "3"}, {"1", "1", "1"}, {"2", "2", "2"}}, {13, {"3", "3", "3"}, {"2", "2", "2"}, {"2", "2", "2"}},
-    {15, {"3", "3", "3"}, {"3", "3", "3"}, {"2", "2", "2"}}, {17, {"4", "4", "3"}, {"3", "3", "4"}, {"2", "2", "2"}},
-    {19, {"5", "4", "4"}, {"3", "4", "4"}, {"2", "2", "2"}}, {21, {"5", "5", "5"}, {"4", "4", "4"}, {"2", "2", "2"}},
-    {23, {"5", "5", "5"}, {"4", "4", "4"}, {"3", "3", "3"}},
-};
-
-TEST_F(Fenetres, CouleursLaBonneReponseDeChaquePageEtVarianteFermeLaFenetre) {
-    struct Fenetre {
-        const char* cue;
+// Each window judges the page (and chick-nest variant) it was opened on: one
+// page each, where the right answer differs from that of the other variants
+// and of the other windows, so that a window reading the wrong page, variant
+// or colour fails. The answers of every page are tested with the rules.
+TEST_F(Fenetres, LaBonneReponseDeLaPageFermeLaFenetre) {
+    struct Cas {
+        const char* nom;
         std::function<TFenetreComptage*()> ouvrir;
-        const char* const (LigneCouleurs::*colonne)[3];
+        int page, variante;
+        const char* cue;  // said at the opening, before "ecris"
+        QString juste;
     };
-    const Fenetre fenetres[] = {
-        {"combgrivjau", [this] { return Ouvrir(Form5); }, &LigneCouleurs::jaune},
-        {"combgrivbleu", [this] { return Ouvrir(Form6); }, &LigneCouleurs::bleu},
-        {"combgrivrou", [this] { return Ouvrir(Form7); }, &LigneCouleurs::rouge},
+    const Cas cas[] = {
+        {"eggs", [this] { return Ouvrir(Form2); }, 14, 1, "comboeufsnid", "5"},
+        {"all chicks", [this] { return Ouvrir(Form9); }, 17, 3, "combgriv", "9"},
+        {"yellow", [this] { return Ouvrir(Form5); }, 17, 3, "combgrivjau", "3"},
+        {"blue", [this] { return Ouvrir(Form6); }, 19, 1, "combgrivbleu", "3"},
+        {"red", [this] { return Ouvrir(Form7); }, 7, 1, "combgrivrou", "1"},
     };
-    for (const Fenetre& fen : fenetres) {
-        for (const LigneCouleurs& ligne : TABLE_COULEURS) {
-            for (int v = 1; v <= 3; ++v) {
-                Page(ligne.page, v);
-                banc.Vider();
-                QPointer<TFenetreComptage> f = fen.ouvrir();
-                ASSERT_TRUE(f);
-                EXPECT_EQ(banc.cues, Ouverture(fen.cue));
-                banc.Vider();
-                Taper(f, QString::fromLatin1((ligne.*fen.colonne)[v - 1]) + "\r");
-                EXPECT_EQ(banc.cues, QStringList{"bravo"}) << fen.cue << " page " << ligne.page << " variant " << v;
-                EXPECT_TRUE(!f || f->Freed()) << fen.cue << " page " << ligne.page << " variant " << v;
-            }
-        }
+    for (const Cas& c : cas) {
+        Page(c.page, c.variante);
+        banc.Vider();
+        QPointer<TFenetreComptage> f = c.ouvrir();
+        ASSERT_TRUE(f) << c.nom;
+        EXPECT_EQ(banc.cues, Ouverture(c.cue)) << c.nom;
+        banc.Vider();
+        Taper(f, c.juste + "\r");
+        EXPECT_EQ(banc.cues, QStringList{"bravo"}) << c.nom;
+        EXPECT_TRUE(!f || f->Freed()) << c.nom << ": the window closes";
     }
 }
 

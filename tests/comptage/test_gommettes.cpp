@@ -68,8 +68,8 @@ TEST_F(Gommettes, TousCompteAVoixHauteLePremierDepotDeChaqueGommette) {
     EXPECT_EQ(f->nbgommettescomptees(), 5);
     // Beside the picture, or on another sticker: refused, nothing moves.
     const QPoint avant = Place(f->gommettes[9]);
-    Glisser(f, Centre(f->gommettes[9].get()), f, {260, 220});
-    Glisser(f, Centre(f->gommettes[9].get()), f, Centre(f->gommettes[10].get()));
+    Banc::Glisser(f, Centre(f->gommettes[9].get()), f, {260, 220});
+    Banc::Glisser(f, Centre(f->gommettes[9].get()), f, Centre(f->gommettes[10].get()));
     EXPECT_EQ(Place(f->gommettes[9]), avant);
     // The eraser: every sticker back at its start, the counting from "un".
     banc.Vider();
@@ -114,7 +114,7 @@ TEST_F(Gommettes, OeufsUnSeulPanierEpingleEtEnvoieLePartenaireAuCadre) {
     EXPECT_EQ(Place(f->gommettes[3]), QPoint(485, 165));
     EXPECT_FALSE(f->epinglee(3));
     // A pinned sticker cannot be picked up again.
-    Glisser(f, Centre(f->gommettes[1].get()), f->grandeimage.get(), {20, 20});
+    Banc::Glisser(f, Centre(f->gommettes[1].get()), f->grandeimage.get(), {20, 20});
     EXPECT_EQ(Place(f->gommettes[1]), QPoint(245, 149));
     // Its partner, out in the frame, is not taken into the basket: it would
     // pull sticker 1 out of the basket unseen.

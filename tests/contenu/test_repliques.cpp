@@ -1,15 +1,19 @@
-// The voice cues: the table assets/sons/repliques.tsv names every cue that a
-// window of the book can play, exactly once, with a Catalan text; the build
+// The voice cues: the table assets/sons/repliques.tsv names every cue of the
+// catalogue zones/repliques.h, the one list of the cue names that the code
+// plays, exactly once, with a Catalan text, and no other; no file of the
+// program names a cue outside the catalogue; the build
 // has spoken each into sons/<cue>.wav beside the program, as a PCM WAV that
 // is long enough and not silent; and the hatching chirp sons/chicks.wav,
 // which the picture generator makes, is there too.
-#include "book/parole.h"
 #include "soutien/chemins.h"
+#include "zones/repliques.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -52,50 +56,6 @@ QString cheminSon(const std::string& cue) {
 
 // ---- The cues that the book plays ---------------------------------------------
 
-// Every cue with a fixed name, by the window that plays it.
-const std::vector<std::string> CUES_FIXES = {
-    // Book window: cover and title page, page turns, egg page and its
-    // question, answer panel, judging, answer chicks on the chick page.
-    "bonjour",
-    "aurevoir",
-    "ana9",
-    "apagsuivcbps",
-    "patrouv",
-    "clicbd",
-    "panier",
-    "clavier",
-    "bravo",
-    "bonrep",
-    "autant",
-    "repons",
-    "pasac",
-    "troppan",
-    "deplacgriv",
-    "grivbar",
-    // Counting windows: the question, "write it", and the hints.
-    "ecris",
-    "comboeufsnid",
-    "combgriv",
-    "combgrivjau",
-    "combgrivbleu",
-    "combgrivrou",
-    "bonreppanier",
-    "rdplacsuroe",
-    "oepaniernid",
-    "markoegom",
-    "gometoublioe",
-    "recom2",
-    "gometoubligriv",
-    "deplacsurgriv",
-    "markgrivgom",
-    "pspaniernid",
-    // Help window.
-    "coinenbas",
-    "eclore",
-    "numpag",
-    "quatrvintreiz",
-};
-
 // The numbers of the hint "combni" + n that an egg page can ask for: the
 // double-page counter c is 2 on page 2 and one more at each page after it,
 // and the hint names the page 2c - 5 (the left page of the double page
@@ -113,14 +73,19 @@ std::set<int> nombresIndices() {
     return n;
 }
 
-// Every cue that the table must hold, and nothing else.
-std::set<std::string> cuesAttendues() {
-    std::set<std::string> cues(CUES_FIXES.begin(), CUES_FIXES.end());
-    for (int n = 0; n <= 46; ++n) cues.insert(motnombre(n).toStdString());
-    // The reachable hints, and the odd numbers between them.
-    const std::set<int> indices = nombresIndices();
-    for (int n = *indices.begin(); n <= *indices.rbegin(); n += 2) cues.insert("combni" + std::to_string(n));
-    return cues;
+std::set<std::string> catalogue() {
+    const std::vector<std::string> cues = repliques::parlees();
+    return {cues.begin(), cues.end()};
+}
+
+// What sets a table's names apart from the catalogue's, one message each.
+std::vector<std::string> differences(const std::set<std::string>& catalogue, const std::set<std::string>& table) {
+    std::vector<std::string> d;
+    for (const std::string& cue : catalogue)
+        if (!table.count(cue)) d.push_back("missing from the table (it would play as silence): " + cue);
+    for (const std::string& cue : table)
+        if (!catalogue.count(cue)) d.push_back("not in the catalogue (no window plays it): " + cue);
+    return d;
 }
 
 // ---- The table ----------------------------------------------------------------
@@ -284,21 +249,119 @@ TEST(Repliques, LaTableEstBienFormee) {
     }
 }
 
-// The table holds every cue that a window can play: the fixed names, the
-// number words 0 to 46 and every page hint, and no other name. "chicks" is
+// The table and the catalogue hold the same names, both ways. "chicks" is
 // not spoken but drawn by the generator, so it is not in the table.
-TEST(Repliques, LaTableNommeChaqueCue) {
-    const std::set<int> indices = nombresIndices();
-    EXPECT_EQ(indices, (std::set<int>{-1, 3, 7, 11, 15, 19, 23, 27, 31, 35, 39}));
-
+TEST(Repliques, LaTableEtLeCatalogueNommentLesMemesCues) {
     std::set<std::string> dansTable;
     for (const Ligne& l : lireTable()) dansTable.insert(l.cue);
-    const std::set<std::string> attendues = cuesAttendues();
-    for (const std::string& cue : attendues) EXPECT_TRUE(dansTable.count(cue)) << "missing from the table: " << cue;
-    for (const std::string& cue : dansTable) EXPECT_TRUE(attendues.count(cue)) << "no window plays this cue: " << cue;
-    EXPECT_FALSE(dansTable.count("chicks")) << "the chirp is made by the picture generator";
-    EXPECT_TRUE(dansTable.count("combni-1") && dansTable.count("combni3") && dansTable.count("combni39") &&
-                dansTable.count("quarant6"));
+    for (const std::string& d : differences(catalogue(), dansTable)) ADD_FAILURE() << d;
+    EXPECT_FALSE(dansTable.count(repliques::chicks)) << "the chirp is made by the picture generator";
+}
+
+// The comparison sees a cue missing from the table and a name the catalogue
+// does not know.
+TEST(Repliques, LaComparaisonVoitUnNomDeTropOuDeMoins) {
+    std::set<std::string> table = catalogue();
+    EXPECT_TRUE(differences(catalogue(), table).empty());
+    table.erase(repliques::bravo);
+    table.insert("bravoo");
+    EXPECT_EQ(differences(catalogue(), table),
+              (std::vector<std::string>{"missing from the table (it would play as silence): bravo",
+                                        "not in the catalogue (no window plays it): bravoo"}));
+}
+
+// The catalogue names each cue once; its families hold the number words 0
+// to 46 and the hint of every double page that a reading reaches, and only
+// the odd numbers between them.
+TEST(Repliques, LeCatalogueCouvreChaqueCuePossible) {
+    EXPECT_EQ(catalogue().size(), repliques::parlees().size()) << "a name twice in the catalogue";
+    EXPECT_EQ(std::string(repliques::MOTSNOMBRES[0]), "zero");
+    EXPECT_EQ(std::string(repliques::MOTSNOMBRES[16]), "seize");
+    EXPECT_EQ(std::string(repliques::MOTSNOMBRES[46]), "quarant6");
+
+    const std::set<int> indices = nombresIndices();
+    EXPECT_EQ(indices, (std::set<int>{-1, 3, 7, 11, 15, 19, 23, 27, 31, 35, 39}));
+    std::set<std::string> familleIndices;
+    for (std::int32_t c = repliques::NUMDOUBLE_MIN; c <= repliques::NUMDOUBLE_MAX; ++c)
+        familleIndices.insert(repliques::cueindice(c));
+    std::set<std::string> attendus;
+    for (int n = *indices.begin(); n <= *indices.rbegin(); n += 2) attendus.insert("combni" + std::to_string(n));
+    EXPECT_EQ(familleIndices, attendus);
+    for (const std::string& cue : familleIndices) EXPECT_TRUE(catalogue().count(cue)) << cue;
+}
+
+// ---- No cue named outside the catalogue ----------------------------------------
+
+// A C++ source less its comments, and its string literals.
+struct Source {
+    std::string code;
+    std::vector<std::string> litteraux;
+};
+
+Source lireSource(const QByteArray& source) {
+    Source s;
+    const qsizetype n = source.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = source[i];
+        if (c == '/' && i + 1 < n && source[i + 1] == '/') {
+            while (i + 1 < n && source[i + 1] != '\n') ++i;
+        } else if (c == '/' && i + 1 < n && source[i + 1] == '*') {
+            const qsizetype fin = source.indexOf("*/", i + 2);
+            i = fin < 0 ? n : fin + 1;
+        } else if (c == '\'' || c == '"') {
+            std::string texte;
+            s.code += c;
+            for (++i; i < n && source[i] != c; ++i) {
+                if (source[i] == '\\' && i + 1 < n) {
+                    texte += source[i];
+                    s.code += source[i++];
+                }
+                texte += source[i];
+                s.code += source[i];
+            }
+            s.code += c;
+            if (c == '"') s.litteraux.push_back(texte);
+        } else {
+            s.code += c;
+        }
+    }
+    return s;
+}
+
+// No file of the program writes a cue name out, nor plays a cue by a name
+// written out: a cue is named through the catalogue, so that the table test
+// above sees it.
+TEST(Repliques, LesLitterauxDeCuesSontDansLeCatalogueSeulement) {
+    const Source essai = lireSource("a = \"x\"; // \"y\"\n/* \"z\" */ b('\"', \"w\\\"v\");");
+    EXPECT_EQ(essai.litteraux, (std::vector<std::string>{"x", "w\\\"v"}));
+    EXPECT_EQ(essai.code, "a = \"x\"; \n b('\"', \"w\\\"v\");");
+
+    // A cue played by a name written out, even one the table lacks.
+    const QRegularExpression ditlitteral(
+        QStringLiteral(R"(\b(dit|dire)\s*\(\s*((QStringLiteral|QLatin1String|QString)\s*\(\s*)?")"));
+
+    std::set<std::string> noms = catalogue();
+    noms.insert(repliques::chicks);
+    const QString src = QDir(dossierSources()).filePath(QStringLiteral("src"));
+    const QString maison = QDir(src).filePath(QStringLiteral("zones/repliques.h"));
+    int fichiers = 0;
+    for (QDirIterator it(src, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString chemin = it.next();
+        if (chemin == maison) continue;
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << chemin.toStdString();
+        ++fichiers;
+        const Source source = lireSource(f.readAll());
+        for (const std::string& l : source.litteraux)
+            EXPECT_FALSE(noms.count(l)) << chemin.toStdString() << ": the cue \"" << l
+                                        << "\" is written out; name it through zones/repliques.h";
+        const QRegularExpressionMatch m = ditlitteral.match(QString::fromStdString(source.code));
+        EXPECT_FALSE(m.hasMatch()) << chemin.toStdString() << ": " << m.captured().toStdString()
+                                   << "... plays a cue named outside zones/repliques.h";
+    }
+    EXPECT_GT(fichiers, 50);
 }
 
 // Every cue of the table, and the chirp, has its sound beside the program: a

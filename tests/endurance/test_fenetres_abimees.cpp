@@ -29,9 +29,6 @@
 
 namespace {
 
-const QPoint BOUTON_AIDE(462, 14);
-const QPoint BOUTON_ENSEIGNANT(632, 14);
-
 enum class Abimage { Absent, Vide, Tronque, Aleatoire };
 const Abimage ABIMAGES[] = {Abimage::Absent, Abimage::Vide, Abimage::Tronque, Abimage::Aleatoire};
 const char* NomAbimage(Abimage a) {

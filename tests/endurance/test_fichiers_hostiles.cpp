@@ -51,8 +51,6 @@ void PrintTo(const Cas& c, std::ostream* os) {
     *os << NomCas(c);
 }
 
-const QPoint BOUTON_ENSEIGNANT(632, 14);
-
 class FichiersHostiles : public ::testing::TestWithParam<Cas> {
 protected:
     // A reader left waiting on a pipe is let go after a while and noted, so

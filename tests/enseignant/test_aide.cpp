@@ -2,7 +2,7 @@
 // its pictures and numbers says its cue, the exit says goodbye to its end and
 // closes, the book takes no input meanwhile, and a missing picture stops the
 // building there with one error while the window can still be closed.
-#include "soutien/banc.h"
+#include "soutien/livre.h"
 
 #include "book/etat.h"
 #include "book/tform1.h"
@@ -20,10 +20,6 @@
 #include <functional>
 
 namespace {
-
-const QPoint BOUTON_AIDE(462, 14);
-const QPoint BOUTON_ENSEIGNANT(632, 14);
-const QPoint COIN_DROIT(775, 555);
 
 class Aide : public ::testing::Test {
 protected:

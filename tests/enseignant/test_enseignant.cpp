@@ -4,6 +4,7 @@
 // at once, and the book following a new selection.
 #include "soutien/banc.h"
 #include "soutien/chemins.h"
+#include "soutien/livre.h"
 #include "soutien/menus.h"
 
 #include "book/etat.h"
@@ -14,7 +15,6 @@
 #include "teacher/installation.h"
 #include "teacher/textes.h"
 #include "teacher/tform4.h"
-#include "zones/couvees.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,9 +33,6 @@
 #include <vector>
 
 namespace {
-
-const QPoint BOUTON_ENSEIGNANT(632, 14);
-const QPoint COIN_DROIT(775, 555);
 
 // ---- Driving the window ------------------------------------------------------------------
 
@@ -442,18 +439,33 @@ TEST_F(Enseignant, CadaOpcioLlistaElsBitxolsQueMostraElLlibre) {
     QStringList items;
     for (int i = 0; i < f->choixlivre->Items()->Count(); ++i) items << f->choixlivre->Items()->Strings(i);
     Choisir(f, A::Retorn);
+    // The item of each selection, and the chick pages the book shows on it
+    // (chick page p shows (p + 1) / 2 chicks).
+    const struct {
+        const char* item;
+        std::vector<int> pagesgrivons;
+    } attendus[] = {
+        {"2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 bitxols", {3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23}},
+        {"2, 4, 5, 6, 8, 10, 11, 12 bitxols", {3, 7, 9, 11, 15, 19, 21, 23}},
+        {"2, 5, 6, 7, 9, 11, 12 bitxols", {3, 9, 11, 13, 17, 21, 23}},
+        {"3, 5, 7, 9, 11, 12 bitxols", {5, 9, 13, 17, 21, 23}},
+        {"5, 7, 9, 10, 12 bitxols", {9, 13, 17, 19, 23}},
+        {"4, 5, 7, 8, 9, 10, 11, 12 bitxols", {7, 9, 13, 15, 17, 19, 21, 23}},
+        {"5, 6, 7, 9, 12 bitxols", {9, 11, 13, 17, 23}},
+    };
     ASSERT_EQ(items.size(), 7);
     for (int s = 0; s < 7; ++s) {
         banc.ArreterLivre();
         banc.DemarrerLivre();
         etatlivre.livrechoisi = s;
-        QStringList comptes;
+        std::vector<int> pagesgrivons;
         for (int i = 0; i < 30 && etatlivre.numpage < 24; ++i) {
             Banc::Cliquer(Form1.get(), COIN_DROIT);
             if (etatlivre.numpage % 2 == 1 && etatlivre.numpage >= 3 && Form1->grivons.nidgrivons)
-                comptes << QString::number(couvee(etatlivre.numnidgrivons).total());
+                pagesgrivons.push_back(etatlivre.numpage);
         }
-        EXPECT_EQ(items[s], comptes.join(QStringLiteral(", ")) + QStringLiteral(" bitxols")) << "selection " << s;
+        EXPECT_EQ(items[s], QLatin1String(attendus[s].item)) << "selection " << s;
+        EXPECT_EQ(pagesgrivons, attendus[s].pagesgrivons) << "selection " << s;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "xreel.h"
 
 #include "soutien/banc.h"
+#include "soutien/livre.h"
 #include "soutien/oeufs.h"
 
 #include "book/etat.h"
@@ -40,14 +41,6 @@ using namespace std::chrono_literals;
 // 500,000 rounds last 0.2 s here, the bag's two seconds 0.4 s.
 constexpr std::chrono::nanoseconds RONDE = 400ns;
 constexpr std::chrono::milliseconds DUREE_CUE = 120ms;
-
-const QPoint COIN_DROIT(775, 555);
-const QPoint QUESTION(600, 400);
-const QPoint OK(BOUTON_OK.gauche + BOUTON_OK.largeur / 2, BOUTON_OK.haut + BOUTON_OK.hauteur / 2);
-
-QPoint DansPanneau(const place& p) {
-    return {PANNEAU.gauche + p.gauche + p.largeur / 2, PANNEAU.haut + p.haut + p.hauteur / 2};
-}
 
 // Where a child acts, and when: at the start of a cue, or some time after.
 struct Geste {

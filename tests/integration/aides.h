@@ -1,10 +1,10 @@
 // The bench where the book meets the windows above it: the answer loop's
 // bench with the counting, teacher and help windows hooked as the program
-// hooks them, the places of the book's buttons, drags from one window to
-// another, and a probe that acts inside a modal window's loop.
+// hooks them, the drag cursor, and a probe that acts inside a modal
+// window's loop.
 #pragma once
 
-#include "reponse/aides.h"
+#include "soutien/reponse.h"
 
 #include "book/etat.h"
 #include "book/lanceurs.h"
@@ -24,17 +24,6 @@
 #include <QTimer>
 
 #include <functional>
-
-// The strip and the chick page's buttons, in the book window.
-inline const QPoint BOUTON_AIDE(462, 14);
-inline const QPoint BOUTON_ENSEIGNANT(632, 14);
-inline const QPoint BOUTON_APROPOS(742, 14);
-inline const QPoint BOUTON_JAUNE(45, 49);
-inline const QPoint BOUTON_BLEU(105, 49);
-inline const QPoint BOUTON_ROUGE(165, 49);
-inline const QPoint BOUTON_TOUS(225, 49);
-inline const QPoint BOUTON_OEUFS(345, 49);
-inline const QPoint RETOUR_APROPOS(160, 185);
 
 class Integration : public LivreReponse {
 protected:
@@ -66,20 +55,6 @@ protected:
 
     // Types keys into a window as a child does (Enter as "\r").
     static void Taper(TForm* f, const QString& touches) { Banc::Taper(f, touches); }
-
-    // Presses at a point of window `source`, moves to point `lache` of
-    // control `cible` (of any window) and lets go there; `auDessus` runs
-    // while the pointer is over the target, before the release.
-    static void GlisserVers(TForm* source, QPoint depart, QWidget* cible, QPoint lache,
-                            const std::function<void()>& auDessus = {}) {
-        const QPoint arrivee = source->mapFromGlobal(cible->mapToGlobal(lache));
-        QTest::mousePress(source->windowHandle(), Qt::LeftButton, {}, depart);
-        QTest::mouseMove(source->windowHandle(), (depart + arrivee) / 2);
-        QTest::mouseMove(source->windowHandle(), arrivee);
-        if (auDessus) auDessus();
-        QTest::mouseRelease(source->windowHandle(), Qt::LeftButton, {}, arrivee);
-        Banc::Pomper();
-    }
 
     // The shape of the drag cursor: the target under the pointer accepts
     // the drag when it is the drag cursor.

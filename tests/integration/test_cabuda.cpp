@@ -123,7 +123,7 @@ TEST_F(Cabuda, LesFinestresPerComptar) {
         Form2, [] { Cliquer(BOUTON_OEUFS); },
         [&](TForm2* f) {
             ToutCabe(f, "egg window");
-            Taper(f, f->reponsejuste() == QLatin1String("3") ? QStringLiteral("4\r") : QStringLiteral("3\r"));
+            Taper(f, QStringLiteral("3\r"));  // twelve eggs on page 2
             ToutCabe(f, "egg window, grown");
         });
     EXPECT_TRUE(oeufs);
@@ -137,7 +137,7 @@ TEST_F(Cabuda, LesFinestresPerComptar) {
         ASSERT_TRUE(f) << "no window from the button at " << bouton.x();
         const std::string ou = f->windowTitle().toStdString();
         ToutCabe(f, ou);
-        Taper(f, f->reponsejuste() == QLatin1String("9") ? QStringLiteral("8\r") : QStringLiteral("9\r"));
+        Taper(f, QStringLiteral("9\r"));  // two chicks on page 3
         ToutCabe(f, ou + ", grown");
         f->Close();
         Banc::Pomper();

@@ -3,24 +3,23 @@
 // page where they were opened, and drags between the book and a window.
 #include "aides.h"
 
+#include <utility>
+
 namespace {
 
 struct CasCouleur {
     const char* nom;
     QPoint bouton;
     std::function<TFenetreComptage*()> derniere;  // the form variable of its kind
-    std::function<int(const couleurscouvee&)> compte;
+    const char* page3;                            // the right answers on pages 3 and 21, chick-nest variant 1
+    const char* page21;
 };
 
 const CasCouleur COULEURS[] = {
-    {"jaune", BOUTON_JAUNE, [] { return static_cast<TFenetreComptage*>(Form5.get()); },
-     [](const couleurscouvee& c) { return c.jaunes; }},
-    {"bleue", BOUTON_BLEU, [] { return static_cast<TFenetreComptage*>(Form6.get()); },
-     [](const couleurscouvee& c) { return c.bleus; }},
-    {"rouge", BOUTON_ROUGE, [] { return static_cast<TFenetreComptage*>(Form7.get()); },
-     [](const couleurscouvee& c) { return c.rouges; }},
-    {"tous", BOUTON_TOUS, [] { return static_cast<TFenetreComptage*>(Form9.get()); },
-     [](const couleurscouvee& c) { return c.total(); }},
+    {"jaune", BOUTON_JAUNE, [] { return static_cast<TFenetreComptage*>(Form5.get()); }, "2", "5"},
+    {"bleue", BOUTON_BLEU, [] { return static_cast<TFenetreComptage*>(Form6.get()); }, "0", "4"},
+    {"rouge", BOUTON_ROUGE, [] { return static_cast<TFenetreComptage*>(Form7.get()); }, "0", "2"},
+    {"tous", BOUTON_TOUS, [] { return static_cast<TFenetreComptage*>(Form9.get()); }, "2", "11"},
 };
 
 // Clicks a chick-colour button of the page; the new window of its kind.
@@ -31,17 +30,10 @@ TFenetreComptage* OuvrirCouleur(const CasCouleur& c) {
     return f != avant ? f : nullptr;
 }
 
-// A wrong answer enlarges a window to its workspace; the wait of the wrong
-// answer is over when the keys return.
+// A wrong answer (no page has 99) enlarges a window to its workspace; the
+// wait of the wrong answer is over when the keys return.
 void Agrandir(TFenetreComptage* f) {
-    const QString faux = f->reponsejuste() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
-    for (QChar c : faux + QLatin1Char('\r')) {
-        if (c == QLatin1Char('\r'))
-            QTest::keyClick(f->windowHandle(), Qt::Key_Return);
-        else
-            QTest::keyClick(f->windowHandle(), c.toLatin1());
-    }
-    Banc::Pomper();
+    Banc::Taper(f, QStringLiteral("99\r"));
 }
 
 using Comptage = Integration;
@@ -51,7 +43,6 @@ using Comptage = Integration;
 TEST_F(Comptage, ChaqueBoutonOuvreSaFenetreQuiJugeLaPageOuElleAEteOuverte) {
     Demarrer(0);
     ASSERT_TRUE(AllerA(3));
-    const couleurscouvee trois = couvee(etatlivre.numnidgrivons);
     std::vector<QPointer<TFenetreComptage>> premieres, secondes;
     for (const CasCouleur& c : COULEURS) {
         premieres.emplace_back(OuvrirCouleur(c));
@@ -61,7 +52,6 @@ TEST_F(Comptage, ChaqueBoutonOuvreSaFenetreQuiJugeLaPageOuElleAEteOuverte) {
     }
     // The book goes on while the windows are open.
     ASSERT_TRUE(AllerA(21)) << "the book takes clicks";
-    const couleurscouvee vingtetun = couvee(etatlivre.numnidgrivons);
     for (const CasCouleur& c : COULEURS) {
         secondes.emplace_back(OuvrirCouleur(c));
         ASSERT_TRUE(secondes.back()) << c.nom;
@@ -70,21 +60,20 @@ TEST_F(Comptage, ChaqueBoutonOuvreSaFenetreQuiJugeLaPageOuElleAEteOuverte) {
         const CasCouleur& c = COULEURS[i];
         QPointer<TFenetreComptage> premiere = premieres[i], seconde = secondes[i];
         ASSERT_TRUE(premiere && seconde) << c.nom;
-        EXPECT_EQ(premiere->reponsejuste(), QString::number(c.compte(trois))) << c.nom;
-        EXPECT_EQ(seconde->reponsejuste(), QString::number(c.compte(vingtetun))) << c.nom;
-        ASSERT_NE(premiere->reponsejuste(), seconde->reponsejuste()) << c.nom;
         // The answer of one page is wrong in the window of the other.
         banc.Vider();
-        Taper(premiere, seconde->reponsejuste() + QLatin1Char('\r'));
+        Taper(premiere, QLatin1String(c.page21) + QLatin1Char('\r'));
         EXPECT_EQ(premiere->nbfautes(), 1) << c.nom;
         EXPECT_EQ(seconde->nbfautes(), 0) << c.nom;
         banc.Vider();
-        Taper(seconde, seconde->reponsejuste() + QLatin1Char('\r'));
+        Taper(seconde, QLatin1String(c.page21) + QLatin1Char('\r'));
         EXPECT_EQ(banc.cues.value(0), QStringLiteral("bravo")) << c.nom;
         Banc::Pomper();
         EXPECT_FALSE(seconde) << c.nom << ": a right answer closes the window";
         ASSERT_TRUE(premiere) << c.nom;
-        premiere->Close();
+        banc.Vider();
+        Taper(premiere, QLatin1String(c.page3) + QLatin1Char('\r'));
+        EXPECT_EQ(banc.cues.value(0), QStringLiteral("bravo")) << c.nom;
         Banc::Pomper();
         EXPECT_FALSE(premiere) << c.nom;
     }
@@ -96,7 +85,8 @@ TEST_F(Comptage, ChaqueBoutonOuvreSaFenetreQuiJugeLaPageOuElleAEteOuverte) {
 // labels come back when it closes.
 TEST_F(Comptage, LeBoutonOeufOuvreLaFenetreModaleQuiBloqueLeLivre) {
     Demarrer(0);
-    for (int page : {2, 6, 14}) {
+    // The eggs left in the nest on each page: the egg window's right answer.
+    for (const auto& [page, oeufs] : {std::pair{2, "12"}, {6, "9"}, {14, "5"}}) {
         ASSERT_TRUE(AllerA(page));
         ASSERT_TRUE(Form1->oeufs.txtcachecombien && Form1->oeufs.cherchesitxt);
         banc.Vider();
@@ -116,7 +106,7 @@ TEST_F(Comptage, LeBoutonOeufOuvreLaFenetreModaleQuiBloqueLeLivre) {
             });
         ASSERT_TRUE(atteinte) << "page " << page;
         EXPECT_FALSE(Form2) << "page " << page;
-        EXPECT_FALSE(juste.isEmpty()) << "page " << page;
+        EXPECT_EQ(juste, QLatin1String(oeufs)) << "page " << page;
         EXPECT_TRUE(Form1->oeufs.txtcachecombien->Visible()) << "page " << page;
         EXPECT_TRUE(Form1->oeufs.cherchesitxt->Visible()) << "page " << page;
         TournerAvant();
@@ -142,12 +132,15 @@ TEST_F(Comptage, UnGrivonDuLivreLacheSurUneFenetreNeBougeRien) {
             const QPoint gommette = f->gommettes[1]->geometry().topLeft();
             banc.Vider();
             bool accepte = false;
-            GlisserVers(Form1.get(), Centre(grivon), f->grandeimage.get(), {40, 40},
-                        [&] { accepte = CurseurAccepte(); });
+            Banc::Glisser(Form1.get(), Centre(grivon), f->grandeimage.get(), {40, 40},
+                          [&] { accepte = CurseurAccepte(); });
             EXPECT_TRUE(accepte) << c.nom;
             EXPECT_EQ(grivon->geometry().topLeft(), avant) << c.nom;
             EXPECT_EQ(f->gommettes[1]->geometry().topLeft(), gommette) << c.nom;
             EXPECT_TRUE(banc.cues.isEmpty()) << c.nom << banc.cues.join(' ').toStdString();
+        }
+        if (auto* tous = dynamic_cast<TForm9*>(f)) {
+            EXPECT_EQ(tous->nbgommettescomptees(), 0);
         }
         EXPECT_EQ(etatcomptine.nbcomptes, 0) << c.nom;
         f->Close();
@@ -176,7 +169,7 @@ TEST_F(Comptage, UneGommetteLacheeSurLeNidOuLaMaisonNeChangeRien) {
             const QPoint gommette = f->gommettes[3]->geometry().topLeft();
             banc.Vider();
             bool accepte = false;
-            GlisserVers(f, Centre(f->gommettes[3].get()), cible, {60, 60}, [&] { accepte = CurseurAccepte(); });
+            Banc::Glisser(f, Centre(f->gommettes[3].get()), cible, {60, 60}, [&] { accepte = CurseurAccepte(); });
             EXPECT_TRUE(accepte) << c.nom << ": the drop reached the book";
             EXPECT_EQ(f->gommettes[3]->geometry().topLeft(), gommette) << c.nom;
             EXPECT_EQ(etatcomptine.nbcomptes, 1) << c.nom;
@@ -222,7 +215,8 @@ TEST_F(Comptage, LaFenetreOeufsPendantLaQuestion) {
     const bool atteinte = DansLaModale<TForm2>(
         Form2, [] { Cliquer(BOUTON_OEUFS); },
         [&](TForm2* f) {
-            Taper(f, f->reponsejuste() == QLatin1String("3") ? QStringLiteral("4\r") : QStringLiteral("3\r"));
+            // The book's answer (three chicks on page 5), wrong for the ten eggs.
+            Taper(f, QStringLiteral("3\r"));
             EXPECT_EQ(f->nbfautes(), 1);
             EXPECT_EQ(etatreponse.saisie.repclavier, 0);
             Cliquer(OK);  // the book is blocked
@@ -232,7 +226,7 @@ TEST_F(Comptage, LaFenetreOeufsPendantLaQuestion) {
     ASSERT_TRUE(atteinte);
     ASSERT_TRUE(Form1->reponse.panneaureponse);
     banc.Vider();
-    Repondre(Moyen::Clavier, Form1->nbrgrivpagsuiv(4));
+    Repondre(Moyen::Clavier, 3);
     Cliquer(OK);
     EXPECT_EQ(banc.cues.value(0), QStringLiteral("bravo"));
     EXPECT_EQ(etatlivre.numpage, 5);
@@ -251,13 +245,13 @@ TEST_F(Comptage, LesComptesDeLaFenetreEtDuNidSontSepares) {
     tous->SetLeft(Form1->Left() + 380);
     Banc::Pomper();
     banc.Vider();
-    for (int k : {1, 2}) GlisserVers(tous, Centre(tous->gommettes[k].get()), tous->grandeimage.get(), {20 * k, 30});
+    for (int k : {1, 2}) Banc::Glisser(tous, Centre(tous->gommettes[k].get()), tous->grandeimage.get(), {20 * k, 30});
     ASSERT_EQ(banc.cues, QStringList({QStringLiteral("un"), QStringLiteral("deux")}));
     banc.Vider();
     Glisser(Form1->reponse.grivonsreponse[1], QPoint(NID_GRIVONS.gauche + 50, NID_GRIVONS.haut + 50));
     EXPECT_EQ(banc.cues, QStringList{QStringLiteral("un")}) << "the nest counts from one";
     banc.Vider();
-    GlisserVers(tous, Centre(tous->gommettes[3].get()), tous->grandeimage.get(), {80, 30});
+    Banc::Glisser(tous, Centre(tous->gommettes[3].get()), tous->grandeimage.get(), {80, 30});
     EXPECT_EQ(banc.cues, QStringList{QStringLiteral("trois")}) << "the window goes on with its own count";
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }
@@ -280,8 +274,8 @@ TEST_F(Comptage, UneGommetteDeLaFenetreOeufsNeVaPasSurLeLivre) {
             banc.Vider();
             const QPoint avant = f->gommettes[1]->geometry().topLeft();
             bool accepte = true;
-            GlisserVers(f, Centre(f->gommettes[1].get()), Form1->oeufs.nidoeufs.get(), {100, 100},
-                        [&] { accepte = CurseurAccepte(); });
+            Banc::Glisser(f, Centre(f->gommettes[1].get()), Form1->oeufs.nidoeufs.get(), {100, 100},
+                          [&] { accepte = CurseurAccepte(); });
             EXPECT_FALSE(accepte);
             EXPECT_EQ(f->gommettes[1]->geometry().topLeft(), avant);
             EXPECT_TRUE(banc.cues.isEmpty()) << banc.cues.join(' ').toStdString();

@@ -10,6 +10,9 @@
 #include <QMenuBar>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -96,7 +99,9 @@ TEST_F(Fenetres, UneNouvelleSelectionPendantQueLePanneauEstOuvert) {
         OuvrirPanneau(4);
         ChoisirSelection(chemin.selection);
         ASSERT_TRUE(Form1->reponse.panneaureponse) << ou << ": the panel is still open";
-        const int attendu = Form1->nbrgrivpagsuiv(4);
+        // The chicks of the page after page 4 on the new path; none where
+        // page 4 is not on it (nothing answers there).
+        const int attendu = std::array{3, 4, 5, 0, 0, 0, 0}[static_cast<std::size_t>(chemin.selection)];
         if (attendu > 0) {
             Repondre(Moyen::Bouton, attendu);
             Cliquer(OK);
@@ -105,10 +110,7 @@ TEST_F(Fenetres, UneNouvelleSelectionPendantQueLePanneauEstOuvert) {
         RienQuiTraine(ou.c_str());
         SuitLeChemin(Parcourir(ou.c_str()), chemin, ou);
         EXPECT_TRUE(banc.erreurs.isEmpty()) << ou << banc.erreurs.join(QLatin1Char('\n')).toStdString();
-        banc.ArreterLivre();
-        etatlivre = {};
-        etatreponse = {};
-        etatcomptine = {};
+        banc.RangerLivre();
     }
 }
 
@@ -124,10 +126,7 @@ TEST_F(Fenetres, UneNouvelleSelectionAvecDesGrivonsReponseSurLaPage) {
         EXPECT_EQ(GrivonsVisibles(), 2) << ou << ": the chicks of the page stay on it";
         SuitLeChemin(Parcourir(ou.c_str()), chemin, ou);
         EXPECT_TRUE(banc.erreurs.isEmpty()) << ou << banc.erreurs.join(QLatin1Char('\n')).toStdString();
-        banc.ArreterLivre();
-        etatlivre = {};
-        etatreponse = {};
-        etatcomptine = {};
+        banc.RangerLivre();
     }
 }
 
@@ -136,7 +135,8 @@ TEST_F(Fenetres, UneNouvelleSelectionAvecDesGrivonsReponseSurLaPage) {
 // without its saved picture, the question opens again at once, and the
 // answer of the new path turns the book along it.
 TEST_F(Fenetres, RetourALaQuestionApresUneNouvelleSelection) {
-    for (int s : {1, 2}) {
+    // The selection, and the chicks of the page after page 4 on its path.
+    for (const auto& [s, attendu] : {std::pair{1, 4}, {2, 5}}) {
         RepondreEtTourner(3);
         ChoisirSelection(s);
         TournerArriere();
@@ -145,7 +145,6 @@ TEST_F(Fenetres, RetourALaQuestionApresUneNouvelleSelection) {
         Cliquer(QUESTION);
         ASSERT_TRUE(Form1->reponse.panneaureponse) << "selection " << s << ": the question opens at once";
         banc.Vider();
-        const int attendu = Form1->nbrgrivpagsuiv(4);
         Repondre(Moyen::Panier, attendu);
         Cliquer(OK);
         EXPECT_EQ(banc.cues.value(0), QStringLiteral("bravo")) << "selection " << s;
@@ -153,10 +152,7 @@ TEST_F(Fenetres, RetourALaQuestionApresUneNouvelleSelection) {
         EXPECT_EQ(GrivonsVisibles(), attendu) << "selection " << s;
         RienQuiTraine("back to the question");
         EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
-        banc.ArreterLivre();
-        etatlivre = {};
-        etatreponse = {};
-        etatcomptine = {};
+        banc.RangerLivre();
     }
 }
 

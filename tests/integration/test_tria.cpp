@@ -70,7 +70,7 @@ protected:
     // The cues of a release on the middle of egg n.
     QStringList Relacher(int n) {
         banc.Vider();
-        const QPoint p = PointSeul(n);
+        const QPoint p = *PointSur(n, {});
         Form1->nidoeufsMouseUp(nullptr, mbLeft, 0, p.x(), p.y());
         return banc.cues;
     }

@@ -7,6 +7,7 @@
 // opened and left; the back cover ends the event loop with status 0.
 #include "soutien/banc.h"
 #include "soutien/chemins.h"
+#include "soutien/livre.h"
 #include "soutien/menus.h"
 #include "soutien/oeufs.h"
 
@@ -37,6 +38,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -48,27 +50,9 @@ namespace {
 constexpr std::uint32_t GRAINE = 20261214;
 constexpr int SELECTION_CHOISIE = 0;  // every page of the book
 
-const QPoint COIN_DROIT(775, 555);
-const QPoint QUESTION(600, 400);
-const QPoint BOUTON_AIDE(462, 14);
-const QPoint BOUTON_ENSEIGNANT(632, 14);
-const QPoint NID(GAUCHE_NID, HAUT_NID);
-const QPoint OK(BOUTON_OK.gauche + BOUTON_OK.largeur / 2, BOUTON_OK.haut + BOUTON_OK.hauteur / 2);
 // In the help window: the page-corner picture, and the exit.
 const QPoint AIDE_COIN(78, 98);
 const QPoint AIDE_SORTIE(315, 32);
-
-QPoint DansPanneau(const place& p) {
-    return {PANNEAU.gauche + p.gauche + p.largeur / 2, PANNEAU.haut + p.haut + p.hauteur / 2};
-}
-QPoint Touche(char c) {
-    for (const touche& t : touchesclavier)
-        if (t.caractere == c) return DansPanneau(t.p);
-    return {};
-}
-QPoint Centre(const QWidget* c) {
-    return c->geometry().center();
-}
 
 enum class Genre { Juste, PasAssez, Trop };
 enum class Moyen { Bouton, Panier, Pave, Clavier };
@@ -236,7 +220,11 @@ protected:
 
     // Opens the answer panel, answers, and lets the book judge and turn.
     void Question(int page, int numero) {
-        const int attendu = Form1->nbrgrivpagsuiv(page);
+        // The chicks of the chick page after it, on selection 0.
+        const std::map<int, int> reponses = {{2, 2},  {4, 3},  {6, 4},   {8, 5},   {10, 6}, {12, 7},
+                                             {14, 8}, {16, 9}, {18, 10}, {20, 11}, {22, 12}};
+        ASSERT_TRUE(reponses.count(page)) << "page " << page;
+        const int attendu = reponses.at(page);
         const Genre genre = static_cast<Genre>(numero % 3);
         const Moyen moyen = static_cast<Moyen>(numero % 4);
         const int n = genre == Genre::Juste ? attendu : genre == Genre::PasAssez ? attendu - 1 : attendu + 2;

@@ -254,20 +254,15 @@ protected:
             depots.push_back({Sender, Source, {x, y}});
         };
     }
-    void GlisserVers(TForm* fenetreSource, QPoint depart, QPoint arrivee) {
-        QTest::mousePress(fenetreSource->windowHandle(), Qt::LeftButton, {}, depart);
-        QTest::mouseMove(fenetreSource->windowHandle(), (depart + arrivee) / 2);
-        QTest::mouseMove(fenetreSource->windowHandle(), arrivee);
-        QTest::mouseRelease(fenetreSource->windowHandle(), Qt::LeftButton, {}, arrivee);
-        Banc::Pomper();
-    }
+    // A drag from the source to a point of the window.
+    void GlisserVers(QPoint arrivee) { Banc::Glisser(fenetre, Centre(source), fenetre, arrivee); }
     TImage* source = nullptr;
     TImage* cible = nullptr;
     std::vector<Depot> depots;
 };
 
 TEST_F(Glisser, UnDepotSurUneCibleQuiAccepteDonneSesCoordonnees) {
-    GlisserVers(fenetre, {15, 15}, {130, 70});
+    GlisserVers({130, 70});
     ASSERT_EQ(depots.size(), 1u);
     EXPECT_EQ(depots[0].cible, cible);
     EXPECT_EQ(depots[0].source, source);
@@ -280,9 +275,9 @@ TEST_F(Glisser, UneCibleSansGestionnaireOuQuiRefuseNeRecoitRien) {
     auto* sansGestionnaire = Creer<TImage>(200, 50, 50, 50);
     auto* refuse = Creer<TImage>(200, 120, 50, 50);
     Accepter(refuse, false);
-    GlisserVers(fenetre, {15, 15}, {220, 70});
-    GlisserVers(fenetre, {15, 15}, {220, 140});
-    GlisserVers(fenetre, {15, 15}, {280, 190});  // over the window itself
+    GlisserVers({220, 70});
+    GlisserVers({220, 140});
+    GlisserVers({280, 190});  // over the window itself
     EXPECT_TRUE(depots.empty());
     (void)sansGestionnaire;
 }
@@ -291,10 +286,10 @@ TEST_F(Glisser, UneCibleCacheeOuInactiveLaisseLaPlaceACeQuiEstDessous) {
     auto* dessus = Creer<TImage>(100, 50, 80, 60);
     Accepter(dessus);
     dessus->SetEnabled(false);
-    GlisserVers(fenetre, {15, 15}, {130, 70});
+    GlisserVers({130, 70});
     dessus->SetEnabled(true);
     dessus->Hide();
-    GlisserVers(fenetre, {15, 15}, {130, 70});
+    GlisserVers({130, 70});
     ASSERT_EQ(depots.size(), 2u);
     EXPECT_EQ(depots[0].cible, cible);
     EXPECT_EQ(depots[1].cible, cible);
@@ -311,8 +306,7 @@ TEST_F(Glisser, UnDepotDansUneAutreFenetreDuProgramme) {
     cibleAutre->SetParent(&autre);
     cibleAutre->SetBounds(20, 20, 100, 100);
     Accepter(cibleAutre);
-    const QPoint global = autre.mapToGlobal(QPoint(50, 40));
-    GlisserVers(fenetre, {15, 15}, fenetre->mapFromGlobal(global));
+    Banc::Glisser(fenetre, Centre(source), &autre, {50, 40});
     ASSERT_EQ(depots.size(), 1u);
     EXPECT_EQ(depots[0].cible, cibleAutre);
     EXPECT_EQ(depots[0].point, QPoint(30, 20));

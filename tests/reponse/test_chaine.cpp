@@ -1,7 +1,7 @@
 // The answer loop as a child goes through it: the question opens the panel,
 // an answer by one of the four ways, OK, the cues of the verdict, the turn,
 // the answer chicks on the chick page and their counting aloud on the nest.
-#include "aides.h"
+#include "soutien/reponse.h"
 
 #include "platform/sons.h"
 

@@ -1,14 +1,14 @@
 // The chick page: its house, nest and chick-colour buttons, and the chicks
 // of an answer dragged onto the nest (counted aloud once each) or into the
 // house.
-#include "aides.h"
+#include "soutien/reponse.h"
 
 #include "book/lanceurs.h"
 #include "platform/formes.h"
 
 namespace {
 
-const QPoint NID(NID_GRIVONS.gauche, NID_GRIVONS.haut);
+const QPoint NID_(NID_GRIVONS.gauche, NID_GRIVONS.haut);
 const QPoint MAISON_(MAISON.gauche, MAISON.haut);
 
 class PageGrivons : public LivreReponse {};
@@ -75,18 +75,18 @@ TEST_F(PageGrivons, LeComptePasseDesGrivonsReponseAuxGrivonsBarreEtSeTaitApresSe
     RepondreEtTourner(2);  // 2 answer chicks, 12 bar chicks
     ASSERT_EQ(GrivonsVisibles(), 2);
     ASSERT_EQ(BarreVisible(), 12);
-    Glisser(Form1->reponse.grivonsbarre[6], NID + QPoint(50, 50));
-    Glisser(Form1->reponse.grivonsreponse[1], NID + QPoint(80, 50));
-    Glisser(Form1->reponse.grivonsbarre[6], NID + QPoint(120, 50));  // again: moved, not counted
+    Glisser(Form1->reponse.grivonsbarre[6], NID_ + QPoint(50, 50));
+    Glisser(Form1->reponse.grivonsreponse[1], NID_ + QPoint(80, 50));
+    Glisser(Form1->reponse.grivonsbarre[6], NID_ + QPoint(120, 50));  // again: moved, not counted
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("un"), QStringLiteral("deux")}));
     EXPECT_EQ(Form1->reponse.grivonsbarre[6]->geometry().topLeft(), QPoint(120, 50 + 196));
-    for (int k = 1; k <= 12; ++k) Glisser(Form1->reponse.grivonsbarre[k], NID + QPoint(20 + 10 * k, 120));
+    for (int k = 1; k <= 12; ++k) Glisser(Form1->reponse.grivonsbarre[k], NID_ + QPoint(20 + 10 * k, 120));
     EXPECT_EQ(etatcomptine.nbcomptes, 13);
     EXPECT_EQ(banc.cues.last(), QStringLiteral("treize"));
     // Past sixteen a first drop still moves and counts, silently.
     etatcomptine.nbcomptes = 16;
     banc.Vider();
-    Glisser(Form1->reponse.grivonsreponse[2], NID + QPoint(200, 150));
+    Glisser(Form1->reponse.grivonsreponse[2], NID_ + QPoint(200, 150));
     EXPECT_EQ(etatcomptine.nbcomptes, 17);
     EXPECT_EQ(etatcomptine.comptereponse[2], 1);
     EXPECT_TRUE(banc.cues.isEmpty());
@@ -102,10 +102,10 @@ TEST_F(PageGrivons, LaMaisonPrendLesGrivonsReponseMaisPasLesGrivonsBarre) {
     EXPECT_EQ(Form1->reponse.grivonsreponse[1]->geometry().topLeft(),
               MAISON_ + QPoint(100 + 427 - 428, 100 + 111 - 125));
     // In the house it was not counted; on the nest it is, once.
-    Glisser(Form1->reponse.grivonsreponse[1], NID + QPoint(0, 10));
+    Glisser(Form1->reponse.grivonsreponse[1], NID_ + QPoint(0, 10));
     EXPECT_EQ(Form1->reponse.grivonsreponse[1]->geometry().topLeft(), QPoint(0, 206));
     Glisser(Form1->reponse.grivonsreponse[1], MAISON_ + QPoint(40, 40));
-    Glisser(Form1->reponse.grivonsreponse[1], NID + QPoint(60, 10));
+    Glisser(Form1->reponse.grivonsreponse[1], NID_ + QPoint(60, 10));
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("un")}));
 }
 
@@ -123,7 +123,7 @@ TEST_F(PageGrivons, UnControleDUneAutreFenetreLacheSurLeNidNeChangeRien) {
 
 TEST_F(PageGrivons, OuvrirLePanneauRemetLeCompteAZero) {
     RepondreEtTourner(3);
-    Glisser(Form1->reponse.grivonsreponse[1], NID + QPoint(50, 50));
+    Glisser(Form1->reponse.grivonsreponse[1], NID_ + QPoint(50, 50));
     ASSERT_EQ(etatcomptine.nbcomptes, 1);
     TournerArriere();
     Cliquer(QUESTION);  // the page of the last question: a new panel at once
@@ -156,7 +156,7 @@ TEST_P(PageGrivonsAbimee, LaPageSeConstruitAutourDeLImage) {
         EXPECT_TRUE((*b)->OnClick);
     }
     banc.Vider();
-    Glisser(Form1->reponse.grivonsreponse[1], NID + QPoint(100, 60));
+    Glisser(Form1->reponse.grivonsreponse[1], NID_ + QPoint(100, 60));
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("un")}));
 }
 

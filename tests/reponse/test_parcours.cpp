@@ -1,7 +1,10 @@
 // Every egg page of every page selection answered, right, too small or too
 // big, by each of the four ways in turn: the book judges, turns, shows and
 // says what the answer deserves, and never reports an error.
-#include "aides.h"
+#include "soutien/reponse.h"
+
+#include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -9,15 +12,29 @@ enum class Genre { Juste, PasAssez, Trop };
 
 class Parcours : public LivreReponse, public ::testing::WithParamInterface<int> {};
 
+// The right answer of each question on the way of each selection, in order:
+// the chicks of the chick page that follows.
+const std::vector<int> REPONSES[] = {
+    {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+    {2, 4, 5, 6, 8, 10, 11, 12},
+    {2, 5, 6, 7, 9, 11, 12},
+    {3, 5, 7, 9, 11, 12},
+    {5, 7, 9, 10, 12},
+    {4, 5, 7, 8, 9, 10, 11, 12},
+    {5, 6, 7, 9, 12},
+};
+
 TEST_P(Parcours, ChaqueQuestionDuLivreSeRepondEtSeJuge) {
     const int selection = GetParam();
+    const std::vector<int>& reponses = REPONSES[selection];
     Demarrer(selection);
     ASSERT_TRUE(AllerA(2));
     int questions = 0;
     while (etatlivre.numpage < 23) {
         const int page = etatlivre.numpage;
         ASSERT_EQ(page % 2, 0) << "page " << page;
-        const int attendu = Form1->nbrgrivpagsuiv(page);
+        ASSERT_LT(static_cast<std::size_t>(questions), reponses.size()) << "page " << page;
+        const int attendu = reponses[static_cast<std::size_t>(questions)];
         const Genre genre = static_cast<Genre>(questions % 3);
         const Moyen moyen = static_cast<Moyen>(questions % 4);
         const int n = genre == Genre::Juste ? attendu : genre == Genre::PasAssez ? attendu - 1 : attendu + 2;
@@ -56,7 +73,7 @@ TEST_P(Parcours, ChaqueQuestionDuLivreSeRepondEtSeJuge) {
         EXPECT_FALSE(Form1->reponse.panneaureponse);
         if (arrivee < 23) TournerAvant();
     }
-    EXPECT_EQ(questions, planpages[static_cast<std::size_t>(selection)].nombre);
+    EXPECT_EQ(static_cast<std::size_t>(questions), reponses.size());
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }
 

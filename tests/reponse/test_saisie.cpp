@@ -1,7 +1,7 @@
 // Answer entry on the panel: the number buttons and their bags, the basket,
 // the keypad and the keyboard, and how each way of answering clears the
 // others so that what the child sees is what is judged.
-#include "aides.h"
+#include "soutien/reponse.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "banc.h"
 
+#include "book/etat.h"
 #include "book/tform1.h"
 #include "platform/application.h"
 #include "platform/chemins.h"
@@ -12,11 +13,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
 QString programme() {
     return QStringLiteral(DOSSIER_PROGRAMME);
+}
+
+// The book's state as the program loads it.
+void EtatDuChargement() {
+    etatlivre = {};
+    etatreponse = {};
+    etatcomptine = {};
 }
 
 }  // namespace
@@ -43,10 +52,7 @@ Banc::Banc() {
     SetErrorSink([this](const QString& message) { erreurs << message; });
     Application->Reinitialiser();
     Application->SetPompeRapide(true);
-    // The book as the program loads it.
-    etatlivre = {};
-    etatreponse = {};
-    etatcomptine = {};
+    EtatDuChargement();
 }
 
 Banc::~Banc() {
@@ -120,6 +126,11 @@ void Banc::ArreterLivre() {
     AttendreLectureDAvance();
 }
 
+void Banc::RangerLivre() {
+    ArreterLivre();
+    EtatDuChargement();
+}
+
 void Banc::Cliquer(TForm* fenetre, QPoint point, Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
     Presser(fenetre, point, bouton);
     Relacher(fenetre, point, bouton, touches);
@@ -137,6 +148,17 @@ void Banc::Relacher(TForm* fenetre, QPoint point, Qt::MouseButton bouton, Qt::Ke
 
 void Banc::Survoler(TForm* fenetre, QPoint point) {
     QTest::mouseMove(fenetre->windowHandle(), point);
+    Pomper();
+}
+
+void Banc::Glisser(TForm* source, QPoint depart, QWidget* cible, QPoint lache, const std::function<void()>& auDessus) {
+    QWindow* w = source->windowHandle();
+    const QPoint arrivee = source->mapFromGlobal(cible->mapToGlobal(lache));
+    QTest::mousePress(w, Qt::LeftButton, {}, depart);
+    QTest::mouseMove(w, (depart + arrivee) / 2);
+    QTest::mouseMove(w, arrivee);
+    if (auDessus) auDessus();
+    QTest::mouseRelease(w, Qt::LeftButton, {}, arrivee);
     Pomper();
 }
 

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -50,6 +52,9 @@ public:
     // shows its window offscreen.
     void DemarrerLivre();
     void ArreterLivre();
+    // Closes the book and puts its state back as the program loads it, for
+    // a test that starts the book again.
+    void RangerLivre();
 
     // Input as a person gives it, through the window: it reaches the
     // uppermost control under the point.
@@ -59,6 +64,11 @@ public:
     static void Relacher(TForm* fenetre, QPoint point, Qt::MouseButton bouton = Qt::LeftButton,
                          Qt::KeyboardModifiers touches = {});
     static void Survoler(TForm* fenetre, QPoint point);
+    // Presses at point `depart` of window `source`, moves to point `lache` of
+    // control `cible` (of any window of the program) and lets go there;
+    // `auDessus` runs while the pointer is over the target, before the release.
+    static void Glisser(TForm* source, QPoint depart, QWidget* cible, QPoint lache,
+                        const std::function<void()>& auDessus = {});
     // Types keys into a window as a child does: "\r" is Enter, "\b" Backspace.
     static void Taper(TForm* fenetre, const QString& touches);
     // Lets deferred deletions and held input through.
@@ -73,6 +83,11 @@ private:
     QByteArray ancienXdg_;
     bool imagesCopiees_ = false;
 };
+
+// The centre of a control, in its window's coordinates.
+inline QPoint Centre(const QWidget* c) {
+    return c->geometry().center();
+}
 
 // Readable strings in the messages of failed tests.
 inline void PrintTo(const QString& s, std::ostream* os) {

@@ -13,6 +13,9 @@
 #include <optional>
 #include <vector>
 
+// The nest picture's place in the book window.
+inline const QPoint NID(GAUCHE_NID, HAUT_NID);
+
 // The hole picture of an egg, in the coordinates of the nest picture.
 inline QRect RectangleTrou(int oeuf) {
     const trouoeuf& t = tabletrous[oeuf];

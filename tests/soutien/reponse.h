@@ -1,52 +1,25 @@
-// The bench of the answer loop: the book on an egg page whose eggs a child
-// has found, the places of the answer panel's controls in the window, and
-// the gestures (clicks, drags, keys) that answer.
+// The bench of the answer loop, shared by the answer and integration tests:
+// the book on an egg page whose eggs a child has found, and the gestures
+// (clicks, drags, keys) that answer.
 #pragma once
 
 #include "soutien/banc.h"
+#include "soutien/livre.h"
+#include "soutien/oeufs.h"
 
 #include "book/tform1.h"
 #include "platform/application.h"
-#include "zones/placesreponse.h"
 #include "zones/tablesoeufs.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPoint>
 #include <QTest>
 
-#include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <utility>
-
-inline const QPoint COIN_DROIT(775, 555);
-inline const QPoint COIN_GAUCHE(20, 555);
-inline const QPoint QUESTION(600, 400);
-inline const QPoint OK(BOUTON_OK.gauche + BOUTON_OK.largeur / 2, BOUTON_OK.haut + BOUTON_OK.hauteur / 2);
-
-// The centre of a place of the answer panel, in window pixels.
-inline QPoint DansPanneau(const place& p) {
-    return {PANNEAU.gauche + p.gauche + p.largeur / 2, PANNEAU.haut + p.haut + p.hauteur / 2};
-}
-inline QPoint BoutonNombre(int n) {
-    return DansPanneau(placeboutonnombre(n));
-}
-inline QPoint GrivonPanneau(int k) {
-    return DansPanneau(placegrivonpanneau(k));
-}
-inline QPoint GrivonPanier(int k) {
-    return DansPanneau(placesgrivonspanier[static_cast<std::size_t>(k)]);
-}
-inline QPoint Touche(char c) {
-    for (const touche& t : touchesclavier)
-        if (t.caractere == c) return DansPanneau(t.p);
-    return {};
-}
-// The centre of a control, in window coordinates.
-inline QPoint Centre(const QWidget* c) {
-    return c->geometry().center();
-}
 
 // The ways a child answers.
 enum class Moyen { Bouton, Panier, Pave, Clavier };
@@ -76,45 +49,16 @@ protected:
     }
 
     static void Cliquer(QPoint p) { Banc::Cliquer(Form1.get(), p); }
-    static void TournerAvant() { Cliquer(COIN_DROIT); }
-    static void TournerArriere() { Cliquer(COIN_GAUCHE); }
-    static bool AllerA(int p) {
-        for (int i = 0; i < 30 && etatlivre.numpage != p; ++i)
-            etatlivre.numpage > p ? TournerArriere() : TournerAvant();
-        return etatlivre.numpage == p;
-    }
 
     // Hatches the eggs of the page's batch as releases on the nest do.
     static void Eclore() {
         const lotoeufs lot = oeufspage(etatlivre.livrechoisi, etatlivre.numpage, etatlivre.varianteoeufs);
         for (int i = 0; i < lot.nombre; ++i) {
             const int n = lot.oeufs[static_cast<std::size_t>(i)];
-            const QPoint p = PointSeul(n);
+            const QPoint p = *PointSur(n, {});
             Form1->nidoeufsMouseUp(nullptr, mbLeft, 0, p.x(), p.y());
         }
     }
-    // A point of egg n's zone in no other zone, the nearest to the zone's middle.
-    static QPoint PointSeul(int n) {
-        double sx = 0, sy = 0;
-        int compte = 0;
-        auto seul = [n](int x, int y) {
-            if (!danszoneoeuf(static_cast<std::uint32_t>(n), x, y)) return false;
-            for (int autre = 1; autre <= 12; ++autre)
-                if (autre != n && danszoneoeuf(static_cast<std::uint32_t>(autre), x, y)) return false;
-            return true;
-        };
-        for (int y = 0; y < HAUTEUR_NID; ++y)
-            for (int x = 0; x < LARGEUR_NID; ++x)
-                if (seul(x, y)) sx += x, sy += y, ++compte;
-        QPoint meilleur;
-        double d = 1e18;
-        for (int y = 0; y < HAUTEUR_NID; ++y)
-            for (int x = 0; x < LARGEUR_NID; ++x)
-                if (seul(x, y) && std::hypot(x - sx / compte, y - sy / compte) < d)
-                    d = std::hypot(x - sx / compte, y - sy / compte), meilleur = QPoint(x, y);
-        return meilleur;
-    }
-
     // On egg page p: finds the eggs and opens the answer panel.
     void OuvrirPanneau(int p) {
         ASSERT_TRUE(AllerA(p));
@@ -170,13 +114,7 @@ protected:
 
     // Drags a control of the book window and lets it go at a window point.
     static void Glisser(QWidget* controle, QPoint arrivee) {
-        const QPoint depart = Centre(controle);
-        QWindow* w = Form1->windowHandle();
-        QTest::mousePress(w, Qt::LeftButton, {}, depart);
-        QTest::mouseMove(w, (depart + arrivee) / 2);
-        QTest::mouseMove(w, arrivee);
-        QTest::mouseRelease(w, Qt::LeftButton, {}, arrivee);
-        Banc::Pomper();
+        Banc::Glisser(Form1.get(), Centre(controle), Form1.get(), arrivee);
     }
 
     static int GrivonsVisibles() {
