@@ -21,7 +21,7 @@ void AllerPage2(Banc& banc) {
     etatlivre.livrechoisi = 0;
     etatlivre.varianteoeufs = 0;
     etatlivre.variantecouvee = 1;
-    etatreponse.consignesdites = 1;  // the spoken instructions are not what is measured
+    etatlivre.consignesdites = 1;  // the spoken instructions are not what is measured
     while (etatlivre.numpage < 2) Form1->Evenementcoindroit(nullptr);
 }
 

@@ -102,9 +102,9 @@ QImage maison() {
         {322, 170, 20}, {336, 196, 17}, {318, 206, 22}, {334, 232, 19},                                 // right
         {320, 250, 22}, {337, 266, 16}, {324, 282, 20}, {314, 186, 11}, {315, 228, 12},
     };
-    int i = 0;
+    int k = 0;
     for (const Touffe& t : touffes) {
-        p.setBrush(feuillages[i++ % 3]);
+        p.setBrush(feuillages[k++ % 3]);
         p.drawEllipse(QPointF(t.x, t.y), t.r, t.r * 0.9);
     }
 

@@ -66,11 +66,11 @@ void TForm1::evenementenseignant(TObject*) {
 }
 
 void TForm1::affichapropos(TObject*) {
-    auto* panneau = Nouveau<TFrame>(this, {0, 0, 328, 210});
-    panneau->HorzScrollBarVisible = false;
-    panneau->VertScrollBarVisible = false;
-    panneau->Show();
-    apropos.cadreapropos = panneau;
+    auto* cadre = Nouveau<TFrame>(this, {0, 0, 328, 210});
+    cadre->HorzScrollBarVisible = false;
+    cadre->VertScrollBarVisible = false;
+    cadre->Show();
+    apropos.cadreapropos = cadre;
     affichfondapropos();
     version();
     auteur();

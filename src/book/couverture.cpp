@@ -110,22 +110,23 @@ void TForm1::evenementcouv(TObject*) {
         dit(repliques::bonjour);
 }
 
+void TForm1::notesouris(int x, int y) {
+    etatlivre.sourisx = x;
+    etatlivre.sourisy = y;
+}
+
 void TForm1::couvertureMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    etatlivre.sourisx = X;
-    etatlivre.sourisy = Y;
+    notesouris(X, Y);
 }
 
 void TForm1::fondtitreMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    etatlivre.sourisx = X;
-    etatlivre.sourisy = Y;
+    notesouris(X, Y);
 }
 
 void TForm1::titretxtMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    etatlivre.sourisx = X;
-    etatlivre.sourisy = Y;
+    notesouris(X, Y);
 }
 
 void TForm1::fondlivre1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    etatlivre.sourisx = X;
-    etatlivre.sourisy = Y;
+    notesouris(X, Y);
 }

@@ -40,7 +40,7 @@ void TForm1::FormCreate(TObject*) {
     // checks the font and builds the strip.
     LireDAvance(imagesdepage(0));
 
-    // 1. The handwriting font goes into the user's font folder when missing
+    // The handwriting font goes into the user's font folder when missing
     // there, or when the copy there is not the program's own (damaged). A
     // user without a home folder has no font folder: no copy.
     const QString dossierPolices = DossierPolicesUtilisateur();
@@ -50,34 +50,25 @@ void TForm1::FormCreate(TObject*) {
         CopyFile(QStringLiteral("outils\\vazivo.ttf"), police, TAILLE_MAX_POLICE);
     }
 
-    // 2.
-    etatlivre.nbrtrouves = 0;
-    etatlivre.nbratrouver = 0;
-    etatreponse.consignesdites = 0;
+    // A run starts on the cover, no egg hatched, no question asked, the
+    // next turn a step forward.
+    etatlivre = {.pasavant = 1};
 
-    // 3. The page selection and the two layout variants.
+    // The page selection and the two layout variants.
     Randomize();
     tirelivre();
 
-    // 4.
-    etatlivre.pasavant = 1;
-    etatlivre.numpage = 0;
-    for (int n = 1; n <= 12; ++n) etatlivre.oeufeclos[n] = etatlivre.nidtrou[n] = 0;
-    etatlivre.pagequestion = 0;
-    etatlivre.etatquestion = 0;
-
-    // 5. - 6.
     DoubleBuffered = true;
     transitoires = std::make_unique<TComponentList>(true);
 
-    // 7. The top strip and the cover.
+    // The top strip and the cover.
     fondfich();
     Aide();
     Apropos();
     enseignant();
     couvertur();
 
-    // 8. Nest pictures saved by an earlier run: those of copies that have
+    // Nest pictures saved by an earlier run: those of copies that have
     // stopped, never those of another copy still running from this folder.
     NettoyerCopiesArretees();
     videfichierstmp();

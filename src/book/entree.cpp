@@ -28,9 +28,7 @@ void TForm1::direcomptine(TObject* Sender) {
     const int n = bouton->Caption().toInt();
     rangegrivons();
     Application->ProcessMessages(500000);
-    etatreponse.repbouton = n;
-    etatreponse.reppanier = 0;
-    etatreponse.repclavier = 0;
+    etatreponse.saisie = {.repbouton = n};
     dit(motnombre(n));
     if (n >= 1 && n <= NB_SACS) affichsac(QString::number(n));
     ecrischamp(QString());
@@ -75,9 +73,7 @@ void TForm1::saisieclavier(TObject* Sender) {
     if (!e.reponseduchamp) return;
     rangegrivons();
     ecrischamp(QString::fromStdString(e.champ));
-    etatreponse.repclavier = nombresaisie(e.champ);
-    etatreponse.repbouton = 0;
-    etatreponse.reppanier = 0;
+    etatreponse.saisie = {.repclavier = nombresaisie(e.champ)};
 }
 
 void TForm1::FormKeyPress(TObject*, QChar& Key) {
@@ -86,8 +82,6 @@ void TForm1::FormKeyPress(TObject*, QChar& Key) {
     if (!e) return;
     ecrischamp(QString::fromStdString(e->champ));
     if (!e->reponseduchamp) return;
-    etatreponse.repbouton = 0;
-    etatreponse.reppanier = 0;
-    etatreponse.repclavier = nombresaisie(e->champ);
+    etatreponse.saisie = {.repclavier = nombresaisie(e->champ)};
     rangegrivons();
 }

@@ -1,12 +1,13 @@
-// The book state, in three plain structs with one instance each. Every field
-// starts as it is when the program loads, so `etatlivre = {};` (and the same
-// for the other two) puts the book back as it was; TForm1::FormCreate then
-// draws and sets those that start otherwise.
+// The book state, in plain structs with one instance each, one struct for each
+// lifetime: what lasts the run, what lasts one question of an egg page, what
+// lasts one answer entered on its panel. Every field starts as it is when the
+// program loads, so that each reset is one assignment of `{}` (`etatlivre =
+// {};` and the same for the others puts the book back as it was loaded).
 #pragma once
 
 #include <cstdint>
 
-// The pages, the selections and the eggs.
+// What lasts the run: the pages, the selections and the eggs.
 struct EtatLivre {
     std::int32_t numpage = 0;         // page index 0..25
     std::int32_t livrechoisi = 0;     // page selection 0..6
@@ -25,22 +26,32 @@ struct EtatLivre {
     std::int32_t numnidgrivons = 0;   // chick-nest picture of the current chick page
     std::int32_t sourisx = 0;         // last mouse-down point
     std::int32_t sourisy = 0;
+    std::uint8_t consignesdites = 0;  // the first answer panel has said how to answer
 };
 
-// The answer to the question of an egg page.
+// What lasts one answer: the number entered on the answer panel, by one of
+// three ways. Each way replaces the whole entry, so that the answer is what
+// the child sees.
+struct EtatSaisie {
+    std::int32_t repbouton = 0;   // the number button pressed last
+    std::int32_t reppanier = 0;   // the chicks put into the basket
+    std::int32_t repclavier = 0;  // the number of the answer field
+};
+
+// What lasts one question of an egg page: from the opening of its answer panel
+// (or the building of its page) until the next chick page has shown the
+// answer judged last.
 struct EtatReponse {
-    std::int32_t repbouton = 0;
-    std::int32_t reppanier = 0;
-    std::int32_t repclavier = 0;
-    std::int32_t reptotale = 0;
-    std::int32_t nbreponse = 0;
-    std::int32_t nberreurs = 0;
+    EtatSaisie saisie;
+    std::int32_t reptotale = 0;  // the answer judged last
+    std::int32_t nbreponse = 0;  // the same, until the chick page shows it
+    std::int32_t nberreurs = 0;  // wrong answers since the panel opened
     std::uint8_t bonnereponse = 0;
-    std::uint8_t pasassez = 0;
-    std::uint8_t consignesdites = 0;
+    std::uint8_t pasassez = 0;  // the wrong answer was too small
 };
 
-// Chicks counted aloud on the nest of a chick page.
+// What lasts one question too, but outlives the showing of its answer: the
+// answer chicks counted aloud on the nest of the chick page.
 struct EtatComptine {
     std::int32_t comptereponse[15] = {};  // slots 1..14
     std::int32_t comptebarre[13] = {};    // slots 1..12

@@ -7,9 +7,9 @@
 void TForm1::validation(TObject*) {
     // An OK button whose panel is gone (its page was left) judges nothing.
     if (!reponse.panneaureponse) return;
-    etatreponse.repclavier = repclavierjugee(etatreponse.repbouton, etatreponse.reppanier, etatreponse.repclavier,
-                                             chiffreschamp().toStdString());
-    etatreponse.reptotale = etatreponse.repbouton + etatreponse.reppanier + etatreponse.repclavier;
+    EtatSaisie& s = etatreponse.saisie;
+    s.repclavier = repclavierjugee(s.repbouton, s.reppanier, s.repclavier, chiffreschamp().toStdString());
+    etatreponse.reptotale = s.repbouton + s.reppanier + s.repclavier;
     etatreponse.nbreponse = etatreponse.reptotale;
     const Jugement j =
         juge(etatreponse.reptotale, nbrgrivpagsuiv(etatlivre.numpage), etatreponse.nberreurs, etatlivre.numdouble);

@@ -132,18 +132,22 @@ void TForm1::videfichierstmp() {
         for (const QString& nom : FindFiles(dossier + motif)) DeleteFile(dossier + nom);
 }
 
+void TForm1::choisitlivre(std::int32_t selection) {
+    etatlivre.livrechoisi = selection;
+}
+
 void TForm1::oublienidsdautrespages() {
     EtatLivre& e = etatlivre;
     // The nest of an egg page on screen stays as the child sees it.
-    const std::int32_t garde = oeufs.nidoeufs && e.numnidoeufs > 0 ? e.numnidoeufs : -1;
+    const std::int32_t nidgarde = oeufs.nidoeufs && e.numnidoeufs > 0 ? e.numnidoeufs : -1;
     // The hidden temporary files of saves cut short go with the nests.
     const QString dossier = DossierCopie() + QLatin1Char('\\');
     for (const QString& motif : {QStringLiteral("*.jpg"), QStringLiteral(".*.tmp")})
         for (const QString& nom : FindFiles(dossier + motif))
-            if (nom != QStringLiteral("oeufs%1.jpg").arg(garde)) DeleteFile(dossier + nom);
+            if (nom != QStringLiteral("oeufs%1.jpg").arg(nidgarde)) DeleteFile(dossier + nom);
     // An egg whose hole went with its nest shows whole again, and hatches again.
     for (int n = 1; n <= 12; ++n) {
-        if (e.oeufeclos[n] == 1 && e.nidtrou[n] == garde) continue;
+        if (e.oeufeclos[n] == 1 && e.nidtrou[n] == nidgarde) continue;
         e.oeufeclos[n] = 0;
         e.nidtrou[n] = 0;
     }

@@ -12,8 +12,7 @@
 void TForm1::affichepagoeufs(std::int32_t n) {
     for (int i = 1; i <= 14; ++i) reponse.grivonsreponse[i].Hide();
     for (int i = 1; i <= 12; ++i) reponse.grivonsbarre[i].Hide();
-    etatreponse.nbreponse = 0;
-    etatreponse.reptotale = 0;
+    etatreponse = {};
     // The counts of the question start from this page's own batch: eggs of it
     // that hatched earlier in the run count as found, the others are still to
     // find. (Left as they were, the counts of the page before could open the
@@ -109,4 +108,9 @@ void TForm1::cboeufs(TObject*) {
     oeufs.txtcachecombien.Hide();
     oeufs.cherchesitxt.Hide();
     lance(lanceurs().fenetreoeufs);
+}
+
+void TForm1::finfenetreoeufs() {
+    oeufs.txtcachecombien.Show();
+    oeufs.cherchesitxt.Show();
 }

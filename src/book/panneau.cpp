@@ -9,13 +9,9 @@
 #include "zones/repliques.h"
 
 void TForm1::combiengrivpgsuiv() {
-    etatreponse.repbouton = 0;
-    etatreponse.reppanier = 0;
-    etatreponse.repclavier = 0;
-    etatreponse.reptotale = 0;
-    etatreponse.nberreurs = 0;
-    etatlivre.pagequestion = etatlivre.numpage;
+    etatreponse = {};
     etatcomptine = {};
+    etatlivre.pagequestion = etatlivre.numpage;
     if (etatlivre.etatquestion != 0 && etatlivre.etatquestion != 2) return;
 
     auto* panel = Nouveau<TPanel>(this, {PANNEAU.gauche, PANNEAU.haut, PANNEAU.largeur, PANNEAU.hauteur});
@@ -106,12 +102,12 @@ void TForm1::remplissage(TPanel* panel) {
     }
 
     // The first panel of the run says how to answer.
-    if (etatlivre.numpage == 2 && etatreponse.consignesdites == 0) {
+    if (etatlivre.numpage == 2 && etatlivre.consignesdites == 0) {
         Application->ProcessMessages(50000);
         dit(repliques::clicbd);
         dit(repliques::panier);
         dit(repliques::clavier);
-        etatreponse.consignesdites = 1;
+        etatlivre.consignesdites = 1;
     }
 }
 
@@ -133,9 +129,7 @@ void TForm1::grivverspani(TObject* Sender) {
     panneau.grivonspanneau[k].Hide();
     panneau.grivonspanier[k].Show();
     ecrischamp(QString());
-    etatreponse.reppanier = etatreponse.reppanier + 1;
-    etatreponse.repbouton = 0;
-    etatreponse.repclavier = 0;
+    etatreponse.saisie = {.reppanier = etatreponse.saisie.reppanier + 1};
 }
 
 void TForm1::paniversgriv(TObject* Sender) {
@@ -144,9 +138,7 @@ void TForm1::paniversgriv(TObject* Sender) {
     if (k == 0) return;
     panneau.grivonspanier[k].Hide();
     panneau.grivonspanneau[k].Show();
-    etatreponse.reppanier = etatreponse.reppanier - 1;
-    etatreponse.repbouton = 0;
-    etatreponse.repclavier = 0;
+    etatreponse.saisie = {.reppanier = etatreponse.saisie.reppanier - 1};
 }
 
 void TForm1::rangegrivons() {

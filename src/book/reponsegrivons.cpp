@@ -36,12 +36,7 @@ void TForm1::afficherep() {
     }
     for (int k = 1; k <= grivonsmontres(etatreponse.nbreponse); ++k) reponse.grivonsreponse[k].Show();
     joue(this, retour(etatreponse.bonnereponse != 0, etatreponse.pasassez != 0));
-    etatreponse.nbreponse = 0;
-    etatreponse.reptotale = 0;
-    etatreponse.repbouton = 0;
-    etatreponse.reppanier = 0;
-    etatreponse.repclavier = 0;
-    etatreponse.bonnereponse = 0;
+    etatreponse = {};
     etatlivre.nbrtrouves = 0;
 }
 

@@ -38,23 +38,30 @@ public:
     int pagpreced(std::int32_t page);
     int nbrgrivpagsuiv(std::int32_t page);
 
+    // ---- What the other windows ask of the book ----
+
+    // The egg counting window has closed: the egg page's two labels, hidden
+    // while it was open, show again.
+    void finfenetreoeufs();
+    // The teacher's choice of page selection, for the turns to come.
+    static void choisitlivre(std::int32_t selection);
+    // A mouse-down on the book or on a counting window's eraser: the book
+    // keeps the point of the last one.
+    static void notesouris(int x, int y);
+    // A new choice of pages: the saved nests of every page but the egg page
+    // on screen are deleted and the eggs whose holes they held are closed
+    // again, so that each nest and its eggs' flags agree. The page on screen
+    // keeps its holes, its found eggs and its question.
+    void oublienidsdautrespages();
+
+    // ---- Event handlers ----
+
     // Page turning.
     void Evenementcoindroit(TObject* Sender);
     void Evenementcoingauche(TObject* Sender);
-    void affichecoindroit();
-    void affichecoingauche();
-    void affichecoindroitcouv();
-    void videpageoeufs();
-    void videpagegrivons();
-    void affichaurevoir();
     void OnclickAurevoir(TObject* Sender);
-    // Reads ahead the pictures of the pages one turn away.
-    void litdavance();
 
     // Page numbers.
-    void affichenumpagegauche();
-    void affichenumpagedroite();
-    void affichepagenum(std::int32_t c);
     void direnumpageg(TObject* Sender);
     void direnumpaged(TObject* Sender);
     void direpage(std::int32_t n);
@@ -64,13 +71,6 @@ public:
     void ditb(TObject* Sender);
 
     // Cover, title page and back cover.
-    void couvertur();
-    void affichepagetitre();
-    void fondtitr();
-    void hms();
-    void titre();
-    void fondlivr1();
-    void couverturdos();
     void direcuic(TObject* Sender);
     void evenementcouv(TObject* Sender);
     void couvertureMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -78,56 +78,24 @@ public:
     void titretxtMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void fondlivre1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
-    // Top strip, about panel and window launchers.
-    void fondfich();
-    void Aide();
-    void Apropos();
-    void enseignant();
+    // Top strip and about panel.
     void afficheaide(TObject* Sender);
     void evenementenseignant(TObject* Sender);
     void affichapropos(TObject* Sender);
-    void affichfondapropos();
-    void version();
-    void auteur();
-    void email();
-    void boutonaproposretour();
-    void voix();
     void freeapropos(TObject* Sender);
 
     // Egg page and the question.
-    void affichepagoeufs(std::int32_t n);
-    void affichecachecombien();
-    void affichetxtcachecombien();
-    void boutonoeuf();
-    void cherchesi();
     void direpastrouv(TObject* Sender);
     void direcombienps(TObject* Sender);
     void direcherchesi(TObject* Sender);
     void chgtcurseur(TObject* Sender);
-    void effacecherchesi();
     void cboeufs(TObject* Sender);
 
-    // Nest pictures and holes.
-    void affichenid(std::int32_t n);
-    void gestionzone(std::uint32_t n);
-    void affichetrou(int x, int y, const QString& nom);
-    void sauvetrous(std::int32_t n, int x, int y, int k);
-    void videfichierstmp();
-    // A new choice of pages: the saved nests of every page but the egg page
-    // on screen are deleted and the eggs whose holes they held are closed
-    // again, so that each nest and its eggs' flags agree. The page on screen
-    // keeps its holes, its found eggs and its question.
-    void oublienidsdautrespages();
-
-    // The release on the nest picture: the egg-click hit test.
+    // Nest pictures and holes: the release on the nest picture is the
+    // egg-click hit test; a hatching egg shows and saves its hole.
     void nidoeufsMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-
-    // Chick page, answer panel and answer chicks.
-    void affichepaggrivons(std::int32_t n);
-    void affichemaison();
-    void affichenidgrivs(std::int32_t n);
-    void afficherep();
-    void combiengrivpgsuiv();
+    void gestionzone(std::uint32_t n);
+    void videfichierstmp();
 
     // The chick-colour buttons: yellow, blue, red, all chicks.
     void envenementboutonpj(TObject* Sender);
@@ -135,35 +103,30 @@ public:
     void envenementboutonpr(TObject* Sender);
     void envenementboutonp(TObject* Sender);
 
-    // ---- The answer loop ----
-
-    // Chick page: the chick-colour buttons, the drops on the nest and the house.
-    void boutongrivonjaune();
-    void boutongrivonbleu();
-    void boutongrivonrouge();
-    void boutongrivonblanc();
+    // Chick page: the drops on the nest and the house.
     void nidgrivonsDragOver(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept);
     void nidgrivonsDragDrop(TObject* Sender, TObject* Source, int X, int Y);
     void maisonDragDrop(TObject* Sender, TObject* Source, int X, int Y);
 
-    // Answer chicks and bar chicks.
-    void affichegrivbar();
-
-    // Answer panel and its basket.
-    void remplissage(TPanel* panel);
+    // Answer panel: its basket, the number buttons, keypad, keyboard, and
+    // judging.
     void grivverspani(TObject* Sender);
     void paniversgriv(TObject* Sender);
-    void rangegrivons();
-
-    // Answer entry: number buttons and their bags, keypad, keyboard.
     void direcomptine(TObject* Sender);
-    void affichsac(const QString& n);
-    void pause();
     void saisieclavier(TObject* Sender);
     void FormKeyPress(TObject* Sender, QChar& Key);
-
-    // Judging.
     void validation(TObject* Sender);
+
+    // ---- Builders that others call too ----
+
+    // The egg page, the chick page and the answer panel (the tests and the
+    // bench build pages with them), the answer chicks and the bar chicks
+    // (the judging's steps bring them).
+    void affichepagoeufs(std::int32_t n);
+    void affichepaggrivons(std::int32_t n);
+    void combiengrivpgsuiv();
+    void afficherep();
+    void affichegrivbar();
 
     // ---- Controls, by the page or panel they belong to ----
 
@@ -235,6 +198,71 @@ public:
     std::unique_ptr<TComponentList> transitoires;
 
 private:
+    // ---- The builders of the pages and panels ----
+
+    // Page turning.
+    void affichecoindroit();
+    void affichecoingauche();
+    void affichecoindroitcouv();
+    void videpageoeufs();
+    void videpagegrivons();
+    void affichaurevoir();
+    // Reads ahead the pictures of the pages one turn away.
+    void litdavance();
+
+    // Page numbers.
+    void affichenumpagegauche();
+    void affichenumpagedroite();
+    void affichepagenum(std::int32_t c);
+
+    // Cover, title page and back cover.
+    void couvertur();
+    void affichepagetitre();
+    void fondtitr();
+    void hms();
+    void titre();
+    void fondlivr1();
+    void couverturdos();
+
+    // Top strip, about panel and window launchers.
+    void fondfich();
+    void Aide();
+    void Apropos();
+    void enseignant();
+    void affichfondapropos();
+    void version();
+    void auteur();
+    void email();
+    void boutonaproposretour();
+    void voix();
+
+    // Egg page.
+    void affichecachecombien();
+    void affichetxtcachecombien();
+    void boutonoeuf();
+    void cherchesi();
+    void effacecherchesi();
+
+    // Nest pictures and holes.
+    void affichenid(std::int32_t n);
+    void affichetrou(int x, int y, const QString& nom);
+    void sauvetrous(std::int32_t n, int x, int y, int k);
+
+    // Chick page and its four chick-colour buttons.
+    void affichemaison();
+    void affichenidgrivs(std::int32_t n);
+    void boutongrivonjaune();
+    void boutongrivonbleu();
+    void boutongrivonrouge();
+    void boutongrivonblanc();
+
+    // Answer panel: its content, the chicks back out of the basket, a number
+    // button's bag and its two-second pause.
+    void remplissage(TPanel* panel);
+    void rangegrivons();
+    void affichsac(const QString& n);
+    void pause();
+
     // The answer field's digits (its text less the blanks of its mask), and
     // writing them; a field that is gone reads empty and is not written.
     QString chiffreschamp() const;

@@ -247,10 +247,7 @@ void TFenetreComptage::gommegomet() {
     ChargeImage(g->Picture(), p_.fichiergomme, SiEchec::Interrompre);
     g->OnClick = Gestionnaire(this, &TFenetreComptage::nettoiegommettes);
     // The book remembers where the mouse went down last, on the eraser too.
-    g->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int x, int y) {
-        etatlivre.sourisx = x;
-        etatlivre.sourisy = y;
-    };
+    g->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int x, int y) { TForm1::notesouris(x, y); };
 }
 
 void TFenetreComptage::sortie() {

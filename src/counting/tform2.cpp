@@ -36,8 +36,8 @@ PageComptage TForm2::page() const {
     PageComptage p;
     p.reponsejuste = reponseoeufs(etatlivre.numpage);
     p.premierfichierpanier = QStringLiteral("images\\panier12.jpg");
-    if (const PaniersOeufs* paniers = paniersdelapage(etatlivre.numpage)) {
-        for (int n : *paniers) {
+    if (const PaniersOeufs* paniersdepage = paniersdelapage(etatlivre.numpage)) {
+        for (int n : *paniersdepage) {
             p.fichierspaniers.push_back(QStringLiteral("images\\panier%1.jpg").arg(n));
             p.nombrespaniers.push_back(n);
         }
@@ -93,7 +93,5 @@ void TForm2::extrasgomme() {
 }
 
 void TForm2::extrasfermeture() {
-    if (!Form1) return;
-    Form1->oeufs.txtcachecombien.Show();
-    Form1->oeufs.cherchesitxt.Show();
+    if (Form1) Form1->finfenetreoeufs();
 }

@@ -538,11 +538,11 @@ void EnregistrerJpeg(const QImage& image, const QString& chemin, int qualite) {
     const bool ecrit = std::ferror(fichier.get()) == 0;
     const int fermeture = std::fclose(fichier.release());
     if (!ecrit || fermeture != 0) {
-        const int numero = errno;
+        numero = errno;
         throw EFCreateError(MessageCreationImpossible(complet, CauseSysteme(numero != 0 ? numero : EIO)));
     }
     if (std::rename(nomProvisoire.constData(), nomFinal.constData()) != 0) {
-        const int numero = errno;
+        numero = errno;
         throw EFCreateError(MessageCreationImpossible(complet, CauseSysteme(numero)));
     }
     effacement.actif = false;

@@ -199,7 +199,7 @@ void TForm4::Choixdulivre1Click(TObject*) {
 }
 
 void TForm4::finselecClick(TObject*) {
-    etatlivre.livrechoisi = livredechoix(choixlivre->ItemIndex(), [](int n) { return Random(n); });
+    TForm1::choisitlivre(livredechoix(choixlivre->ItemIndex(), [](int n) { return Random(n); }));
     choixlivre.Hide();
     infononchoix.Hide();
     finselec.Hide();

@@ -141,7 +141,7 @@ TEST_P(Tourner, LesCoinsParcourentLeCheminJusquALaQuatriemeDeCouverture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, Tourner, ::testing::ValuesIn(CHEMINS),
-                         [](const auto& info) { return NomChemin(info.param); });
+                         [](const auto& essai) { return NomChemin(essai.param); });
 
 TEST_F(Livre, NumerosDePageLeLongDuChemin) {
     struct Cas {
@@ -341,7 +341,7 @@ TEST_P(ImagesDuDemarrage, UneErreurEtLaCouvertureAvecSonCoinQuandMeme) {
 INSTANTIATE_TEST_SUITE_P(Images, ImagesDuDemarrage,
                          ::testing::Values(ImageDemarrage{"fond.png", false}, ImageDemarrage{"fond.png", true},
                                            ImageDemarrage{"oeufinfo.bmp", false}, ImageDemarrage{"oeufinfo.bmp", true}),
-                         [](const auto& info) { return NomImageDemarrage(info.param); });
+                         [](const auto& essai) { return NomImageDemarrage(essai.param); });
 
 TEST_F(Livre, LePanneauAProposSOuvreEtSeFermeParDessus) {
     Demarrer(0);

@@ -238,7 +238,7 @@ std::vector<Parcours> TousLesParcours() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, Eclosion, ::testing::ValuesIn(TousLesParcours()),
-                         [](const auto& info) { return NomParcours(info.param); });
+                         [](const auto& essai) { return NomParcours(essai.param); });
 
 TEST_F(Oeufs, UnRelachementPendantUneEclosionAttendQuElleSoitFinie) {
     Demarrer(3, 0);  // page 2: eggs 1, 9 and 11
@@ -362,7 +362,7 @@ TEST_F(Oeufs, LeNidSauveEfaceApresLaQuestionRetombeSurLeNidIntact) {
     Relacher(*PointSur(11, {9}));
     CliquerQuestion();
     TournerAvant();
-    Form1->videfichierstmp();  // the teacher opens the choice of page selection
+    Form1->videfichierstmp();  // the saved nests go, as at start-up
     EXPECT_TRUE(QDir(banc.Nids()).entryList({QStringLiteral("*.jpg")}, QDir::Files).isEmpty());
     TournerArriere();
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
@@ -439,6 +439,6 @@ TEST_P(ImagesManquantes, UneErreurLOeufResteFermePuisEclotPlusTard) {
 INSTANTIATE_TEST_SUITE_P(Oeufs, ImagesManquantes,
                          ::testing::Values(Manque{"trou4.png", false}, Manque{"trou4.bmp", true},
                                            Manque{"oeufs120.jpg", true}),
-                         [](const auto& info) { return NomManque(info.param); });
+                         [](const auto& essai) { return NomManque(essai.param); });
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_P(Structure, LaReponseAttendueEstLeNombreDeBitxolsDeLaPageSuivante) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, Structure, ::testing::ValuesIn(CHEMINS),
-                         [](const auto& info) { return NomChemin(info.param); });
+                         [](const auto& essai) { return NomChemin(essai.param); });
 
 TEST(StructureLivre, LaSelection4SauteDeLaPage20ALa23) {
     Banc banc;

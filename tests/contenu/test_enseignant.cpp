@@ -79,8 +79,8 @@ TEST_P(TextesEnseignant, SontCopiesEnCatalaLatin9EtPlusLlargsQueUnBloc) {
     EXPECT_TRUE(texte.contains(QString::fromUtf8(t.sujet))) << t.fichier;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fichiers, TextesEnseignant, ::testing::ValuesIn(TEXTES), [](const auto& info) {
-    return QFileInfo(QLatin1String(info.param.fichier)).baseName().toStdString();
+INSTANTIATE_TEST_SUITE_P(Fichiers, TextesEnseignant, ::testing::ValuesIn(TEXTES), [](const auto& essai) {
+    return QFileInfo(QLatin1String(essai.param.fichier)).baseName().toStdString();
 });
 
 // What the texts say of the program, against what it does: the voice's word
@@ -124,8 +124,8 @@ TEST_P(TextesFidels, NoDiuenElQueElProgramaNoFa) {
     EXPECT_FALSE(texte.contains(QString::fromUtf8(m.frase), Qt::CaseInsensitive)) << m.fichier << ": " << m.frase;
 }
 
-INSTANTIATE_TEST_SUITE_P(Frases, TextesFidels, ::testing::ValuesIn(MENTIDES), [](const auto& info) {
-    return QFileInfo(QLatin1String(info.param.fichier)).baseName().toStdString() + "_" + std::to_string(info.index);
+INSTANTIATE_TEST_SUITE_P(Frases, TextesFidels, ::testing::ValuesIn(MENTIDES), [](const auto& essai) {
+    return QFileInfo(QLatin1String(essai.param.fichier)).baseName().toStdString() + "_" + std::to_string(essai.index);
 });
 
 // The structure text names every selection as the choice's item shows it.
@@ -196,8 +196,8 @@ TEST_P(ImagesAide, SontDesCartesDeLaTailleDeLeurBoite) {
 INSTANTIATE_TEST_SUITE_P(Cartes, ImagesAide,
                          ::testing::Values(ImageAide{"icotournpag.png"}, ImageAide{"eclore.png"},
                                            ImageAide{"numpag.png"}),
-                         [](const auto& info) {
-                             return QFileInfo(QLatin1String(info.param.nom)).baseName().toStdString();
+                         [](const auto& essai) {
+                             return QFileInfo(QLatin1String(essai.param.nom)).baseName().toStdString();
                          });
 
 // The hidden number button (15 x 15 at 68, 538 of the help window) lies over

@@ -62,8 +62,8 @@ QString cheminSon(const std::string& cue) {
 // before; -1 on the first egg page). Turning back gives the same values.
 std::set<int> nombresIndices() {
     std::set<int> n;
-    for (const Chemin& c : CHEMINS) {
-        const std::vector<int>& chemin = c.pages;
+    for (const Chemin& ch : CHEMINS) {
+        const std::vector<int>& chemin = ch.pages;
         const auto debut = std::find(chemin.begin(), chemin.end(), 2);
         for (auto p = debut; p != chemin.end(); ++p) {
             const int c = 2 + static_cast<int>(p - debut);

@@ -161,6 +161,6 @@ TEST_P(ContenuAbime, UneErreurClaireEtLeLivreVaJusquAuBout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fichiers, ContenuAbime, ::testing::ValuesIn(TousLesCas()),
-                         [](const auto& info) { return NomCas(info.param); });
+                         [](const auto& essai) { return NomCas(essai.param); });
 
 }  // namespace

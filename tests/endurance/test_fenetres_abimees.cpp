@@ -172,7 +172,7 @@ TEST_P(TexteAbime, LErreurOuLesOctetsEtLaFenetreContinue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Objectius, TexteAbime, ::testing::ValuesIn(ABIMAGES),
-                         [](const auto& info) { return std::string(NomAbimage(info.param)); });
+                         [](const auto& essai) { return std::string(NomAbimage(essai.param)); });
 
 // ---- A picture of a counting window or of the help window --------------------------------
 
@@ -245,8 +245,8 @@ TEST_P(ImageAbimee, UneErreurLaCaseDeFermetureFermeEtLeLivreContinue) {
     LeLivreContinue();
 }
 
-INSTANTIATE_TEST_SUITE_P(Images, ImageAbimee, ::testing::ValuesIn(CasImages()), [](const auto& info) {
-    return std::string(info.param.role) + NomAbimage(info.param.abimage);
+INSTANTIATE_TEST_SUITE_P(Images, ImageAbimee, ::testing::ValuesIn(CasImages()), [](const auto& essai) {
+    return std::string(essai.param.role) + NomAbimage(essai.param.abimage);
 });
 
 }  // namespace

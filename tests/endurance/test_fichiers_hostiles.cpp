@@ -215,6 +215,6 @@ std::vector<Cas> TousLesCas() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fichiers, FichiersHostiles, ::testing::ValuesIn(TousLesCas()),
-                         [](const auto& info) { return NomCas(info.param); });
+                         [](const auto& essai) { return NomCas(essai.param); });
 
 }  // namespace

@@ -225,6 +225,6 @@ INSTANTIATE_TEST_SUITE_P(Tailles, BitmapDeclarant,
                                            TailleDeclaree{"LargeurMaximale", 0x7FFFFFFFu, 2u},
                                            TailleDeclaree{"HauteurMaximale", 35u, 0x7FFFFFFFu},
                                            TailleDeclaree{"DeuxPuissance30", 0x40000000u, 0x40000000u}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_P(BitmapTronque, EstRefuseAvecLeMessageFrancais) {
 INSTANTIATE_TEST_SUITE_P(Coupes, BitmapTronque,
                          ::testing::Values(Coupe{"MoitieDesLignes", 0.5}, Coupe{"DernierOctetManquant", 0.9997},
                                            Coupe{"EnTeteSeul", 0.02}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST_F(Lecteurs, UnBitmapEntierSeLitToujours) {
     const QString chemin = Ecrire(QStringLiteral("trou4.bmp"), Livree(QStringLiteral("trou4.bmp")));
@@ -111,7 +111,7 @@ TEST_P(JpegEnorme, SaTailleEstRefuseeDesLEnTete) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, JpegEnorme, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "Progressif" : "Sequentiel"); });
+                         [](const auto& essai) { return std::string(essai.param ? "Progressif" : "Sequentiel"); });
 
 // A 16-bit mono PCM WAV whose header gives the sample rate asked for.
 QByteArray WavA(int frequence, int octetsDeDonnees) {

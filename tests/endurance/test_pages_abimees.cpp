@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Images, ImageDeLaPageDOeufs,
                          ::testing::Values(ImagePage{"combiengriv.png"}, ImagePage{"oeuficon.bmp"},
                                            ImagePage{"oeufs120.png"}, ImagePage{"coindroit.png"},
                                            ImagePage{"blivr3.png"}),
-                         [](const auto& info) { return NomImage(info.param.nom); });
+                         [](const auto& essai) { return NomImage(essai.param.nom); });
 
 TEST_F(PagesAbimees, UnNidSauveAbimeEstMisDeCoteEtSesOeufsEclosentEncore) {
     Demarrer();
@@ -198,6 +198,6 @@ INSTANTIATE_TEST_SUITE_P(Abimees, Police,
                          ::testing::Values(PoliceAbimee{"Vide", 0}, PoliceAbimee{"Tronquee", 4000},
                                            PoliceAbimee{"AutresOctetsMemeTaille", -1},
                                            PoliceAbimee{"UnOctetChange", 1 << 30}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 }  // namespace

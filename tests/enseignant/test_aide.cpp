@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Controles, CuesAide,
                                            CasCue{"cinq", {68, 538}, "cinq"},
                                            CasCue{"cinq_coin_oppose", {82, 552}, "cinq"},
                                            CasCue{"quatrevingt_treize", {195, 560}, "quatrvintreiz"}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST_F(Aide, LaSortieDitAurevoirPuisFerme) {
     bool ouverte = true;

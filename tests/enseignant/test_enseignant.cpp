@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"produccions_puis_texte", {A::Produccions, A::Eines}, {true, false, false}},
         Sequence{"tria_puis_pedagogia", {A::Tria, A::Pedagogia}, {false, false, true}},
         Sequence{"tout_puis_pedagogia", {A::Produccions, A::Objectius, A::Tria, A::Pedagogia}, {false, false, true}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 // Decoded at a smaller scale, the pictures of children's work look as the
 // whole pictures drawn at the same place would.
@@ -236,10 +236,10 @@ TEST_F(Enseignant, LaFenetreTelleQueDessinee) {
     EXPECT_EQ(f->ClientHeight(), 563 - 25 - 19) << "the menu bar takes 19 pixels";
     EXPECT_EQ(f->BorderStyle(), bsSizeable);
 
-    QStringList barre;
-    for (QAction* a : f->MainMenu1->Barre()->actions()) barre << a->text().remove(u'&');
-    EXPECT_EQ(barre, (QStringList{QStringLiteral("Pedagogia"), QStringLiteral("Tria del llibre"),
-                                  QStringLiteral("Résultats"), QStringLiteral("Retorn al llibre")}));
+    QStringList titres;
+    for (QAction* a : f->MainMenu1->Barre()->actions()) titres << a->text().remove(u'&');
+    EXPECT_EQ(titres, (QStringList{QStringLiteral("Pedagogia"), QStringLiteral("Tria del llibre"),
+                                   QStringLiteral("Résultats"), QStringLiteral("Retorn al llibre")}));
     EXPECT_TRUE(f->Choixdulivre1->Default());
     EXPECT_FALSE(f->Rsultats1->Enabled());
     EXPECT_EQ(f->MiseenoeuvreenGS1->Caption(), QStringLiteral("Aplicació en oeuvre en GS"));
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(Fichiers, TextesLivres,
                                            CasLecture{"estructura", A::Estructura, "pedago.txt"},
                                            CasLecture{"aplicacio", A::Aplicacio, "sequenceHB.txt"},
                                            CasLecture{"eines", A::Eines, "outils.txt"}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 QByteArray Octets(int n) {
     QByteArray b(n, 'x');
@@ -360,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
                                QByteArray("un\rdos\r\rtres"),
                                {QStringLiteral("un"), QStringLiteral("dos"), QString(), QStringLiteral("tres")}},
                       CasTexte{"lletres", QByteArray("pe\xE7 \xE0 l\xB7l \xA4"), {QStringLiteral("peç à l·l €")}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 // A missing text: the platform's input/output error, the memo emptied and
 // hidden; the window goes on working.
@@ -589,6 +589,6 @@ TEST_P(NouveauChemin, LeLivreSuitLaSelectionChoisie) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, NouveauChemin, ::testing::ValuesIn(CHEMINS),
-                         [](const auto& info) { return NomChemin(info.param); });
+                         [](const auto& essai) { return NomChemin(essai.param); });
 
 }  // namespace

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasTexte{"catala", QByteArray("pl\xE0tan, pe\xE7, l\xB7l, qu\xE8"), QStringLiteral("plàtan, peç, l·l, què")},
         CasTexte{"latin9", QByteArray("\xA4\xA6\xA8\xB4\xB8\xBC\xBD\xBE"), QStringLiteral("€ŠšŽžŒœŸ")},
         CasTexte{"octet_nul", QByteArray("a\0b", 3), QString(QStringLiteral("a")) + QChar(0) + QLatin1Char('b')}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 // ---- Reading a file whole --------------------------------------------------------------------
 
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Causes, ErreurEntreeSortie,
                                            CasErreur{"trop", EMFILE, "Trop de fichiers ouverts"},
                                            CasErreur{"refuse", EACCES, "Accès au fichier refusé"},
                                            CasErreur{"autre", EIO, "Erreur E/S 5"}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST(LectureTexteManquant, LeveLErreurEntreeSortie) {
     QTemporaryDir dossier;

@@ -139,7 +139,7 @@ TEST_F(EntreeReelle, OkCliqueDeNouveauPendantBravoNeSautePasLaPageDesGrivons) {
     OuvrirPanneau();
     xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(2)));
     Laisser(900);
-    ASSERT_EQ(etatreponse.repbouton, 2);
+    ASSERT_EQ(etatreponse.saisie.repbouton, 2);
     gestes = {{QStringLiteral("bravo"), 0ms, [] { xreel::Cliquer(Form1.get(), OK); }}};
     banc.Vider();
     xreel::Cliquer(Form1.get(), OK);
@@ -161,7 +161,7 @@ TEST_F(EntreeReelle, AvecLeVraiLecteurOkPendantBravoNeSautePasLaPageDesGrivons) 
     OuvrirPanneau();
     xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(2)));
     Laisser(900);
-    ASSERT_EQ(etatreponse.repbouton, 2);
+    ASSERT_EQ(etatreponse.saisie.repbouton, 2);
     SetSoundSink({});
     QTimer::singleShot(250ms, [] { xreel::Cliquer(Form1.get(), OK); });
     xreel::Cliquer(Form1.get(), OK);
@@ -182,8 +182,8 @@ TEST_F(EntreeReelle, UnClicSurLeSacNeTombePasSurLeGrivonDessous) {
     Laisser(1200);
     xreel::Aller(Form1.get(), sac + QPoint(1, 0));  // the child's hand moves on
     Laisser();
-    EXPECT_EQ(etatreponse.repbouton, 7);
-    EXPECT_EQ(etatreponse.reppanier, 0);
+    EXPECT_EQ(etatreponse.saisie.repbouton, 7);
+    EXPECT_EQ(etatreponse.saisie.reppanier, 0);
     EXPECT_FALSE(Form1->panneau.imagesac);
 }
 
@@ -195,7 +195,7 @@ TEST_F(EntreeReelle, UnBoutonGrisePendantLeSacNeFaitRienEnsuite) {
     xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(7)));
     Laisser(1500);
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("sept")}));
-    EXPECT_EQ(etatreponse.repbouton, 7);
+    EXPECT_EQ(etatreponse.saisie.repbouton, 7);
 }
 
 TEST_F(EntreeReelle, UnClicOuOkSeraPendantLesConsignesNeJugeRien) {
@@ -269,7 +269,7 @@ TEST_P(JugementReel, EntreeOuOkPendantLeJugementNeJugentPasDeNouveau) {
 INSTANTIATE_TEST_SUITE_P(Fenetres, JugementReel,
                          ::testing::Values(CasJugement{"tous_entree_et_ok", 3, 210, "3", true, true},
                                            CasJugement{"rouge_entree", 7, 150, "9", true, false}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST_F(EntreeReelle, UneFenetreAgrandieLeResteQuandOnYRevientDuLivre) {
     ASSERT_TRUE(AllerA(7));

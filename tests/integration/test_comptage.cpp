@@ -197,11 +197,11 @@ TEST_F(Comptage, LesTouchesRestentDansLaFenetreOuElleSontTapees) {
     ASSERT_TRUE(tous);
     Form1->activateWindow();
     Taper(Form1.get(), QStringLiteral("4"));
-    EXPECT_EQ(etatreponse.repclavier, 4);
+    EXPECT_EQ(etatreponse.saisie.repclavier, 4);
     EXPECT_EQ(tous->editreponse->Text(), videTous) << "a key of the book reached the window";
     tous->activateWindow();
     Taper(tous, QStringLiteral("7"));
-    EXPECT_EQ(etatreponse.repclavier, 4) << "a key of the window reached the book";
+    EXPECT_EQ(etatreponse.saisie.repclavier, 4) << "a key of the window reached the book";
     EXPECT_EQ(QString(Form1->panneau.saisie->Text()).remove(QLatin1Char('_')), QStringLiteral("4"));
     EXPECT_EQ(QString(tous->editreponse->Text()).remove(QLatin1Char('_')), QStringLiteral("7"));
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
@@ -219,7 +219,7 @@ TEST_F(Comptage, LaFenetreOeufsPendantLaQuestion) {
                                   // The book's answer (three chicks on page 5), wrong for the ten eggs.
                                   Taper(f, QStringLiteral("3\r"));
                                   EXPECT_EQ(f->nbfautes(), 1);
-                                  EXPECT_EQ(etatreponse.repclavier, 0);
+                                  EXPECT_EQ(etatreponse.saisie.repclavier, 0);
                                   Cliquer(OK);  // the book is blocked
                                   EXPECT_EQ(etatlivre.numpage, 4);
                                   EXPECT_EQ(etatreponse.nberreurs, 0);

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      QFile::link(c + QStringLiteral(".tube"), c);
                                  },
                                  100, EACCES}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 // A copy replaces a link at its destination instead of writing through it.
 TEST(Copie, UnLienALaDestinationEstRemplaceNonSuivi) {
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasPolices{"SansHomeLeCompte", "", "", "/home/compte", "/home/compte/.local/share/fonts"},
                       CasPolices{"HomeRelatifIgnore", "", "laia", "/home/compte", "/home/compte/.local/share/fonts"},
                       CasPolices{"AucunHome", "", "", "", ""}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 // Without HOME, the home of the user's account; never the root of the file system.
 TEST(PolicesSansHome, LeHomeDuCompteDeLUtilisateur) {

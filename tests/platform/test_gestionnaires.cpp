@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasErreur{"IndiceDeVecteur", [] { (void)std::vector<int>().at(2); }, "hors limites"},
                       CasErreur{"Memoire", [] { throw std::bad_alloc(); }, "Mémoire insuffisante"},
                       CasErreur{"Autre", [] { throw std::runtime_error("boom"); }, "Erreur interne"}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 // ---- Speed buttons --------------------------------------------------------------------------
 

@@ -192,6 +192,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasAffichage{"png_etiree_ramenee_au_cadre", "i.png", Affichage::etiree(QSize(370, 570)), QSize(370, 570)},
         CasAffichage{"jpeg_etiree_ramenee_au_cadre", "j.jpg", Affichage::etiree(QSize(400, 250)), QSize(400, 250)},
         CasAffichage{"etiree_plus_petite_que_le_cadre", "k.png", Affichage::etiree(QSize(900, 700)), QSize(800, 600)}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 }  // namespace

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Touches, ToucheSurLeBouton,
                                            CasTouche{"Espace", Qt::Key_Space, 1, QString()},
                                            CasTouche{"Chiffre", Qt::Key_7, 0, QStringLiteral("7")},
                                            CasTouche{"RetourArriere", Qt::Key_Backspace, 0, QStringLiteral("\b")}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST_F(Fenetre, UnClicDonneLeFocusAuBouton) {
     auto* bouton = Noter(Creer<TButton>(60, 10, 30, 20), QStringLiteral("ok"));
@@ -78,7 +78,7 @@ TEST_P(Masque, UnChampNeufOuEffaceMontreSesBlancs) {
 INSTANTIATE_TEST_SUITE_P(Masques, Masque,
                          ::testing::Values(CasMasque{"UnePosition", "9;0;_", "_"},
                                            CasMasque{"DeuxPositions", "99;0;_", "__"}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST_F(Fenetre, LeChampMasqueNeSEditeJamaisLuiMeme) {
     auto* champ = Creer<TMaskEdit>(10, 10, 30, 30);
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasMemo{"HuitBits",
                               QString::fromLatin1("Aplicaci\xf3 a l'escola\r\n\xe0\xe8\xed\xf2\xfa\xe7"),
                               {QString::fromUtf8("Aplicació a l'escola"), QString::fromUtf8("àèíòúç")}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST_F(Fenetre, LeMemoEstEnLectureSeuleAvecRetourALaLigneEtAscenseur) {
     auto* memo = Creer<TMemo>(0, 0, 200, 80);

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "ConvertiAuFormatDuPeripherique", 22050, 2, {{0.4, false}, {0.2, true}, {0.3, false}}, 0.31},
                       CasSon{"SansSilenceJoueEntier", 44100, 1, {{0.15, true}}, 0.15},
                       CasSon{"ToutSilenceJoueTelQuel", 16000, 1, {{0.2, false}}, 0.2}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST(LecteurSdlSansFichier, UnFichierAbsentNeTouchePasAuPeripherique) {
     SetSoundSink({});

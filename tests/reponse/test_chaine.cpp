@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(QuatreMoyens, Chaine,
                          ::testing::Values(CasMoyen{"bouton", Moyen::Bouton, Cues({"deux"})},
                                            CasMoyen{"panier", Moyen::Panier, {}}, CasMoyen{"pave", Moyen::Pave, {}},
                                            CasMoyen{"clavier", Moyen::Clavier, {}}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 // Every feedback case: three OKs at most, then the chick page speaks.
 struct CasRetour {
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, Retours,
                                            CasRetour{"pas_assez", 1, TROIS_ERREURS,
                                                      Cues({"repons", "pasac", "deplacgriv", "grivbar"}), 1, 12},
                                            CasRetour{"vide", 0, TROIS_ERREURS, {}, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST_F(LivreReponse, UneBonneReponseApresDeuxErreursEtUnPanneauRouvertRepartDeZero) {
     Demarrer(0);
@@ -117,7 +117,7 @@ TEST_F(LivreReponse, UneBonneReponseApresDeuxErreursEtUnPanneauRouvertRepartDeZe
     Cliquer(QUESTION);
     ASSERT_TRUE(Form1->reponse.panneaureponse);
     EXPECT_EQ(etatreponse.nberreurs, 0);
-    EXPECT_EQ(etatreponse.repbouton, 0);
+    EXPECT_EQ(etatreponse.saisie.repbouton, 0);
     banc.Vider();
     Repondre(Moyen::Bouton, 5);
     Cliquer(OK);
@@ -217,7 +217,7 @@ TEST_P(ClicPendantLeJugement, IlAttendLaFinDuJugement) {
 
 INSTANTIATE_TEST_SUITE_P(Clics, ClicPendantLeJugement,
                          ::testing::Values(CasClicRetenu{"coin", COIN_DROIT, 4}, CasClicRetenu{"ok", OK, 3}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 // A wrong answer left pending by a corner turn shows as if judging had turned.
 TEST_F(LivreReponse, UneMauvaiseReponsePuisLeCoinMontreSesGrivons) {

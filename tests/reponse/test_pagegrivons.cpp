@@ -161,8 +161,8 @@ TEST_P(PageGrivonsAbimee, LaPageSeConstruitAutourDeLImage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, PageGrivonsAbimee, ::testing::Values("exteri.png", "griv31.png", "pjicon.bmp"),
-                         [](const auto& info) {
-                             std::string nom = info.param;
+                         [](const auto& essai) {
+                             std::string nom = essai.param;
                              for (char& c : nom)
                                  if (c == '.') c = '_';
                              return nom;

@@ -78,6 +78,6 @@ TEST_P(Parcours, ChaqueQuestionDuLivreSeRepondEtSeJuge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, Parcours, ::testing::Range(0, 7),
-                         [](const auto& info) { return "selection" + std::to_string(info.param); });
+                         [](const auto& essai) { return "selection" + std::to_string(essai.param); });
 
 }  // namespace

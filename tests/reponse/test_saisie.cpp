@@ -61,8 +61,8 @@ TEST_F(Saisie, LeBoutonSeptDitSonNombreEtMontreSonSacDeuxSecondes) {
     for (int n = 1; n <= 19; ++n) EXPECT_EQ(actifs.value(n - 1), n == 7 || n >= 15) << n;
     EXPECT_FALSE(Form1->panneau.imagesac);
     for (int n = 1; n <= 19; ++n) EXPECT_TRUE(Form1->panneau.boutonsnombre[n]->Enabled()) << n;
-    EXPECT_EQ(etatreponse.repbouton, 7);
-    EXPECT_EQ(etatreponse.reppanier, 0);
+    EXPECT_EQ(etatreponse.saisie.repbouton, 7);
+    EXPECT_EQ(etatreponse.saisie.reppanier, 0);
     EXPECT_EQ(AuPanier(), 0);
 }
 
@@ -72,7 +72,7 @@ TEST_F(Saisie, LeBoutonDixSeptParleSansSac) {
     Cliquer(BoutonNombre(17));
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("dixsept")}));
     EXPECT_FALSE(pause);
-    EXPECT_EQ(etatreponse.repbouton, 17);
+    EXPECT_EQ(etatreponse.saisie.repbouton, 17);
 }
 
 TEST_F(Saisie, UnSacManquantRendLesBoutonsEtNeLaissePasDeSac) {
@@ -82,7 +82,7 @@ TEST_F(Saisie, UnSacManquantRendLesBoutonsEtNeLaissePasDeSac) {
     EXPECT_TRUE(banc.erreurs.first().contains(QStringLiteral("sac7.png")));
     EXPECT_FALSE(Form1->panneau.imagesac);
     for (int n = 1; n <= 19; ++n) EXPECT_TRUE(Form1->panneau.boutonsnombre[n]->Enabled()) << n;
-    EXPECT_EQ(etatreponse.repbouton, 7);
+    EXPECT_EQ(etatreponse.saisie.repbouton, 7);
     // The panel goes on working.
     banc.Vider();
     Cliquer(BoutonNombre(2));
@@ -92,15 +92,15 @@ TEST_F(Saisie, UnSacManquantRendLesBoutonsEtNeLaissePasDeSac) {
 
 TEST_F(Saisie, LePanierSeRemplitEtSeVideGrivonParGrivon) {
     for (int k = 1; k <= 14; ++k) Cliquer(GrivonPanneau(k));
-    EXPECT_EQ(etatreponse.reppanier, 14);
+    EXPECT_EQ(etatreponse.saisie.reppanier, 14);
     EXPECT_EQ(AuPanier(), 14);
     Cliquer(GrivonPanier(6));
-    EXPECT_EQ(etatreponse.reppanier, 13);
+    EXPECT_EQ(etatreponse.saisie.reppanier, 13);
     EXPECT_TRUE(Form1->panneau.grivonspanneau[6]->Visible());
     EXPECT_FALSE(Form1->panneau.grivonspanier[6]->Visible());
     // A click on the keypad between its keys changes nothing.
     Cliquer(DansPanneau(CLAVIER) + QPoint(-48, -58));
-    EXPECT_EQ(etatreponse.reppanier, 13);
+    EXPECT_EQ(etatreponse.saisie.reppanier, 13);
 }
 
 struct CasPave {
@@ -116,16 +116,16 @@ TEST_P(Pave, LesTouchesDuPaveEcriventLeChamp) {
     const CasPave c = GetParam();
     for (const char* t = c.touches; *t; ++t) Cliquer(Touche(*t == '<' ? CODE_RETOUR_ARRIERE : *t));
     EXPECT_EQ(Form1->panneau.saisie->Text(), QString::fromLatin1(c.champ));  // what the child sees
-    EXPECT_EQ(etatreponse.repclavier, c.repclavier);
-    EXPECT_EQ(etatreponse.repbouton, 0);
-    EXPECT_EQ(etatreponse.reppanier, 0);
+    EXPECT_EQ(etatreponse.saisie.repclavier, c.repclavier);
+    EXPECT_EQ(etatreponse.saisie.repbouton, 0);
+    EXPECT_EQ(etatreponse.saisie.reppanier, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, Pave,
                          ::testing::Values(CasPave{"douze", "12", "12", 12}, CasPave{"troisieme", "125", "5", 5},
                                            CasPave{"efface_deux", "12<", "1", 1}, CasPave{"efface_un", "1<", "", 0},
                                            CasPave{"efface_vide", "<", "__", 0}, CasPave{"zero", "0", "0", 0}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 struct CasClavier {
     const char* nom;
@@ -144,7 +144,7 @@ TEST_P(Clavier, LeClavierEcritLeChampEtLeChampEstLaReponse) {
     EXPECT_EQ(Form1->panneau.saisie->Text(), QString::fromLatin1(c.champ));  // what the child sees
     // A key that edits the field empties the basket and replaces the other answers.
     EXPECT_EQ(AuPanier(), c.pris ? 0 : 3);
-    EXPECT_EQ(etatreponse.reppanier, c.pris ? 0 : 3);
+    EXPECT_EQ(etatreponse.saisie.reppanier, c.pris ? 0 : 3);
     Cliquer(OK);
     EXPECT_EQ(etatreponse.reptotale, c.juge);
 }
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasClavier{"troisieme", "427", "7", true, 7}, CasClavier{"retour_arriere", "42<", "4", true, 4},
                       CasClavier{"entree", "12|", "12", true, 12}, CasClavier{"entree_vide", "|", "", true, 0},
                       CasClavier{"lettre", "a", "", false, 3}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST_F(Saisie, UneToucheTapeeDansLeChampSAppliqueUneFois) {
     TMaskEdit* champ = Form1->panneau.saisie.get();
@@ -166,14 +166,14 @@ TEST_F(Saisie, UneToucheTapeeDansLeChampSAppliqueUneFois) {
     ASSERT_TRUE(champ->Focused());
     Taper(QStringLiteral("42"));
     EXPECT_EQ(champ->Text(), QStringLiteral("42"));
-    EXPECT_EQ(etatreponse.repclavier, 42);
-    EXPECT_EQ(etatreponse.reppanier, 0);
+    EXPECT_EQ(etatreponse.saisie.repclavier, 42);
+    EXPECT_EQ(etatreponse.saisie.reppanier, 0);
     Taper(QStringLiteral("<"));
     EXPECT_EQ(champ->Text(), QStringLiteral("4"));
     // A number button empties the field: the answer is the button's.
     Cliquer(BoutonNombre(3));
     EXPECT_EQ(champ->Text(), QString());
-    EXPECT_EQ(etatreponse.repclavier, 0);
+    EXPECT_EQ(etatreponse.saisie.repclavier, 0);
 }
 
 TEST_F(Saisie, UneToucheSansPanneauNeFaitRien) {
@@ -185,8 +185,8 @@ TEST_F(Saisie, UneToucheSansPanneauNeFaitRien) {
     EXPECT_FALSE(Form1->panneau.saisie);  // freed with its panel: never written again
     banc.Vider();
     Taper(QStringLiteral("45|<"));
-    EXPECT_EQ(etatreponse.repclavier, 0);
-    EXPECT_EQ(etatreponse.repbouton, 0);
+    EXPECT_EQ(etatreponse.saisie.repclavier, 0);
+    EXPECT_EQ(etatreponse.saisie.repbouton, 0);
     EXPECT_TRUE(banc.cues.isEmpty());
     EXPECT_TRUE(banc.erreurs.isEmpty());
 }
@@ -200,8 +200,8 @@ TEST_F(Saisie, UnChiffreTapeApresLePanierRemplaceLePanier) {
     Cliquer(GrivonPanneau(4));
     Cliquer(Touche('2'));
     EXPECT_EQ(AuPanier(), 0);
-    EXPECT_EQ(etatreponse.repclavier, 2);
-    EXPECT_EQ(etatreponse.reppanier, 0);
+    EXPECT_EQ(etatreponse.saisie.repclavier, 2);
+    EXPECT_EQ(etatreponse.saisie.reppanier, 0);
 }
 
 // A delete key on the empty field changes nothing that the child sees, so it
@@ -215,13 +215,13 @@ class EffaceSurVide : public Saisie, public ::testing::WithParamInterface<CasEff
 
 TEST_P(EffaceSurVide, LaReponseDuBoutonResteLaReponse) {
     Cliquer(BoutonNombre(2));  // selection 0: the first chick page shows 2 chicks
-    ASSERT_EQ(etatreponse.repbouton, 2);
+    ASSERT_EQ(etatreponse.saisie.repbouton, 2);
     if (GetParam().clavier)
         Taper(QStringLiteral("<"));
     else
         Cliquer(Touche(CODE_RETOUR_ARRIERE));
-    EXPECT_EQ(etatreponse.repbouton, 2);
-    EXPECT_EQ(etatreponse.repclavier, 0);
+    EXPECT_EQ(etatreponse.saisie.repbouton, 2);
+    EXPECT_EQ(etatreponse.saisie.repclavier, 0);
     banc.Vider();
     Cliquer(OK);
     EXPECT_EQ(banc.cues.value(0), QStringLiteral("bravo"));
@@ -230,6 +230,6 @@ TEST_P(EffaceSurVide, LaReponseDuBoutonResteLaReponse) {
 
 INSTANTIATE_TEST_SUITE_P(Cas, EffaceSurVide,
                          ::testing::Values(CasEffaceVide{"clavier", true}, CasEffaceVide{"pave", false}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 }  // namespace
