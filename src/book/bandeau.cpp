@@ -82,7 +82,7 @@ void TForm1::affichapropos(TObject*) {
 void TForm1::affichfondapropos() {
     auto* fond = Nouveau<TImage>(apropos.cadreapropos.get(), {0, 0, 328, 210});
     apropos.fondapropos = fond;
-    ChargeImage(fond->Picture(), QStringLiteral("images\\fond1.jpg"), SiEchec::Interrompre);
+    ChargeImage(fond->Picture(), QStringLiteral("images\\fond1.jpg"), SiEchec::Continuer);
 }
 
 void TForm1::version() {

@@ -13,195 +13,188 @@
 
 namespace {
 
-void coin(TForm1 *fenetre, Ref<TImage> &ref, const QString &image, int gauche,
-          int haut) {
-  ref = Nouveau<TImage>(fenetre, {gauche, haut, 50, 50});
-  ref->SetStretch(true);
-  ref->SetCursor(crHandPoint);
-  ChargeImage(ref->Picture(), image, SiEchec::Continuer);
+void coin(TForm1* fenetre, Ref<TImage>& ref, const QString& image, int gauche, int haut) {
+    ref = Nouveau<TImage>(fenetre, {gauche, haut, 50, 50});
+    ref->SetStretch(true);
+    ref->SetCursor(crHandPoint);
+    ChargeImage(ref->Picture(), image, SiEchec::Continuer);
 }
 
-std::int32_t nidDePage(int p) { return nidpage(p, etatlivre.varianteoeufs); }
+std::int32_t nidDePage(int p) {
+    return nidpage(p, etatlivre.varianteoeufs);
+}
 
 std::int32_t couveeDePage(int p) {
-  return numerocouvee(p, etatlivre.variantecouvee);
+    return numerocouvee(p, etatlivre.variantecouvee);
 }
 
-} // namespace
+}  // namespace
 
 void TForm1::affichecoindroitcouv() {
-  coin(this, coins.coindroitcouv, QStringLiteral("images\\coindroitcouv.png"),
-       749, 527);
-  coins.coindroitcouv->OnClick =
-      Gestionnaire(this, &TForm1::Evenementcoindroit);
+    coin(this, coins.coindroitcouv, QStringLiteral("images\\coindroitcouv.png"), 749, 527);
+    coins.coindroitcouv->OnClick = Gestionnaire(this, &TForm1::Evenementcoindroit);
 }
 
 void TForm1::affichecoindroit() {
-  coin(this, coins.coindroit, QStringLiteral("images\\coindroit.png"), 750,
-       530);
-  coins.coindroit->OnClick = Gestionnaire(this, &TForm1::Evenementcoindroit);
+    coin(this, coins.coindroit, QStringLiteral("images\\coindroit.png"), 750, 530);
+    coins.coindroit->OnClick = Gestionnaire(this, &TForm1::Evenementcoindroit);
 }
 
 void TForm1::affichecoingauche() {
-  coin(this, coins.coingauche, QStringLiteral("images\\coingauche.png"), -1,
-       530);
-  coins.coingauche->OnClick = Gestionnaire(this, &TForm1::Evenementcoingauche);
+    coin(this, coins.coingauche, QStringLiteral("images\\coingauche.png"), -1, 530);
+    coins.coingauche->OnClick = Gestionnaire(this, &TForm1::Evenementcoingauche);
 }
 
-void TForm1::Evenementcoindroit(TObject *) {
-  const int quittee = etatlivre.numpage;
-  const int nouvelle = pagsuiv(etatlivre.numpage);
-  // A step of 0 (possible only after a change of page selection off the
-  // path): the book stays on the page it shows.
-  if (nouvelle == quittee)
-    return;
-  etatlivre.numpage = nouvelle;
-  etatlivre.etatquestion = 0;
+void TForm1::Evenementcoindroit(TObject*) {
+    const int quittee = etatlivre.numpage;
+    const int nouvelle = pagsuiv(etatlivre.numpage);
+    // A step of 0 (possible only after a change of page selection off the
+    // path): the book stays on the page it shows.
+    if (nouvelle == quittee) return;
+    etatlivre.numpage = nouvelle;
+    etatlivre.etatquestion = 0;
 
-  if (etatlivre.numpage == 1) {
-    affichepagetitre();
-    affichecoindroit();
-    affichecoingauche();
-    coins.coindroitcouv.Hide();
-    etatlivre.numdouble = 1;
-  } else if (etatlivre.numpage == 2) {
-    etatlivre.numnidoeufs = nidDePage(2);
-    affichepagoeufs(etatlivre.numnidoeufs);
-    affichenumpagegauche();
-    affichenumpagedroite();
-    etatlivre.numdouble = 2;
-    affichepagenum(etatlivre.numdouble);
-    garde.dedicace.Free();
-    garde.titretxt.Free();
-  } else if (estpagegrivons(etatlivre.numpage)) {
-    etatlivre.numnidgrivons = couveeDePage(etatlivre.numpage);
-    affichepaggrivons(etatlivre.numnidgrivons);
-    videpageoeufs();
-    etatlivre.numdouble = etatlivre.numdouble + 1;
-    affichepagenum(etatlivre.numdouble);
-    if (etatreponse.nbreponse > 0)
-      afficherep();
-  } else if (estpageoeufs(etatlivre.numpage)) {
-    etatlivre.numnidoeufs = nidDePage(etatlivre.numpage);
-    affichepagoeufs(etatlivre.numnidoeufs);
-    videpagegrivons();
-    etatlivre.numdouble = etatlivre.numdouble + 1;
-    affichepagenum(etatlivre.numdouble);
-    numeros.numpagedroite.BringToFront();
-  } else if (etatlivre.numpage == 23) {
-    videpageoeufs();
-    etatlivre.numnidoeufs = 0;
-    affichenid(0);
-    oeufs.nidoeufs->SetLeft(428);
-    oeufs.nidoeufs->SetTop(218);
-    effacecherchesi();
-    etatlivre.numnidgrivons = couveeDePage(23);
-    affichenidgrivs(etatlivre.numnidgrivons);
-    etatlivre.numdouble = etatlivre.numdouble + 1;
-    affichepagenum(etatlivre.numdouble);
-  } else if (etatlivre.numpage == 24) {
-    oeufs.nidoeufs.Hide();
-    affichemaison();
-    if (grivons.maison) {
-      grivons.maison->SetLeft(MAISON_AUREVOIR.gauche);
-      grivons.maison->SetTop(MAISON_AUREVOIR.haut);
+    if (etatlivre.numpage == 1) {
+        affichepagetitre();
+        affichecoindroit();
+        affichecoingauche();
+        coins.coindroitcouv.Hide();
+        etatlivre.numdouble = 1;
+    } else if (etatlivre.numpage == 2) {
+        etatlivre.numnidoeufs = nidDePage(2);
+        affichepagoeufs(etatlivre.numnidoeufs);
+        affichenumpagegauche();
+        affichenumpagedroite();
+        etatlivre.numdouble = 2;
+        affichepagenum(etatlivre.numdouble);
+        garde.dedicace.Free();
+        garde.titretxt.Free();
+    } else if (estpagegrivons(etatlivre.numpage)) {
+        etatlivre.numnidgrivons = couveeDePage(etatlivre.numpage);
+        affichepaggrivons(etatlivre.numnidgrivons);
+        videpageoeufs();
+        etatlivre.numdouble = etatlivre.numdouble + 1;
+        affichepagenum(etatlivre.numdouble);
+        if (etatreponse.nbreponse > 0) afficherep();
+    } else if (estpageoeufs(etatlivre.numpage)) {
+        etatlivre.numnidoeufs = nidDePage(etatlivre.numpage);
+        affichepagoeufs(etatlivre.numnidoeufs);
+        videpagegrivons();
+        etatlivre.numdouble = etatlivre.numdouble + 1;
+        affichepagenum(etatlivre.numdouble);
+        numeros.numpagedroite.BringToFront();
+    } else if (etatlivre.numpage == 23) {
+        videpageoeufs();
+        etatlivre.numnidoeufs = 0;
+        affichenid(0);
+        oeufs.nidoeufs->SetLeft(428);
+        oeufs.nidoeufs->SetTop(218);
+        effacecherchesi();
+        etatlivre.numnidgrivons = couveeDePage(23);
+        affichenidgrivs(etatlivre.numnidgrivons);
+        etatlivre.numdouble = etatlivre.numdouble + 1;
+        affichepagenum(etatlivre.numdouble);
+    } else if (etatlivre.numpage == 24) {
+        oeufs.nidoeufs.Hide();
+        affichemaison();
+        if (grivons.maison) {
+            grivons.maison->SetLeft(MAISON_AUREVOIR.gauche);
+            grivons.maison->SetTop(MAISON_AUREVOIR.haut);
+        }
+        affichaurevoir();
+        etatlivre.numdouble = etatlivre.numdouble + 1;
+        affichepagenum(etatlivre.numdouble);
+    } else if (etatlivre.numpage == 25) {
+        couverturdos();
+        Application->ProcessMessages(1000000);
+        Application->Terminate();
+        return;
     }
-    affichaurevoir();
-    etatlivre.numdouble = etatlivre.numdouble + 1;
-    affichepagenum(etatlivre.numdouble);
-  } else if (etatlivre.numpage == 25) {
-    couverturdos();
-    Application->ProcessMessages(1000000);
-    Application->Terminate();
-    return;
-  }
-  litdavance();
+    litdavance();
 }
 
-void TForm1::Evenementcoingauche(TObject *) {
-  const int quittee = etatlivre.numpage;
-  const int nouvelle = pagpreced(etatlivre.numpage);
-  if (nouvelle == quittee)
-    return;
-  etatlivre.numpage = nouvelle;
-  etatlivre.etatquestion = 0;
+void TForm1::Evenementcoingauche(TObject*) {
+    const int quittee = etatlivre.numpage;
+    const int nouvelle = pagpreced(etatlivre.numpage);
+    if (nouvelle == quittee) return;
+    etatlivre.numpage = nouvelle;
+    etatlivre.etatquestion = 0;
 
-  if (etatlivre.numpage == 0) {
-    couvertur();
-  } else if (etatlivre.numpage == 1) {
-    videpageoeufs();
-    numeros.numpagegauche.Free();
-    numeros.numpagedroite.Free();
-    garde.fondlivre1.Free();
-    fondlivr1();
-    hms();
-    titre();
-    coins.coindroit.BringToFront();
-    coins.coingauche.BringToFront();
-  } else if (estpageoeufs(etatlivre.numpage)) {
-    if (quittee == 23) {
-      oeufs.nidoeufs.Free();
-      grivons.nidgrivons.Free();
-    } else {
-      videpagegrivons();
+    if (etatlivre.numpage == 0) {
+        couvertur();
+    } else if (etatlivre.numpage == 1) {
+        videpageoeufs();
+        numeros.numpagegauche.Free();
+        numeros.numpagedroite.Free();
+        garde.fondlivre1.Free();
+        fondlivr1();
+        hms();
+        titre();
+        coins.coindroit.BringToFront();
+        coins.coingauche.BringToFront();
+    } else if (estpageoeufs(etatlivre.numpage)) {
+        if (quittee == 23) {
+            oeufs.nidoeufs.Free();
+            grivons.nidgrivons.Free();
+        } else {
+            videpagegrivons();
+        }
+        etatlivre.numnidoeufs = nidDePage(etatlivre.numpage);
+        affichepagoeufs(etatlivre.numnidoeufs);
+        etatlivre.numdouble = etatlivre.numdouble - 1;
+        affichepagenum(etatlivre.numdouble);
+        numeros.numpagedroite.BringToFront();
+    } else if (estpagegrivons(etatlivre.numpage)) {
+        videpageoeufs();
+        etatlivre.numnidgrivons = couveeDePage(etatlivre.numpage);
+        affichepaggrivons(etatlivre.numnidgrivons);
+        etatlivre.numdouble = etatlivre.numdouble - 1;
+        affichepagenum(etatlivre.numdouble);
+    } else if (etatlivre.numpage == 23) {
+        grivons.maison.Free();
+        garde.aurevoirtxt.Free();
+        etatlivre.numnidoeufs = 0;
+        affichenid(0);
+        oeufs.nidoeufs->SetLeft(428);
+        oeufs.nidoeufs->SetTop(218);
+        affichenidgrivs(couveeDePage(23));
+        etatlivre.numdouble = etatlivre.numdouble - 1;
+        affichepagenum(etatlivre.numdouble);
     }
-    etatlivre.numnidoeufs = nidDePage(etatlivre.numpage);
-    affichepagoeufs(etatlivre.numnidoeufs);
-    etatlivre.numdouble = etatlivre.numdouble - 1;
-    affichepagenum(etatlivre.numdouble);
-    numeros.numpagedroite.BringToFront();
-  } else if (estpagegrivons(etatlivre.numpage)) {
-    videpageoeufs();
-    etatlivre.numnidgrivons = couveeDePage(etatlivre.numpage);
-    affichepaggrivons(etatlivre.numnidgrivons);
-    etatlivre.numdouble = etatlivre.numdouble - 1;
-    affichepagenum(etatlivre.numdouble);
-  } else if (etatlivre.numpage == 23) {
-    grivons.maison.Free();
-    garde.aurevoirtxt.Free();
-    etatlivre.numnidoeufs = 0;
-    affichenid(0);
-    oeufs.nidoeufs->SetLeft(428);
-    oeufs.nidoeufs->SetTop(218);
-    affichenidgrivs(couveeDePage(23));
-    etatlivre.numdouble = etatlivre.numdouble - 1;
-    affichepagenum(etatlivre.numdouble);
-  }
-  litdavance();
+    litdavance();
 }
 
 void TForm1::videpageoeufs() {
-  oeufs.nidoeufs.Free();
-  oeufs.cachecombien.Free();
-  oeufs.boutoncboeufs.Free();
-  oeufs.txtcachecombien.Free();
-  if (reponse.panneaureponse)
-    transitoires->Remove(reponse.panneaureponse.get());
-  reponse.boutonok.Hide();
+    oeufs.nidoeufs.Free();
+    oeufs.cachecombien.Free();
+    oeufs.boutoncboeufs.Free();
+    oeufs.txtcachecombien.Free();
+    if (reponse.panneaureponse) transitoires->Remove(reponse.panneaureponse.get());
+    reponse.boutonok.Hide();
 }
 
 void TForm1::videpagegrivons() {
-  grivons.nidgrivons.Free();
-  grivons.maison.Free();
-  grivons.boutonjaune.Free();
-  grivons.boutonbleu.Free();
-  grivons.boutonrouge.Free();
-  grivons.boutonblanc.Free();
+    grivons.nidgrivons.Free();
+    grivons.maison.Free();
+    grivons.boutonjaune.Free();
+    grivons.boutonbleu.Free();
+    grivons.boutonrouge.Free();
+    grivons.boutonblanc.Free();
 }
 
 void TForm1::affichaurevoir() {
-  auto *label = Nouveau<TLabel>(this, {530, 280, 150, 45});
-  label->SetTransparent(true);
-  label->Font().SetName(QStringLiteral("vazivo"));
-  label->Font().SetSize(38);
-  label->Font().SetColor(clGreen);
-  label->SetCursor(crHandPoint);
-  label->SetCaption(QStringLiteral("Adéu"));
-  label->OnClick = Gestionnaire(this, &TForm1::OnclickAurevoir);
-  garde.aurevoirtxt = label;
+    auto* label = Nouveau<TLabel>(this, {530, 280, 150, 45});
+    label->SetTransparent(true);
+    label->Font().SetName(QStringLiteral("vazivo"));
+    label->Font().SetSize(38);
+    label->Font().SetColor(clGreen);
+    label->SetCursor(crHandPoint);
+    label->SetCaption(QStringLiteral("Adéu"));
+    label->OnClick = Gestionnaire(this, &TForm1::OnclickAurevoir);
+    garde.aurevoirtxt = label;
 }
 
-void TForm1::OnclickAurevoir(TObject *) {
-  dit(repliques::aurevoir);
-  Evenementcoindroit(this);
+void TForm1::OnclickAurevoir(TObject*) {
+    dit(repliques::aurevoir);
+    Evenementcoindroit(this);
 }

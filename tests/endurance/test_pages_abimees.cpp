@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 
 #include <string>
 
@@ -164,6 +165,23 @@ TEST_F(PagesAbimees, UneQuatriemeDeCouvertureAbimeeFinitQuandMemeLeProgramme) {
     ASSERT_EQ(banc.erreurs.size(), 1);
     EXPECT_TRUE(banc.erreurs.first().contains(QStringLiteral("couvdos.png")));
     EXPECT_TRUE(Application->Terminated());
+}
+
+// The about panel over a damaged background is still built whole: its texts
+// and its "Retorn al llibre" button are there, and the button closes it.
+TEST_F(PagesAbimees, UnPanneauAProposSansFondSeFermeQuandMeme) {
+    banc.CorrompreImage(QStringLiteral("fond1.jpg"));
+    Demarrer();
+    banc.Vider();
+    Banc::Cliquer(Form1.get(), Centre(Form1->entete.boutonapropos.get()));
+    ASSERT_TRUE(Form1->apropos.cadreapropos);
+    ASSERT_EQ(banc.erreurs.size(), 1);
+    ErreursSeulementSur(QStringLiteral("fond1.jpg"));
+    EXPECT_TRUE(Form1->apropos.aproposversion && Form1->apropos.aproposvoix);
+    ASSERT_TRUE(Form1->apropos.boutonretour && Form1->apropos.boutonretour->Visible());
+    QPointer<TFrame> panneau(Form1->apropos.cadreapropos.get());
+    Banc::Cliquer(Form1.get(), {160, 185});  // "Retorn al llibre"
+    EXPECT_TRUE(panneau.isNull());
 }
 
 struct PoliceAbimee {

@@ -53,7 +53,7 @@ TEST_P(LabelNouveau, LaTailleDuLabelSuitSonArgument) {
 INSTANTIATE_TEST_SUITE_P(Tailles, LabelNouveau,
                          ::testing::Values(CasLabel{"TailleAuto", TLabel::TailleAuto, false},
                                            CasLabel{"TailleFixe", TLabel::TailleFixe, true}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 // An object whose methods are handlers of several kinds of event.
 struct Recepteur {

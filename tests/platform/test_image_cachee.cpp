@@ -5,6 +5,7 @@
 #include "fenetre.h"
 
 #include "platform/erreurs.h"
+#include "platform/graphiques.h"
 #include "platform/images.h"
 
 #include <QFile>
@@ -129,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Fichiers, ImageCacheeDefaut,
                          ::testing::Values(Defaut{"absente.png", nullptr}, Defaut{"vide.png", ""},
                                            Defaut{"texte.jpg", "ceci n'est pas une image"},
                                            Defaut{"texte.bmp", "BM ceci n'est pas une image"}),
-                         [](const auto& info) {
-                             std::string n = info.param.nom;
+                         [](const auto& essai) {
+                             std::string n = essai.param.nom;
                              for (char& c : n)
                                  if (c == '.') c = '_';
                              return n;

@@ -122,7 +122,7 @@ TEST_P(Chemins, LesPasFontLeCheminEtSonExactContraire) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, Chemins, ::testing::ValuesIn(CHEMINS),
-                         [](const auto& info) { return NomChemin(info.param); });
+                         [](const auto& essai) { return NomChemin(essai.param); });
 
 TEST(Parcours, ReponseAttendueDeChaquePageDOeufs) {
     for (int s = 0; s < 7; ++s) {
