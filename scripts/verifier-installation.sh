@@ -57,8 +57,14 @@ done
 [[ $(stat -c %a "$prefixe/tmp") == 1777 ]] || echec "tmp has mode $(stat -c %a "$prefixe/tmp"), not 1777"
 
 # No path into the build folder (a run path, a data folder) in the program.
-if grep -qF -- "$construction" "$prefixe/rero-bitxols"; then
-    echec "the installed program holds the path of the build folder $construction"
+# Debugging information names the build's folders, and a sanitized build
+# names its source files (headers reached through the build folder's layer
+# links, generated sources) for its reports: neither is a path the program
+# opens, so both are left out of the search.
+objcopy --strip-debug "$prefixe/rero-bitxols" "$travail/sans-debogage"
+chemins=$(strings -n 8 "$travail/sans-debogage" | grep -F -- "$construction" | grep -vE '\.(h|cpp)$' || true)
+if [[ -n $chemins ]]; then
+    echec "the installed program holds the path of the build folder $construction: $chemins"
 fi
 
 # Started from the installed tree, with a home of its own for the font and no
