@@ -358,7 +358,7 @@ void TControl::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void TControl::enterEvent(QEnterEvent*) {
     survole_ = true;
-    update();
+    if (DessineSurvol() || presse_) update();
     if (OnMouseEnter && !libere_ && !EnGestion())
         Dispatch([this] {
             if (OnMouseEnter) OnMouseEnter(this);
@@ -367,7 +367,7 @@ void TControl::enterEvent(QEnterEvent*) {
 
 void TControl::leaveEvent(QEvent*) {
     survole_ = false;
-    update();
+    if (DessineSurvol() || presse_) update();
     if (OnMouseLeave && !libere_ && !EnGestion())
         Dispatch([this] {
             if (OnMouseLeave) OnMouseLeave(this);

@@ -68,6 +68,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    bool DessineSurvol() const override { return true; }  // the flat button's relief
 
 private:
     QImage glyphe_transparent_;

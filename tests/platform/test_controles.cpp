@@ -360,3 +360,46 @@ TEST_F(Fenetre, UneImagePlusPetiteQueSonControleLaisseVoirLeFond) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the paintings of one widget.
+struct Peintures : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++n;
+        return false;
+    }
+};
+
+// The pointer going over a page paints its pictures no more: only a control
+// that looks otherwise under the pointer (a flat button's relief) is painted
+// again as the pointer enters and leaves it.
+TEST_F(Fenetre, SeulUnControleQuiChangeSousLePointeurEstRepeintAuSurvol) {
+    QImage bleue(100, 100, QImage::Format_RGB32);
+    bleue.fill(Qt::blue);
+    auto* image = Creer<TImage>(0, 0, 100, 100);
+    image->Picture()->Assign(bleue);
+    auto* bouton = Creer<TSpeedButton>(150, 0, 100, 28);
+    bouton->SetFlat(true);
+    bouton->SetCaption(QStringLiteral("Ajuda"));
+    Banc::Pomper();
+    const struct {
+        TControl* controle;
+        int attendues;
+    } cas[] = {{image, 0}, {bouton, 2}};
+    for (const auto& c : cas) {
+        Peintures peintures;
+        c.controle->installEventFilter(&peintures);
+        QEnterEvent entree(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(c.controle, &entree);
+        Banc::Pomper();
+        QEvent sortie(QEvent::Leave);
+        QCoreApplication::sendEvent(c.controle, &sortie);
+        Banc::Pomper();
+        c.controle->removeEventFilter(&peintures);
+        EXPECT_EQ(peintures.n, c.attendues) << (c.controle == image ? "picture" : "flat button");
+    }
+}
+
+}  // namespace
