@@ -1,11 +1,16 @@
 // Rero Bitxols: an interactive picture book about eggs that hatch into chicks.
 #include "book/tform1.h"
 #include "counting/installation.h"
+#include "platform/polices.h"
 #include "teacher/installation.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // The first screen's pictures are decoded, and the system's fonts
+    // listed, while the program reaches the window system.
+    LireDAvance(imagesdudemarrage());
+    PreparerPolices();
     QApplication app(argc, argv);
     Application->Initialize();
     Application->SetTitle(QStringLiteral("Rero Bitxols"));

@@ -36,9 +36,8 @@ TLabel* labelApropos(TFrame* panneau, int gauche, int haut, int largeur, int hau
 void TForm1::fondfich() {
     entete.bandeau = Nouveau<TImage>(this, {0, 0, 801, 49});
     entete.bandeau->SetStretch(false);
-    // Drawn at its own size from its corner: only the rows of the strip show.
-    ChargeImage(entete.bandeau->Picture(), QStringLiteral("images\\fond.png"), SiEchec::Continuer,
-                Affichage::coin(QSize(801, 49)));
+    const ImageALire bandeau = imagebandeau();
+    ChargeImage(entete.bandeau->Picture(), bandeau.chemin, SiEchec::Continuer, bandeau.affichage);
 }
 
 void TForm1::Aide() {

@@ -36,9 +36,10 @@ TForm1::TForm1() {
 }
 
 void TForm1::FormCreate(TObject*) {
-    // The cover's pictures are decoded on the worker while this thread
-    // checks the font and builds the strip.
-    LireDAvance(imagesdepage(0));
+    // The strip's and the cover's pictures are decoded on the worker while
+    // this thread checks the font and builds the strip (the program asks for
+    // them at its very start; asking again keeps what is done).
+    LireDAvance(imagesdudemarrage());
 
     // The handwriting font goes into the user's font folder when missing
     // there, or when the copy there is not the program's own (damaged). A

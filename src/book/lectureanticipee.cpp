@@ -24,6 +24,18 @@ void ajoutenidoeufs(std::vector<ImageALire>& images, std::int32_t n) {
 
 }  // namespace
 
+ImageALire imagebandeau() {
+    // Drawn at its own size from its corner: only the rows of the strip show.
+    return {QStringLiteral("images\\fond.png"), Affichage::coin(QSize(801, 49))};
+}
+
+std::vector<ImageALire> imagesdudemarrage() {
+    std::vector<ImageALire> images{imagebandeau()};
+    const std::vector<ImageALire> couverture = imagesdepage(0);
+    images.insert(images.end(), couverture.begin(), couverture.end());
+    return images;
+}
+
 std::vector<ImageALire> imagesdepage(int page) {
     const EtatLivre& e = etatlivre;
     std::vector<ImageALire> images;

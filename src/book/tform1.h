@@ -279,3 +279,7 @@ void tirelivre();
 // panel of an egg page and the answer chicks of a chick page), as the book's
 // state now names them.
 std::vector<ImageALire> imagesdepage(int page);
+// The top strip's picture, as the strip shows it.
+ImageALire imagebandeau();
+// The pictures of the first screen: the strip's, then the cover's.
+std::vector<ImageALire> imagesdudemarrage();

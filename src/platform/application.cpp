@@ -2,6 +2,7 @@
 
 #include "formes.h"
 #include "images.h"
+#include "polices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -62,6 +63,7 @@ void Dispatch(const std::function<void()>& gestionnaire) {
 // ---- Application -------------------------------------------------------------
 
 void TApplication::Initialize() {
+    AttendrePolices();
     termine_ = false;
 }
 

@@ -52,7 +52,13 @@ QString DataRoot() {
     const QString& racine = racineChoisie();
     if (!racine.isEmpty()) return racine;
     if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
-    return QDir::currentPath();
+    const QString programme = DossierDuProgramme();
+    return programme.isEmpty() ? QDir::currentPath() : programme;
+}
+
+QString DossierDuProgramme() {
+    const QString programme = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return programme.isEmpty() ? QString() : QFileInfo(programme).absolutePath();
 }
 
 void SetDataRoot(const QString& dossier) {

@@ -12,6 +12,9 @@ QString CheminDonnees(const QString& relatif);
 
 QString DataRoot();
 void SetDataRoot(const QString& dossier);  // empty: back to the executable's folder
+// The executable's folder, known before the application is made (the data
+// root of the program's first steps); empty when the system cannot tell.
+QString DossierDuProgramme();
 
 // What a data file of each kind can hold at most: a larger one is refused, so
 // that a file put in place of the book's own never fills memory.

@@ -435,6 +435,7 @@ QImage lireBmp(const QString& chemin, bool enteteSeulement) {
     QBuffer tampon(&contenu);
     tampon.open(QIODevice::ReadOnly);
     QImageReader lecteur(&tampon, "bmp");
+    lecteur.setAutoDetectImageFormat(false);
     if (enteteSeulement) {
         if (!lecteur.canRead() || !lecteur.size().isValid())
             throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("bitmap"), QString()));

@@ -7,12 +7,19 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <thread>
 #include <vector>
 
 namespace {
+
+std::thread& preparation() {
+    static std::thread t;
+    return t;
+}
 
 QString familleManuscrite() {
     static const QString famille = [] {
@@ -72,4 +79,12 @@ QString DossierPolicesUtilisateur() {
     if (::getpwuid_r(::getuid(), &entree, tampon.data(), tampon.size(), &trouvee) == 0 && trouvee && trouvee->pw_dir)
         compte = QFile::decodeName(trouvee->pw_dir);
     return DossierPolices(qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME"), compte);
+}
+
+void PreparerPolices() {
+    if (!preparation().joinable()) preparation() = std::thread([] { FcInit(); });
+}
+
+void AttendrePolices() {
+    if (preparation().joinable()) preparation().join();
 }

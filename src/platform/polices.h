@@ -15,3 +15,11 @@ QString FamilleInstallee(const QString& nom);
 QString DossierPolicesUtilisateur();
 // The same rule on given values (a relative path counts as none).
 QString DossierPolices(const QString& xdgDataHome, const QString& home, const QString& homeDuCompte);
+
+// Reads the system's font configuration and font list on a thread of its own,
+// so that the first text drawn finds them ready. Called once at the
+// program's start, before the application is made; the application's
+// Initialize waits for it to end. Only the font library's own state is
+// touched there, which it guards itself.
+void PreparerPolices();
+void AttendrePolices();

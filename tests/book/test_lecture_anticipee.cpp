@@ -34,6 +34,20 @@ TEST_P(LectureAnticipee, UnPremierTourNeDecodeRienLuiMeme) {
 
 INSTANTIATE_TEST_SUITE_P(Selections, LectureAnticipee, ::testing::Range(0, 7));
 
+// The program asks for its first screen's pictures before its window
+// exists: the strip and the cover are then built from them, and only the
+// help button's small glyph is decoded on the interface thread.
+TEST(LectureAnticipeeDemarrage, LePremierEcranEstLuAvantLaFenetre) {
+    Banc banc;
+    OublierImages();
+    LireDAvance(imagesdudemarrage());
+    AttendreLectureDAvance();
+    const long long decodees = ImagesDecodees();
+    banc.DemarrerLivre();
+    EXPECT_EQ(ImagesDecodees(), decodees + 1);
+    EXPECT_TRUE(banc.erreurs.isEmpty());
+}
+
 // A nest with a hole saved into it is read ahead as the page will show it:
 // its saved copy, read again after the hole was saved.
 TEST(LectureAnticipeeNids, UnNidSauveEstLuDAvanceTelQuIlEstSauve) {

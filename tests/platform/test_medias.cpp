@@ -196,6 +196,8 @@ TEST_F(Medias, CheminsDeDonneesResolusContreLaRacine) {
 TEST_F(Medias, RacineViderRevientAuDossierDuProgramme) {
     SetDataRoot(QString());
     EXPECT_EQ(DataRoot(), QCoreApplication::applicationDirPath());
+    // The folder the program reads ahead from before its application exists.
+    EXPECT_EQ(DossierDuProgramme(), QCoreApplication::applicationDirPath());
     EXPECT_EQ(CheminDonnees("sons\\a.wav"), QCoreApplication::applicationDirPath() + "/sons/a.wav");
 }
 
@@ -467,6 +469,7 @@ TEST_F(Medias, ImagesAbimeesLevantUneExceptionPuisLesSuivantesSeChargent) {
         {"precision.jpg", jpgPrecision},
         {"png.jpg", png},
         {"texte.bmp", "BM pas vraiment"},
+        {"png.bmp", png},
     };
     for (const auto& c : cas) {
         const QString chemin = fichier(QString("images/") + c.nom);
