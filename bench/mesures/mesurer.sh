@@ -28,6 +28,8 @@ livre="$programme/rero-bitxols"
 nue=("$outils/couverture-nue" "$programme/images")
 echo "== start-up to the painted cover, $fois pairs"
 "$outils/mesure-ecran" demarrage "$fois" "$livre" -- "${nue[@]}"
+echo "== start-up, against the bare window that also writes the screen's texts, $fois pairs"
+"$outils/mesure-ecran" demarrage "$fois" "$livre" -- "${nue[@]}" --textes
 echo "== page turns, $fois runs of the book"
 "$outils/mesure-ecran" tours "$fois" "$livre"
 echo "== the same clicks on the bare window"
