@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QResource>
 
 #include <algorithm>
 #include <cerrno>
@@ -162,10 +163,16 @@ int LireFichier(const QString& chemin, qint64 limite, QByteArray& contenu) {
     contenu.clear();
     const QString complet = CheminDonnees(chemin);
     if (complet.startsWith(QLatin1String(":/"))) {  // compiled into the program
-        QFile ressource(complet);
-        if (!ressource.open(QIODevice::ReadOnly)) return ENOENT;
-        if (ressource.size() > limite) return EFBIG;
-        contenu = ressource.readAll();
+        const QResource ressource(complet);
+        if (!ressource.isValid() || QFileInfo(complet).isDir()) return ENOENT;
+        if (ressource.uncompressedSize() > limite) return EFBIG;
+        // Stored as it is, it is read where it lies in the program: only the
+        // part looked at (a header checked) is brought into memory.
+        if (ressource.compressionAlgorithm() == QResource::NoCompression)
+            contenu =
+                QByteArray::fromRawData(reinterpret_cast<const char*>(ressource.data()), qsizetype(ressource.size()));
+        else
+            contenu = ressource.uncompressedData();
         return 0;
     }
     const QByteArray nom = QFile::encodeName(complet);

@@ -112,9 +112,11 @@ QString DossierCopie() {
 void NettoyerCopiesArretees() {
     const QDir tmp(CheminDonnees(QStringLiteral("tmp")));
     const Copie& c = copie();
-    const QStringList dossiers = tmp.entryList({PREFIXE + QLatin1Char('*')},
-                                               QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    // The prefix is compared here: a name filter would bring in the regular
+    // expression engine, and its memory, for this one look at the folder.
+    const QStringList dossiers = tmp.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QString& nom : dossiers) {
+        if (!nom.startsWith(PREFIXE, Qt::CaseInsensitive)) continue;
         const QString dossier = tmp.filePath(nom);
         if (dossier == c.complet) continue;
         nettoyerSiArretee(dossier);

@@ -73,10 +73,15 @@ TEST_F(Copies, LeDemarrageEffaceCeQueLesCopiesArreteesOntLaisseEtRienDAutre) {
     // the hidden file of a save cut short; and a file that is none of those.
     for (const char* nom : {"oeufs95.jpg", ".oeufs95.jpg.tmp", "note.txt"})
         Ecrire(banc.Tmp() + QLatin1Char('/') + QLatin1String(nom), "x");
+    // A folder that is no copy's, whatever it holds.
+    const QString autreDossier = banc.Tmp() + QStringLiteral("/dessins");
+    ASSERT_TRUE(QDir().mkpath(autreDossier));
+    Ecrire(autreDossier + QStringLiteral("/oeufs95.jpg"), "x");
 
     banc.DemarrerLivre();
     ASSERT_TRUE(Form1);
     EXPECT_FALSE(QFileInfo::exists(arretee));
+    EXPECT_TRUE(QFileInfo::exists(autreDossier + QStringLiteral("/oeufs95.jpg")));
     EXPECT_EQ(QDir(vivante).entryList(QDir::Files | QDir::Hidden),
               QStringList({QStringLiteral(".oeufs120.jpg.a1B2c3.tmp"), QStringLiteral("oeufs120.jpg"),
                            QStringLiteral("verrou")}));

@@ -76,6 +76,33 @@ INSTANTIATE_TEST_SUITE_P(
                                  100, EACCES}),
     [](const auto& essai) { return std::string(essai.param.nom); });
 
+// A picture compiled into the program reads as its file would, bounded the
+// same way; a folder of them or a name missing there is no file.
+TEST(LectureRessource, UneRessourceSeLitCommeUnFichier) {
+    const QString ressource = QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-apply-16.png");
+    QFile f(ressource);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray attendu = f.readAll();
+    ASSERT_FALSE(attendu.isEmpty());
+    QByteArray contenu;
+    EXPECT_EQ(LireFichier(ressource, attendu.size(), contenu), 0);
+    EXPECT_EQ(contenu, attendu);
+    const struct {
+        QString chemin;
+        qint64 limite;
+        int numero;
+    } cas[] = {
+        {ressource, attendu.size() - 1, EFBIG},
+        {QStringLiteral(":/qt-project.org/styles/commonstyle/images"), 1 << 20, ENOENT},
+        {QStringLiteral(":/qt-project.org/absente.png"), 1 << 20, ENOENT},
+    };
+    for (const auto& c : cas) {
+        contenu = "avant";
+        EXPECT_EQ(LireFichier(c.chemin, c.limite, contenu), c.numero) << c.chemin.toStdString();
+        EXPECT_TRUE(contenu.isEmpty()) << c.chemin.toStdString();
+    }
+}
+
 // A copy replaces a link at its destination instead of writing through it.
 TEST(Copie, UnLienALaDestinationEstRemplaceNonSuivi) {
     QTemporaryDir dossier;
