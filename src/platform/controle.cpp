@@ -311,7 +311,7 @@ void TControl::mousePressEvent(QMouseEvent* e) {
     const TShiftState etat = VersEtat(e);
     const QPoint p = e->position().toPoint();
     if (bouton == mbLeft) presse_ = true;
-    update();
+    if (DessineEtat()) update();
     if (OnMouseDown) {
         Dispatch([&] {
             if (OnMouseDown) OnMouseDown(this, bouton, etat, p.x(), p.y());
@@ -334,7 +334,7 @@ void TControl::mouseReleaseEvent(QMouseEvent* e) {
         presse_ = false;
         pressionDouble_ = false;
     }
-    update();
+    if (DessineEtat()) update();
     if (!actif_ && !clic) return;
     Dispatch([&] {
         if (clic) Click();
@@ -346,7 +346,7 @@ void TControl::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
     if (EnGlissement())
         SurvolerGlissement(e->globalPosition().toPoint());
-    else if (presse_)
+    else if (presse_ && DessineEtat())
         update();
 }
 
@@ -358,7 +358,7 @@ void TControl::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void TControl::enterEvent(QEnterEvent*) {
     survole_ = true;
-    if (DessineSurvol() || presse_) update();
+    if (DessineEtat()) update();
     if (OnMouseEnter && !libere_ && !EnGestion())
         Dispatch([this] {
             if (OnMouseEnter) OnMouseEnter(this);
@@ -367,7 +367,7 @@ void TControl::enterEvent(QEnterEvent*) {
 
 void TControl::leaveEvent(QEvent*) {
     survole_ = false;
-    if (DessineSurvol() || presse_) update();
+    if (DessineEtat()) update();
     if (OnMouseLeave && !libere_ && !EnGestion())
         Dispatch([this] {
             if (OnMouseLeave) OnMouseLeave(this);

@@ -152,10 +152,11 @@ protected:
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     virtual void PoliceChangee() { update(); }
-    // Whether the control draws itself otherwise under the pointer: only such
-    // a control, or one held down, is painted again when the pointer enters
-    // or leaves it (a page's pictures are not painted again as it moves).
-    virtual bool DessineSurvol() const { return false; }
+    // Whether the control draws itself otherwise under the pointer or held
+    // down (a button's relief): only such a control is painted again as the
+    // pointer enters, leaves, presses or releases it. A page's pictures are
+    // not painted again, and a click on them goes to its handler at once.
+    virtual bool DessineEtat() const { return false; }
     // Called when the control is shown by SetVisible(true), after it shows.
     virtual void Montre() {}
     void Empiler();              // place in the stacking order of its kind

@@ -47,6 +47,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    bool DessineEtat() const override { return true; }
 
 private:
     QString titre_;
@@ -66,6 +67,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    bool DessineEtat() const override { return true; }
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -68,7 +68,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    bool DessineSurvol() const override { return true; }  // the flat button's relief
+    bool DessineEtat() const override { return true; }
 
 private:
     QImage glyphe_transparent_;

@@ -372,10 +372,11 @@ struct Peintures : QObject {
     }
 };
 
-// The pointer going over a page paints its pictures no more: only a control
-// that looks otherwise under the pointer (a flat button's relief) is painted
-// again as the pointer enters and leaves it.
-TEST_F(Fenetre, SeulUnControleQuiChangeSousLePointeurEstRepeintAuSurvol) {
+// The pointer going over a page, or a click on it, paints its pictures no
+// more: only a control that looks otherwise under the pointer or held down
+// (a flat button's relief) is painted again as the pointer enters, presses,
+// releases and leaves it.
+TEST_F(Fenetre, SeulUnControleQuiChangeSousLePointeurEstRepeintAuSurvolEtAuClic) {
     QImage bleue(100, 100, QImage::Format_RGB32);
     bleue.fill(Qt::blue);
     auto* image = Creer<TImage>(0, 0, 100, 100);
@@ -387,13 +388,20 @@ TEST_F(Fenetre, SeulUnControleQuiChangeSousLePointeurEstRepeintAuSurvol) {
     const struct {
         TControl* controle;
         int attendues;
-    } cas[] = {{image, 0}, {bouton, 2}};
+    } cas[] = {{image, 0}, {bouton, 4}};
     for (const auto& c : cas) {
         Peintures peintures;
         c.controle->installEventFilter(&peintures);
-        QEnterEvent entree(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        const QPointF p(5, 5);
+        QEnterEvent entree(p, p, c.controle->mapToGlobal(p));
         QCoreApplication::sendEvent(c.controle, &entree);
         Banc::Pomper();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent souris(type, p, c.controle->mapToGlobal(p), Qt::LeftButton,
+                               type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(c.controle, &souris);
+            Banc::Pomper();
+        }
         QEvent sortie(QEvent::Leave);
         QCoreApplication::sendEvent(c.controle, &sortie);
         Banc::Pomper();
