@@ -343,25 +343,26 @@ TEST(Police, LaTailleEnPointsDonneDesPixelsA96Ppp) {
 
 namespace {
 
+QImage bleue(int cote) {
+    QImage image(cote, cote, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    return image;
+}
+
 // A picture hides what lies under it only where it covers its control.
 TEST_F(Fenetre, UneImagePlusPetiteQueSonControleLaisseVoirLeFond) {
     fenetre->SetColor(clRed);
-    QImage bleue(50, 50, QImage::Format_RGB32);
-    bleue.fill(Qt::blue);
+    const QImage carre = bleue(50);
     auto* petite = Creer<TImage>(0, 0, 100, 100);
-    petite->Picture()->Assign(bleue);
+    petite->Picture()->Assign(carre);
     auto* etiree = Creer<TImage>(150, 0, 100, 100);
     etiree->SetStretch(true);
-    etiree->Picture()->Assign(bleue);
+    etiree->Picture()->Assign(carre);
     const QImage ecran = fenetre->grab().toImage();
     EXPECT_EQ(ecran.pixelColor(25, 25), QColor(Qt::blue));
     EXPECT_EQ(ecran.pixelColor(75, 75), VersQColor(clRed));
     EXPECT_EQ(ecran.pixelColor(240, 90), QColor(Qt::blue));
 }
-
-}  // namespace
-
-namespace {
 
 // Counts the paintings of one widget.
 struct Peintures : QObject {
@@ -377,10 +378,8 @@ struct Peintures : QObject {
 // (a flat button's relief) is painted again as the pointer enters, presses,
 // releases and leaves it.
 TEST_F(Fenetre, SeulUnControleQuiChangeSousLePointeurEstRepeintAuSurvolEtAuClic) {
-    QImage bleue(100, 100, QImage::Format_RGB32);
-    bleue.fill(Qt::blue);
     auto* image = Creer<TImage>(0, 0, 100, 100);
-    image->Picture()->Assign(bleue);
+    image->Picture()->Assign(bleue(100));
     auto* bouton = Creer<TSpeedButton>(150, 0, 100, 28);
     bouton->SetFlat(true);
     bouton->SetCaption(QStringLiteral("Ajuda"));
