@@ -85,5 +85,5 @@ void TForm1::litdavance() {
     // The windows that the strip opens at any time: asked for again at
     // every turn, they stay among the pictures last used.
     images.insert(images.end(), lanceurs().imagesfenetres.begin(), lanceurs().imagesfenetres.end());
-    LireDAvance(images);
+    LireDAvanceApresAffichage(std::move(images));
 }

@@ -45,7 +45,9 @@ QImage ChargerBmp(const QString& chemin);
 // inode, so a page turn does not decode its pictures again while a file
 // changed on disk (a saved nest) is read again. Pictures compiled into the
 // program (":/..." resources) never change and are kept as well. The cache
-// is bounded in pictures and bytes; the least recently used go.
+// is bounded in pictures and in the bytes it alone holds: the least recently
+// used go, but not those a control still shows nor those of the last reading
+// ahead.
 QImage ChargerImageAffichable(const QString& chemin, const Affichage& affichage = {});
 // The picture ChargerImageAffichable would give, when the cache holds it for
 // the file as it is now; a null picture otherwise. Decodes nothing.
@@ -67,12 +69,19 @@ struct ImageALire {
     Affichage affichage;
 };
 void LireDAvance(const std::vector<ImageALire>& images);
+// The same, once the windows have painted what they have pending: reading
+// ahead never competes with the page being painted. A newer request replaces
+// one still waiting. Before the application exists, at once.
+void LireDAvanceApresAffichage(std::vector<ImageALire> images);
+// A request of LireDAvanceApresAffichage still waits for the paint.
+bool LectureDAvanceEnAttente();
 // Waits until the worker has nothing left to read (tests and benches).
 void AttendreLectureDAvance();
 // Stops the worker and joins it; later reading ahead does nothing. Called
 // when the program ends, before its static objects are destroyed.
 void ArreterLectureDAvance();
-// Empties the cache (benches: a first reading starts cold).
+// Empties the cache and forgets the last reading ahead (benches: a first
+// reading starts cold).
 void OublierImages();
 // Tests: pictures decoded by ChargerImageAffichable when asked for (not found
 // in the cache), and pictures decoded ahead by the worker, since the start.
@@ -80,6 +89,8 @@ long long ImagesDecodees();
 long long ImagesLuesDAvance();
 // Bytes of the decoded pictures held by the cache.
 long long OctetsImagesMemorisees();
+// The bound on the bytes of the pictures that only the cache holds.
+long long BorneImagesMemorisees();
 
 // Saves a baseline JFIF JPEG, three components, from 24-bit rows, at the
 // given quality on the libjpeg scale. Replaces an existing file; a file that

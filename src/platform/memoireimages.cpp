@@ -8,7 +8,10 @@
 #include "platform/chemins.h"
 #include "platform/images.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
+#include <QPointer>
 
 #include <algorithm>
 #include <atomic>
@@ -66,12 +69,14 @@ struct ImageMemorisee {
     QImage image;
 };
 
-// Most recently used first; bounded in pictures and in bytes. The bytes
-// hold the pictures of the page on screen, of the pages one turn away and of
-// the windows the strip opens, with room to spare; what the controls show is
-// shared with them, not copied.
+// Most recently used first; bounded in pictures and in the bytes that only
+// the cache holds. What the controls show is shared with them, not copied:
+// dropping it would free nothing, and the next page that shows it would
+// decode a second copy. The bytes hold the pictures of the pages one turn
+// away and of the windows the strip opens (those of the last reading ahead
+// stay even beyond the bound), with room for a page or two already read.
 constexpr std::size_t nombreMaximum = 48;
-constexpr qsizetype octetsMaximum = qsizetype(8) << 20;
+constexpr qsizetype octetsMaximum = qsizetype(7) << 19;  // 3.5 MB
 
 // A freed picture goes back to the system at once. The C library otherwise
 // raises its threshold for mapping a block of its own after the first large
@@ -113,8 +118,9 @@ public:
 private:
     // All under verrou_.
     std::list<ImageMemorisee>::iterator Trouver(const Cle& cle);
-    void Memoriser(const Cle& cle, const Empreinte& e, const QImage& image);
+    void Memoriser(const Cle& cle, const Empreinte& e, QImage image);
     void Retirer(std::list<ImageMemorisee>::iterator it);
+    void Borner();
     void Boucle();
 
     std::mutex verrou_;
@@ -122,6 +128,7 @@ private:
     std::list<ImageMemorisee> images_;
     qsizetype octets_ = 0;
     std::deque<Cle> aLire_;
+    std::vector<Cle> souhaitees_;  // the last reading ahead
     std::optional<Cle> enLecture_;
     std::thread travailleur_;
     bool arret_ = false;
@@ -136,12 +143,33 @@ void Memoire::Retirer(std::list<ImageMemorisee>::iterator it) {
     images_.erase(it);
 }
 
-void Memoire::Memoriser(const Cle& cle, const Empreinte& e, const QImage& image) {
-    if (image.sizeInBytes() > octetsMaximum / 4) return;
+void Memoire::Memoriser(const Cle& cle, const Empreinte& e, QImage image) {
+    if (image.sizeInBytes() > octetsMaximum) return;
     if (auto it = Trouver(cle); it != images_.end()) Retirer(it);
-    images_.push_front({cle, e, image});
     octets_ += image.sizeInBytes();
-    while (images_.size() > nombreMaximum || octets_ > octetsMaximum) Retirer(std::prev(images_.end()));
+    images_.push_front({cle, e, std::move(image)});
+    Borner();
+}
+
+void Memoire::Borner() {
+    // What a control shows stays in memory whatever the cache does: it
+    // neither counts nor goes. Of the rest, the least recently used go
+    // beyond the bound, but never those of the last reading ahead, which are
+    // about to be shown.
+    auto souhaitee = [this](const ImageMemorisee& m) {
+        return std::find(souhaitees_.begin(), souhaitees_.end(), m.cle) != souhaitees_.end();
+    };
+    qsizetype seules = 0;
+    for (const ImageMemorisee& m : images_)
+        if (m.image.isDetached()) seules += m.image.sizeInBytes();
+    for (auto it = images_.end();
+         it != images_.begin() && (images_.size() > nombreMaximum || seules > octetsMaximum);) {
+        --it;
+        if (!it->image.isDetached() || souhaitee(*it)) continue;
+        seules -= it->image.sizeInBytes();
+        octets_ -= it->image.sizeInBytes();
+        it = images_.erase(it);
+    }
 }
 
 QImage Memoire::Charger(const QString& complet, const Affichage& affichage) {
@@ -187,6 +215,7 @@ void Memoire::LireDAvance(std::vector<Cle> cles) {
     const std::lock_guard verrou(verrou_);
     if (arret_) return;
     aLire_.assign(cles.begin(), cles.end());
+    souhaitees_ = std::move(cles);
     if (!travailleur_.joinable() && !aLire_.empty()) travailleur_ = std::thread([this] { Boucle(); });
     change_.notify_all();
 }
@@ -228,7 +257,7 @@ void Memoire::Boucle() {
 
         verrou.lock();
         if (stable) {
-            Memoriser(cle, e, image);
+            Memoriser(cle, e, std::move(image));
             ++luesDAvance;
         }
         enLecture_.reset();
@@ -254,6 +283,7 @@ void Memoire::Arreter() {
 void Memoire::Oublier() {
     const std::lock_guard verrou(verrou_);
     images_.clear();
+    souhaitees_.clear();
     octets_ = 0;
 }
 
@@ -279,6 +309,54 @@ void LireDAvance(const std::vector<ImageALire>& images) {
     memoire.LireDAvance(std::move(cles));
 }
 
+namespace {
+
+// Posted below the priority of the windows' paint requests, a request is
+// delivered once the paints posted before it are done.
+class Relais : public QObject {
+public:
+    static const QEvent::Type type;
+    std::optional<std::vector<ImageALire>> enAttente;
+
+    bool event(QEvent* e) override {
+        if (e->type() != type) return QObject::event(e);
+        if (enAttente) {
+            const std::vector<ImageALire> images = std::move(*enAttente);
+            enAttente.reset();
+            LireDAvance(images);
+        }
+        return true;
+    }
+};
+const QEvent::Type Relais::type = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+QPointer<Relais>& relais() {
+    static QPointer<Relais> r;
+    return r;
+}
+
+}  // namespace
+
+void LireDAvanceApresAffichage(std::vector<ImageALire> images) {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) {
+        LireDAvance(images);
+        return;
+    }
+    QPointer<Relais>& r = relais();
+    if (!r) {
+        r = new Relais;
+        r->setParent(application);
+    }
+    const bool poste = r->enAttente.has_value();
+    r->enAttente = std::move(images);
+    if (!poste) QCoreApplication::postEvent(r, new QEvent(Relais::type), Qt::LowEventPriority - 1);
+}
+
+bool LectureDAvanceEnAttente() {
+    return relais() && relais()->enAttente.has_value();
+}
+
 void AttendreLectureDAvance() {
     memoire.Attendre();
 }
@@ -301,4 +379,8 @@ long long ImagesLuesDAvance() {
 
 long long OctetsImagesMemorisees() {
     return memoire.Octets();
+}
+
+long long BorneImagesMemorisees() {
+    return octetsMaximum;
 }

@@ -18,6 +18,7 @@ namespace {
 class MemoireImages : public ::testing::Test {
 protected:
     void SetUp() override {
+        OublierImages();
         ancienneRacine = DataRoot();
         SetDataRoot(dossier.path());
         ASSERT_TRUE(QDir(dossier.path()).mkpath(QStringLiteral("tmp")));
@@ -27,6 +28,16 @@ protected:
         QImage image(largeur, 30, QImage::Format_RGB32);
         image.fill(couleur);
         EnregistrerJpeg(image, QStringLiteral("tmp\\") + nom);
+    }
+    // A picture of a third of the cache's bound; its data path.
+    QString EcrireTiers(const QString& nom) {
+        const int largeur = 1000;
+        const int hauteur = int(BorneImagesMemorisees() / 4 / 3 / largeur) + 1;
+        QImage image(largeur, hauteur, QImage::Format_RGB32);
+        image.fill(qRgb(90, 160, 40));
+        const QString chemin = QStringLiteral("tmp\\") + nom;
+        EnregistrerJpeg(image, chemin);
+        return chemin;
     }
     QTemporaryDir dossier;
     QString ancienneRacine;
@@ -68,6 +79,52 @@ TEST_F(MemoireImages, LaMemoireResteBornee) {
     EXPECT_EQ(ImagesDecodees(), decodees);
     ChargerImageAffichable(QStringLiteral("tmp\\n0.jpg"));
     EXPECT_EQ(ImagesDecodees(), decodees + 1);
+}
+
+// Beyond the bound, the pictures that only the cache holds go, the least
+// recently used first.
+TEST_F(MemoireImages, LesImagesQueSeuleLaMemoireGardeSortentAuDelaDeLaBorne) {
+    std::vector<QString> vues;
+    for (int i = 0; i < 5; ++i) {
+        vues.push_back(EcrireTiers(QStringLiteral("vue%1.jpg").arg(i)));
+        ChargerImageAffichable(vues.back());
+    }
+    const long long decodees = ImagesDecodees();
+    ChargerImageAffichable(vues.back());
+    EXPECT_EQ(ImagesDecodees(), decodees);
+    ChargerImageAffichable(vues.front());
+    EXPECT_EQ(ImagesDecodees(), decodees + 1);
+}
+
+// A picture still shown stays, whatever the bound: dropping it would free
+// nothing, and the next page that shows it would decode a second copy. It
+// does not count either: the picture only the cache holds stays too.
+TEST_F(MemoireImages, UneImageMontreeNeCompteNiNeSort) {
+    std::vector<QImage> montrees;
+    std::vector<QString> chemins;
+    for (int i = 0; i < 7; ++i) {
+        chemins.push_back(EcrireTiers(QStringLiteral("montree%1.jpg").arg(i)));
+        montrees.push_back(ChargerImageAffichable(chemins.back()));
+    }
+    const QString seule = EcrireTiers(QStringLiteral("seule.jpg"));
+    ChargerImageAffichable(seule);
+    const long long decodees = ImagesDecodees();
+    for (std::size_t i = 0; i < chemins.size(); ++i)
+        EXPECT_EQ(ChargerImageAffichable(chemins[i]).constBits(), montrees[i].constBits()) << i;
+    ChargerImageAffichable(seule);
+    EXPECT_EQ(ImagesDecodees(), decodees);
+}
+
+// The pictures of the last reading ahead are about to be shown: they all
+// stay, even beyond the bound.
+TEST_F(MemoireImages, LesImagesLuesDAvanceRestentAuDelaDeLaBorne) {
+    std::vector<ImageALire> aLire;
+    for (int i = 0; i < 5; ++i) aLire.push_back({EcrireTiers(QStringLiteral("proche%1.jpg").arg(i)), {}});
+    LireDAvance(aLire);
+    AttendreLectureDAvance();
+    const long long decodees = ImagesDecodees();
+    for (const ImageALire& i : aLire) ChargerImageAffichable(i.chemin);
+    EXPECT_EQ(ImagesDecodees(), decodees);
 }
 
 // A picture compiled into a program (a Qt resource) has no file status; it
