@@ -119,7 +119,7 @@ private:
     // All under verrou_.
     std::list<ImageMemorisee>::iterator Trouver(const Cle& cle);
     void Memoriser(const Cle& cle, const Empreinte& e, QImage image);
-    void Retirer(std::list<ImageMemorisee>::iterator it);
+    std::list<ImageMemorisee>::iterator Retirer(std::list<ImageMemorisee>::iterator it);
     void Borner();
     void Boucle();
 
@@ -138,9 +138,9 @@ std::list<ImageMemorisee>::iterator Memoire::Trouver(const Cle& cle) {
     return std::find_if(images_.begin(), images_.end(), [&](const ImageMemorisee& m) { return m.cle == cle; });
 }
 
-void Memoire::Retirer(std::list<ImageMemorisee>::iterator it) {
+std::list<ImageMemorisee>::iterator Memoire::Retirer(std::list<ImageMemorisee>::iterator it) {
     octets_ -= it->image.sizeInBytes();
-    images_.erase(it);
+    return images_.erase(it);
 }
 
 void Memoire::Memoriser(const Cle& cle, const Empreinte& e, QImage image) {
@@ -167,8 +167,7 @@ void Memoire::Borner() {
         --it;
         if (!it->image.isDetached() || souhaitee(*it)) continue;
         seules -= it->image.sizeInBytes();
-        octets_ -= it->image.sizeInBytes();
-        it = images_.erase(it);
+        it = Retirer(it);
     }
 }
 
