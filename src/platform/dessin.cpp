@@ -16,6 +16,28 @@ QImage SansCouleurTransparente(const QImage& source) {
     return image;
 }
 
+void DessinerImage(QPainter& p, const QRect& cible, const QImage& image) {
+    // Below 96 rows the engine blends on the calling thread.
+    constexpr int bande = 64;
+    const bool etiree = cible.size() != image.size();
+    auto dessiner = [&] {
+        if (etiree)
+            p.drawImage(cible, image);
+        else
+            p.drawImage(cible.topLeft(), image);
+    };
+    if ((!etiree && !image.hasAlphaChannel()) || cible.height() <= bande) {
+        dessiner();
+        return;
+    }
+    for (int y = cible.top(); y <= cible.bottom(); y += bande) {
+        p.save();
+        p.setClipRect(QRect(cible.left(), y, cible.width(), bande), Qt::IntersectClip);
+        dessiner();
+        p.restore();
+    }
+}
+
 void Relief(QPainter& p, const QRect& r, bool enfonce) {
     const QColor clair = VersQColor(clBtnHighlight), sombre = VersQColor(clBtnShadow);
     const QColor haut = enfonce ? sombre : clair, bas = enfonce ? clair : sombre;

@@ -67,12 +67,12 @@ void TImage::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (etire_ && !proportionnel_ && image.size() != size()) {
-        p.drawImage(rect(), image);
+        DessinerImage(p, rect(), image);
     } else if (proportionnel_ && (etire_ || image.width() > width() || image.height() > height())) {
         const QSize taille = image.size().scaled(size(), Qt::KeepAspectRatio);
-        p.drawImage(QRect(QPoint(0, 0), taille), image);
+        DessinerImage(p, QRect(QPoint(0, 0), taille), image);
     } else {
-        p.drawImage(0, 0, image);
+        DessinerImage(p, QRect(QPoint(0, 0), image.size()), image);
     }
 }
 
