@@ -3,6 +3,8 @@
 
 #include "types.h"
 
+#include <algorithm>
+
 QImage SansCouleurTransparente(const QImage& source) {
     if (source.isNull()) return source;
     QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -16,8 +18,9 @@ QImage SansCouleurTransparente(const QImage& source) {
     return image;
 }
 
-void DessinerImage(QPainter& p, const QRect& cible, const QImage& image) {
-    // Below 96 rows the engine blends on the calling thread.
+void DessinerImage(QPainter& p, const QRect& cible, const QImage& image, const QRegion& zone) {
+    // The engine draws on the calling thread when its clip is one rectangle
+    // fewer than 96 rows high.
     constexpr int bande = 64;
     const bool etiree = cible.size() != image.size();
     auto dessiner = [&] {
@@ -26,15 +29,18 @@ void DessinerImage(QPainter& p, const QRect& cible, const QImage& image) {
         else
             p.drawImage(cible.topLeft(), image);
     };
-    if ((!etiree && !image.hasAlphaChannel()) || cible.height() <= bande) {
+    const QRegion aPeindre = zone.intersected(cible);
+    if (aPeindre.rectCount() == 1 && aPeindre.boundingRect().height() <= bande) {
         dessiner();
         return;
     }
-    for (int y = cible.top(); y <= cible.bottom(); y += bande) {
-        p.save();
-        p.setClipRect(QRect(cible.left(), y, cible.width(), bande), Qt::IntersectClip);
-        dessiner();
-        p.restore();
+    for (const QRect& r : aPeindre) {
+        for (int y = r.top(); y <= r.bottom(); y += bande) {
+            p.save();
+            p.setClipRect(QRect(r.left(), y, r.width(), std::min(bande, r.bottom() + 1 - y)), Qt::IntersectClip);
+            dessiner();
+            p.restore();
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <climits>
@@ -61,18 +62,18 @@ void TImage::SetTransparent(bool v) {
     image_.OnChange();
 }
 
-void TImage::paintEvent(QPaintEvent*) {
+void TImage::paintEvent(QPaintEvent* e) {
     const QImage& image = masque_.isNull() ? image_.Decodee() : masque_;
     if (image.isNull()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (etire_ && !proportionnel_ && image.size() != size()) {
-        DessinerImage(p, rect(), image);
+        DessinerImage(p, rect(), image, e->region());
     } else if (proportionnel_ && (etire_ || image.width() > width() || image.height() > height())) {
         const QSize taille = image.size().scaled(size(), Qt::KeepAspectRatio);
-        DessinerImage(p, QRect(QPoint(0, 0), taille), image);
+        DessinerImage(p, QRect(QPoint(0, 0), taille), image, e->region());
     } else {
-        DessinerImage(p, QRect(QPoint(0, 0), image.size()), image);
+        DessinerImage(p, QRect(QPoint(0, 0), image.size()), image, e->region());
     }
 }
 
