@@ -75,6 +75,8 @@ void TForm1::FormCreate(TObject*) {
     videfichierstmp();
 
     litdavance();
+    // Then the fonts of the pages, while the child looks at the cover.
+    PreparerTextesApresAffichage(textesdespages());
 }
 
 void tirelivre() {

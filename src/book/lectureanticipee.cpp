@@ -7,6 +7,7 @@
 #include "tform1.h"
 
 #include "platform/chemins.h"
+#include "platform/polices.h"
 #include "zones/couvees.h"
 #include "zones/pages.h"
 #include "zones/tablesoeufs.h"
@@ -86,4 +87,25 @@ void TForm1::litdavance() {
     // every turn, they stay among the pictures last used.
     images.insert(images.end(), lanceurs().imagesfenetres.begin(), lanceurs().imagesfenetres.end());
     LireDAvanceApresAffichage(std::move(images));
+}
+
+std::vector<TexteAPreparer> textesdespages() {
+    auto texte = [](const char* police, int taille, const QString& t) {
+        TFont f;
+        f.SetName(QLatin1String(police));
+        f.SetSize(taille);
+        return TexteAPreparer{f.VersQFont(), t};
+    };
+    return {
+        // The first page: its dedication and its title.
+        texte("Vazivo", 24,
+              QStringLiteral("Per a tots els infants que compten bitxols, i per a la Laia, el Biel i la Júlia.")),
+        texte("Vazivo", 42, QStringLiteral("Rero, bitxols !")),
+        texte("Times new Roman", 24, QStringLiteral("0123456789")),
+        // The egg pages' question and invitation.
+        texte("Arial", 16, QStringLiteral("A la pàgina següent, quants bitxols hi sortiran ?")),
+        texte("MS Sans Serif", 16, QStringLiteral("Busca si hi ha ous que s'obriran !")),
+        // The farewell page.
+        texte("Vazivo", 38, QStringLiteral("Adéu")),
+    };
 }

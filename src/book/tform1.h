@@ -11,6 +11,7 @@
 #include "platform/graphiques.h"
 #include "platform/images.h"
 #include "platform/listes.h"
+#include "platform/polices.h"
 #include "platform/saisies.h"
 
 #include <memory>
@@ -283,3 +284,6 @@ std::vector<ImageALire> imagesdepage(int page);
 ImageALire imagebandeau();
 // The pictures of the first screen: the strip's, then the cover's.
 std::vector<ImageALire> imagesdudemarrage();
+// The texts that the pages write, in their fonts (the cover's and the strip's
+// are written as the book opens).
+std::vector<TexteAPreparer> textesdespages();

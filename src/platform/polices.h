@@ -2,7 +2,10 @@
 // and the handwriting font file beside the program.
 #pragma once
 
+#include <QFont>
 #include <QString>
+
+#include <vector>
 
 // The installed family that stands in for a family name of the book
 // ("Vazivo", "MS Sans Serif", "Arial", "Times new Roman", "Comic sans MS").
@@ -23,3 +26,16 @@ QString DossierPolices(const QString& xdgDataHome, const QString& home, const QS
 // touched there, which it guards itself.
 void PreparerPolices();
 void AttendrePolices();
+
+// A text that a control will write, in the font it will write it in.
+struct TexteAPreparer {
+    QFont police;
+    QString texte;
+};
+// Writes each text once off screen, one at each turn of the event loop once
+// the windows have painted what they show, so that its font's face, glyphs
+// and shaping are ready when a control first writes it. A new list replaces
+// what is left of the last one. Without an application, does nothing.
+void PreparerTextesApresAffichage(std::vector<TexteAPreparer> textes);
+// How many texts have been written so.
+long long TextesPrepares();

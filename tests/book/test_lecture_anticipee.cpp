@@ -4,8 +4,10 @@
 #include "soutien/livre.h"
 
 #include "platform/images.h"
+#include "platform/polices.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 namespace {
 
@@ -33,6 +35,61 @@ TEST_P(LectureAnticipee, UnPremierTourNeDecodeRienLuiMeme) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, LectureAnticipee, ::testing::Range(0, 7));
+
+// The labels shown, with their fonts.
+std::vector<TLabel*> Labels() {
+    std::vector<TLabel*> labels;
+    for (QWidget* enfant : Form1->findChildren<QWidget*>()) {
+        auto* label = dynamic_cast<TLabel*>(enfant);
+        if (label && label->isVisible() && !label->Caption().trimmed().isEmpty()) labels.push_back(label);
+    }
+    return labels;
+}
+
+// The texts written while the cover is shown, with those the cover itself
+// writes, hold every character that a label of a page writes, in the
+// label's own font: a page that writes another text, or in another font,
+// loads its font as it first shows.
+TEST(TextesDesPages, ChaqueLabelDUnePageEstPrepare) {
+    Banc banc;
+    banc.DemarrerLivre();
+    std::vector<TexteAPreparer> prepares = textesdespages();
+    for (TLabel* label : Labels()) prepares.push_back({label->Font().VersQFont(), label->Caption()});
+    auto verifier = [&] {
+        for (TLabel* label : Labels()) {
+            const QFont police = label->Font().VersQFont();
+            QString ecrits;
+            for (const TexteAPreparer& t : prepares)
+                if (t.police == police) ecrits += t.texte;
+            for (const QChar c : label->Caption())
+                EXPECT_TRUE(c.isSpace() || ecrits.contains(c))
+                    << "page " << etatlivre.numpage << ": '" << label->Caption().toStdString() << "' in "
+                    << police.toString().toStdString();
+        }
+    };
+    for (int selection = 0; selection < 7 && !HasFailure(); ++selection) {
+        etatlivre.livrechoisi = selection;
+        while (etatlivre.numpage < 24 && !HasFailure()) {
+            TournerAvant();
+            if (etatlivre.numpage > 0) verifier();
+        }
+        while (etatlivre.numpage > 0 && !HasFailure()) TournerArriere();
+    }
+    EXPECT_TRUE(banc.erreurs.isEmpty());
+}
+
+// Written once the cover is painted, one at each turn of the event loop.
+TEST(TextesDesPages, SontEcritsApresLaCouvertureUnParTour) {
+    Banc banc;
+    const long long avant = TextesPrepares();
+    banc.DemarrerLivre();
+    const long long apres = TextesPrepares();
+    QCoreApplication::processEvents();
+    const long long unTour = TextesPrepares();
+    Banc::Pomper();
+    EXPECT_LE(unTour - apres, 1);
+    EXPECT_EQ(TextesPrepares() - avant, static_cast<long long>(textesdespages().size()));
+}
 
 // The program asks for its first screen's pictures before its window
 // exists: the strip and the cover are then built from them, and only the
