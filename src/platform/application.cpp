@@ -155,3 +155,35 @@ int Random(int n) {
     std::uniform_int_distribution<int> loi(0, n - 1);
     return loi(generateur);
 }
+
+// ---- Work after the paint ----------------------------------------------------
+
+namespace {
+
+class TravailPoste : public QEvent {
+public:
+    static const QEvent::Type type;
+    explicit TravailPoste(std::function<void()> fonction) : QEvent(type), travail(std::move(fonction)) {}
+    std::function<void()> travail;
+};
+const QEvent::Type TravailPoste::type = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+class Executant : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() != TravailPoste::type) return QObject::event(e);
+        static_cast<TravailPoste*>(e)->travail();
+        return true;
+    }
+};
+
+}  // namespace
+
+void ApresAffichage(std::function<void()> travail) {
+    static QPointer<Executant> executant;
+    if (!executant) {
+        executant = new Executant;
+        executant->setParent(QCoreApplication::instance());
+    }
+    QCoreApplication::postEvent(executant, new TravailPoste(std::move(travail)), Qt::LowEventPriority - 1);
+}

@@ -28,6 +28,11 @@ void Dispatch(const std::function<void()>& gestionnaire);
 void ShowException(const QString& message);
 void SetErrorSink(std::function<void(const QString& message)> puits);
 
+// Runs `travail` on this thread once the windows have painted what they show
+// now: it is posted below the priority of their paint requests, so that it
+// comes after the paints posted before it. Needs the application.
+void ApresAffichage(std::function<void()> travail);
+
 class TApplication {
 public:
     void Initialize();

@@ -5,13 +5,12 @@
 // decoding; nothing slow runs under it (no decoding, no file status). The
 // worker makes only QImages, which may be built on any thread and shared by
 // their implicit copies across threads.
+#include "platform/application.h"
 #include "platform/chemins.h"
 #include "platform/images.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
-#include <QPointer>
 
 #include <algorithm>
 #include <atomic>
@@ -310,50 +309,32 @@ void LireDAvance(const std::vector<ImageALire>& images) {
 
 namespace {
 
-// Posted below the priority of the windows' paint requests, a request is
-// delivered once the paints posted before it are done.
-class Relais : public QObject {
-public:
-    static const QEvent::Type type;
-    std::optional<std::vector<ImageALire>> enAttente;
-
-    bool event(QEvent* e) override {
-        if (e->type() != type) return QObject::event(e);
-        if (enAttente) {
-            const std::vector<ImageALire> images = std::move(*enAttente);
-            enAttente.reset();
-            LireDAvance(images);
-        }
-        return true;
-    }
-};
-const QEvent::Type Relais::type = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-QPointer<Relais>& relais() {
-    static QPointer<Relais> r;
-    return r;
+// The last request still waiting for the paint, if any.
+std::optional<std::vector<ImageALire>>& enAttente() {
+    static std::optional<std::vector<ImageALire>> e;
+    return e;
 }
 
 }  // namespace
 
 void LireDAvanceApresAffichage(std::vector<ImageALire> images) {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application) {
+    if (!QCoreApplication::instance()) {
         LireDAvance(images);
         return;
     }
-    QPointer<Relais>& r = relais();
-    if (!r) {
-        r = new Relais;
-        r->setParent(application);
-    }
-    const bool poste = r->enAttente.has_value();
-    r->enAttente = std::move(images);
-    if (!poste) QCoreApplication::postEvent(r, new QEvent(Relais::type), Qt::LowEventPriority - 1);
+    const bool poste = enAttente().has_value();
+    enAttente() = std::move(images);
+    if (poste) return;
+    ApresAffichage([] {
+        if (!enAttente()) return;
+        const std::vector<ImageALire> demandees = std::move(*enAttente());
+        enAttente().reset();
+        LireDAvance(demandees);
+    });
 }
 
 bool LectureDAvanceEnAttente() {
-    return relais() && relais()->enAttente.has_value();
+    return enAttente().has_value();
 }
 
 void AttendreLectureDAvance() {

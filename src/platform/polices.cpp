@@ -1,15 +1,14 @@
 #include "polices.h"
 
+#include "application.h"
 #include "chemins.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
-#include <QPointer>
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
@@ -97,57 +96,38 @@ void AttendrePolices() {
 
 namespace {
 
-// Posted below the priority of the windows' paint requests: a text is
-// written once the paints posted before it are done, then the next one at
-// the next turn of the loop, so that a click waits for one text at most.
-class Preparateur : public QObject {
-public:
-    static const QEvent::Type type;
-    std::deque<TexteAPreparer> textes;
-    long long ecrits = 0;
+std::deque<TexteAPreparer>& aEcrire() {
+    static std::deque<TexteAPreparer> textes;
+    return textes;
+}
+long long ecrits = 0;
 
-    void Poster() { QCoreApplication::postEvent(this, new QEvent(type), Qt::LowEventPriority - 1); }
-
-    bool event(QEvent* e) override {
-        if (e->type() != type) return QObject::event(e);
-        if (textes.empty()) return true;
-        const TexteAPreparer t = std::move(textes.front());
-        textes.pop_front();
-        // Opaque, as the windows' surfaces are: the glyphs are kept in the
-        // form those surfaces use.
-        QImage surface(600, 200, QImage::Format_RGB32);
-        surface.fill(Qt::white);
-        QPainter p(&surface);
-        p.setFont(t.police);
-        p.setPen(Qt::black);
-        p.drawText(surface.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t.texte);
-        ++ecrits;
-        if (!textes.empty()) Poster();
-        return true;
-    }
-};
-const QEvent::Type Preparateur::type = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-QPointer<Preparateur>& preparateur() {
-    static QPointer<Preparateur> p;
-    return p;
+// One text at each turn of the loop, so that a click waits for one at most.
+void EcrireUnTexte() {
+    if (aEcrire().empty()) return;
+    const TexteAPreparer t = std::move(aEcrire().front());
+    aEcrire().pop_front();
+    // Opaque, as the windows' surfaces are: the glyphs are kept in the form
+    // those surfaces use.
+    QImage surface(600, 200, QImage::Format_RGB32);
+    surface.fill(Qt::white);
+    QPainter p(&surface);
+    p.setFont(t.police);
+    p.setPen(Qt::black);
+    p.drawText(surface.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t.texte);
+    ++ecrits;
+    if (!aEcrire().empty()) ApresAffichage(EcrireUnTexte);
 }
 
 }  // namespace
 
 void PreparerTextesApresAffichage(std::vector<TexteAPreparer> textes) {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application) return;
-    QPointer<Preparateur>& p = preparateur();
-    if (!p) {
-        p = new Preparateur;
-        p->setParent(application);
-    }
-    const bool poste = !p->textes.empty();
-    p->textes.assign(std::make_move_iterator(textes.begin()), std::make_move_iterator(textes.end()));
-    if (!poste && !p->textes.empty()) p->Poster();
+    if (!QCoreApplication::instance()) return;
+    const bool poste = !aEcrire().empty();
+    aEcrire().assign(std::make_move_iterator(textes.begin()), std::make_move_iterator(textes.end()));
+    if (!poste && !aEcrire().empty()) ApresAffichage(EcrireUnTexte);
 }
 
 long long TextesPrepares() {
-    return preparateur() ? preparateur()->ecrits : 0;
+    return ecrits;
 }
