@@ -78,17 +78,20 @@ TEST(TextesDesPages, ChaqueLabelDUnePageEstPrepare) {
     EXPECT_TRUE(banc.erreurs.isEmpty());
 }
 
-// Written once the cover is painted, one at each turn of the event loop.
-TEST(TextesDesPages, SontEcritsApresLaCouvertureUnParTour) {
+// Written once the event loop runs, one at each of its turns.
+TEST(TextesDesPages, SontEcritsUnParTourDeLaBoucle) {
     Banc banc;
     const long long avant = TextesPrepares();
-    banc.DemarrerLivre();
-    const long long apres = TextesPrepares();
-    QCoreApplication::processEvents();
-    const long long unTour = TextesPrepares();
-    Banc::Pomper();
-    EXPECT_LE(unTour - apres, 1);
-    EXPECT_EQ(TextesPrepares() - avant, static_cast<long long>(textesdespages().size()));
+    Application->CreateForm(Form1);
+    Form1->Show();
+    EXPECT_EQ(TextesPrepares(), avant);
+    const auto n = static_cast<long long>(textesdespages().size());
+    for (int tour = 0; tour < 4 * n && TextesPrepares() - avant < n; ++tour) {
+        const long long ecrits = TextesPrepares();
+        QCoreApplication::processEvents();
+        EXPECT_LE(TextesPrepares() - ecrits, 1);
+    }
+    EXPECT_EQ(TextesPrepares() - avant, n);
 }
 
 // The program asks for its first screen's pictures before its window
