@@ -67,14 +67,14 @@ void TImage::paintEvent(QPaintEvent* e) {
     if (image.isNull()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (etire_ && !proportionnel_ && image.size() != size()) {
-        DessinerImage(p, rect(), image, e->region());
-    } else if (proportionnel_ && (etire_ || image.width() > width() || image.height() > height())) {
-        const QSize taille = image.size().scaled(size(), Qt::KeepAspectRatio);
-        DessinerImage(p, QRect(QPoint(0, 0), taille), image, e->region());
-    } else {
-        DessinerImage(p, QRect(QPoint(0, 0), image.size()), image, e->region());
-    }
+    // Stretched over the control, brought within it keeping its shape, or at
+    // its own size from the corner.
+    QRect cible(QPoint(0, 0), image.size());
+    if (etire_ && !proportionnel_)
+        cible = rect();
+    else if (proportionnel_ && (etire_ || image.width() > width() || image.height() > height()))
+        cible.setSize(image.size().scaled(size(), Qt::KeepAspectRatio));
+    DessinerImage(p, cible, image, e->region());
 }
 
 // ---- Label ----------------------------------------------------------------------------

@@ -326,7 +326,6 @@ void LireDAvanceApresAffichage(std::vector<ImageALire> images) {
     enAttente() = std::move(images);
     if (poste) return;
     ApresAffichage([] {
-        if (!enAttente()) return;
         const std::vector<ImageALire> demandees = std::move(*enAttente());
         enAttente().reset();
         LireDAvance(demandees);
