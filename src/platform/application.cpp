@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 #include <deque>
@@ -168,13 +170,76 @@ public:
 };
 const QEvent::Type TravailPoste::type = static_cast<QEvent::Type>(QEvent::registerEventType());
 
+void Poster(QObject* executant, std::function<void()> travail) {
+    QCoreApplication::postEvent(executant, new TravailPoste(std::move(travail)), Qt::LowEventPriority - 1);
+}
+
+// A window shown that the window system has not put on screen yet: its first
+// paint comes with its exposure, which no posted event waits for.
+QWindow* FenetreAttendue(const QWindow* sauf) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->testAttribute(Qt::WA_DontShowOnScreen)) continue;
+        QWindow* f = w->windowHandle();
+        if (f && f != sauf && !f->isExposed()) return f;
+    }
+    return nullptr;
+}
+
+// Runs the work posted; while a window waits for its first paint, keeps it
+// until that window is exposed (and so painted), or for a while at most: a
+// window the window system never shows (minimized, covered) holds nothing.
 class Executant : public QObject {
 public:
+    Executant() {
+        delai_.setSingleShot(true);
+        delai_.setInterval(1000);
+        QObject::connect(&delai_, &QTimer::timeout, this, [this] { Relacher(); });
+    }
+
     bool event(QEvent* e) override {
         if (e->type() != TravailPoste::type) return QObject::event(e);
-        static_cast<TravailPoste*>(e)->travail();
+        auto& travail = static_cast<TravailPoste*>(e)->travail;
+        if (delai_.isActive())
+            gardes_.push_back(std::move(travail));  // after the work kept before it
+        else if (QWindow* f = FenetreAttendue(oubliee_))
+            Garder(f, std::move(travail));
+        else
+            travail();
         return true;
     }
+
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        // The exposure is painted as it is handled: the work posted now
+        // comes after that paint.
+        if (e->type() == QEvent::Expose && objet == attendue_ && attendue_->isExposed()) Relacher();
+        return false;
+    }
+
+private:
+    void Garder(QWindow* f, std::function<void()> travail) {
+        gardes_.push_back(std::move(travail));
+        attendue_ = f;
+        f->installEventFilter(this);
+        detruite_ = QObject::connect(f, &QObject::destroyed, this, [this] { Relacher(); });
+        delai_.start();
+    }
+
+    void Relacher() {
+        QObject::disconnect(detruite_);
+        if (attendue_) attendue_->removeEventFilter(this);
+        if (!delai_.isActive()) oubliee_ = attendue_;  // not shown in time: waited for no more
+        attendue_ = nullptr;
+        delai_.stop();
+        std::deque<std::function<void()>> gardes;
+        gardes.swap(gardes_);
+        for (auto& t : gardes) Poster(this, std::move(t));
+    }
+
+    QPointer<QWindow> attendue_;
+    QPointer<QWindow> oubliee_;
+    QMetaObject::Connection detruite_;
+    QTimer delai_;
+    std::deque<std::function<void()>> gardes_;
 };
 
 }  // namespace
@@ -185,5 +250,5 @@ void ApresAffichage(std::function<void()> travail) {
         executant = new Executant;
         executant->setParent(QCoreApplication::instance());
     }
-    QCoreApplication::postEvent(executant, new TravailPoste(std::move(travail)), Qt::LowEventPriority - 1);
+    Poster(executant, std::move(travail));
 }

@@ -30,7 +30,9 @@ void SetErrorSink(std::function<void(const QString& message)> puits);
 
 // Runs `travail` on this thread once the windows have painted what they show
 // now: it is posted below the priority of their paint requests, so that it
-// comes after the paints posted before it. Needs the application.
+// comes after the paints posted before it, and a window just shown is first
+// put on screen and painted (one the window system does not show within a
+// second is waited for no more). Needs the application.
 void ApresAffichage(std::function<void()> travail);
 
 class TApplication {

@@ -17,6 +17,7 @@
 #include "counting/tform9.h"
 #include "platform/application.h"
 #include "platform/chemins.h"
+#include "platform/polices.h"
 #include "platform/sons.h"
 #include "zones/couvees.h"
 #include "zones/placesreponse.h"
@@ -290,6 +291,33 @@ TEST_F(EntreeReelle, UneFenetreAgrandieLeResteQuandOnYRevientDuLivre) {
     EXPECT_EQ(QSize(f->Width(), f->Height()), grande);
     EXPECT_EQ(f->gommettes[1].get(), gommette);
     EXPECT_EQ(sansblancs(f->editreponse->Text()), "9");
+}
+
+// ---- The opening ------------------------------------------------------------------
+
+// The book opens on a real display: the X server exposes the window some
+// time after it is shown. The texts of the pages, written while the child
+// looks at the cover, wait until the cover is painted: none holds its paint.
+TEST(Ouverture, LesTextesDesPagesAttendentQueLaCouvertureSoitPeinte) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "no X display";
+    Banc banc;
+    struct Premiere : QObject {
+        long long textesALaPeinture = -1;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && textesALaPeinture < 0) textesALaPeinture = TextesPrepares();
+            return false;
+        }
+    } premiere;
+    Application->CreateForm(Form1);
+    ASSERT_TRUE(Form1);
+    const long long avant = TextesPrepares();
+    Form1->installEventFilter(&premiere);
+    Form1->Show();
+    for (int i = 0; i < 100 && TextesPrepares() - avant < 6; ++i) QTest::qWait(20);
+    Form1->removeEventFilter(&premiere);
+    EXPECT_EQ(premiere.textesALaPeinture, avant) << "texts written before the cover was painted";
+    EXPECT_GE(TextesPrepares() - avant, 6);
+    banc.ArreterLivre();
 }
 
 }  // namespace

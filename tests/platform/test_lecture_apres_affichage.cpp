@@ -4,8 +4,13 @@
 
 #include "platform/images.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QWidget>
+#include <QWindow>
+
+#include <memory>
 
 namespace {
 
@@ -72,6 +77,72 @@ TEST_F(LectureApresAffichage, SansRienAPeindreLaLecturePartTouteSeule) {
     EXPECT_FALSE(LectureDAvanceEnAttente());
     AttendreLectureDAvance();
     EXPECT_EQ(ImagesLuesDAvance(), lues + 1);
+}
+
+// A window just shown reaches the screen only when the window system exposes
+// it, which comes after the work posted meanwhile: that work waits for it,
+// and then comes after its first paint.
+class Exposition : public LectureApresAffichage {
+protected:
+    void SetUp() override {
+        LectureApresAffichage::SetUp();
+        nouvelle = std::make_unique<TForm>();
+        nouvelle->SetClientSize(200, 100);
+        temoin = new Temoin(nouvelle.get());
+        temoin->setGeometry(0, 0, 50, 50);
+        temoin->show();
+        nouvelle->Show();
+        ASSERT_FALSE(nouvelle->windowHandle()->isExposed());
+        ApresAffichage([this] { peinturesAuTravail = temoin->peintures; });
+        // The work posted, without the window system's events: it comes
+        // first, and the exposure still waits.
+        QCoreApplication::sendPostedEvents();
+    }
+    void TearDown() override {
+        nouvelle.reset();
+        LectureApresAffichage::TearDown();
+    }
+
+    std::unique_ptr<TForm> nouvelle;
+    Temoin* temoin = nullptr;
+    int peinturesAuTravail = -1;
+};
+
+TEST_F(Exposition, LeTravailAttendLaPremierePeinture) {
+    EXPECT_EQ(peinturesAuTravail, -1) << "ran before the window was on screen";
+    Banc::Pomper();
+    EXPECT_TRUE(nouvelle->windowHandle()->isExposed());
+    EXPECT_GE(peinturesAuTravail, 1);
+    EXPECT_EQ(peinturesAuTravail, temoin->peintures);
+
+    // Once on screen, work goes at the next turn again.
+    bool fait = false;
+    ApresAffichage([&] { fait = true; });
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(fait);
+}
+
+// An exposure that never comes (a window the window system keeps off the
+// screen) holds the work for a second at most, and then no more.
+TEST_F(Exposition, UneFenetreJamaisMontreeNeRetientRienLongtemps) {
+    struct Perdue : QObject {
+        bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Expose; }
+    } perdue;
+    nouvelle->windowHandle()->installEventFilter(&perdue);
+    Banc::Pomper();
+    EXPECT_EQ(peinturesAuTravail, -1);
+    QElapsedTimer montre;
+    montre.start();
+    while (peinturesAuTravail == -1 && montre.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_NE(peinturesAuTravail, -1);
+    EXPECT_GE(montre.elapsed(), 900);
+
+    bool fait = false;
+    ApresAffichage([&] { fait = true; });
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(fait) << "waited again for the window given up";
+    nouvelle->windowHandle()->removeEventFilter(&perdue);
 }
 
 }  // namespace
