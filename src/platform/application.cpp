@@ -11,10 +11,12 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <memory>
 #include <random>
+#include <vector>
 
 TApplication* Application = nullptr;
 
@@ -176,11 +178,11 @@ void Poster(QObject* executant, std::function<void()> travail) {
 
 // A window shown that the window system has not put on screen yet: its first
 // paint comes with its exposure, which no posted event waits for.
-QWindow* FenetreAttendue(const QWindow* sauf) {
+QWindow* FenetreAttendue(const std::vector<QPointer<QWindow>>& sauf) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible() || w->testAttribute(Qt::WA_DontShowOnScreen)) continue;
         QWindow* f = w->windowHandle();
-        if (f && f != sauf && !f->isExposed()) return f;
+        if (f && !f->isExposed() && std::find(sauf.begin(), sauf.end(), f) == sauf.end()) return f;
     }
     return nullptr;
 }
@@ -201,7 +203,7 @@ public:
         auto& travail = static_cast<TravailPoste*>(e)->travail;
         if (delai_.isActive())
             gardes_.push_back(std::move(travail));  // after the work kept before it
-        else if (QWindow* f = FenetreAttendue(oubliee_))
+        else if (QWindow* f = FenetreAttendue(oubliees_))
             Garder(f, std::move(travail));
         else
             travail();
@@ -227,7 +229,11 @@ private:
     void Relacher() {
         QObject::disconnect(detruite_);
         if (attendue_) attendue_->removeEventFilter(this);
-        if (!delai_.isActive()) oubliee_ = attendue_;  // not shown in time: waited for no more
+        if (!delai_.isActive()) {
+            // Not shown in time: waited for no more.
+            std::erase_if(oubliees_, [](const QPointer<QWindow>& f) { return f.isNull(); });
+            oubliees_.push_back(attendue_);
+        }
         attendue_ = nullptr;
         delai_.stop();
         std::deque<std::function<void()>> gardes;
@@ -236,7 +242,7 @@ private:
     }
 
     QPointer<QWindow> attendue_;
-    QPointer<QWindow> oubliee_;
+    std::vector<QPointer<QWindow>> oubliees_;
     QMetaObject::Connection detruite_;
     QTimer delai_;
     std::deque<std::function<void()>> gardes_;

@@ -24,6 +24,7 @@
 #include "zones/tablesoeufs.h"
 
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
@@ -318,6 +319,36 @@ TEST(Ouverture, LesTextesDesPagesAttendentQueLaCouvertureSoitPeinte) {
     EXPECT_EQ(premiere.textesALaPeinture, avant) << "texts written before the cover was painted";
     EXPECT_GE(TextesPrepares() - avant, 6);
     banc.ArreterLivre();
+}
+
+// Windows kept off the screen (minimized) hold the work after the paint for
+// a second each, once: then they are waited for no more.
+TEST(Ouverture, DesFenetresHorsDeLEcranNeRetiennentLeTravailQuUneFois) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !xreel::Ouvrir())
+        GTEST_SKIP() << "no X display with XTEST";
+    Banc banc;
+    TForm premiere, seconde;
+    premiere.SetBounds(100, 100, 200, 100);
+    seconde.SetBounds(350, 100, 200, 100);
+    premiere.Show();
+    seconde.Show();
+    QTest::qWait(200);
+    xreel::Reduire(&premiere);
+    xreel::Reduire(&seconde);
+    QTest::qWait(200);
+    ASSERT_TRUE(premiere.isVisible() && seconde.isVisible());
+    ASSERT_FALSE(premiere.windowHandle()->isExposed() || seconde.windowHandle()->isExposed());
+    QElapsedTimer montre;
+    montre.start();
+    bool fait = false;
+    ApresAffichage([&] { fait = true; });
+    while (!fait && montre.elapsed() < 6000) QTest::qWait(20);
+    EXPECT_TRUE(fait);
+    EXPECT_GE(montre.elapsed(), 1800);
+    bool ensuite = false;
+    ApresAffichage([&] { ensuite = true; });
+    QTest::qWait(100);
+    EXPECT_TRUE(ensuite) << "waited again for a window off the screen";
 }
 
 }  // namespace

@@ -72,4 +72,9 @@ void DonnerFocus(const QWidget* fenetre) {
     Envoyer();
 }
 
+void Reduire(const QWidget* fenetre) {
+    XUnmapWindow(ecran, static_cast<Window>(fenetre->winId()));
+    Envoyer();
+}
+
 }  // namespace xreel

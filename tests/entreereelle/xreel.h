@@ -20,5 +20,7 @@ void Aller(const QWidget* w, QPoint p);
 void Taper(const char* touche);
 void DemanderFermeture(const QWidget* fenetre);
 void DonnerFocus(const QWidget* fenetre);
+// The window taken off the screen as a window manager minimizes it.
+void Reduire(const QWidget* fenetre);
 
 }  // namespace xreel

@@ -122,9 +122,9 @@ TEST_F(Exposition, LeTravailAttendLaPremierePeinture) {
     EXPECT_TRUE(fait);
 }
 
-// An exposure that never comes (a window the window system keeps off the
-// screen) holds the work for a second at most, and then no more.
-TEST_F(Exposition, UneFenetreJamaisMontreeNeRetientRienLongtemps) {
+// An exposure that never reaches the window (lost on its way) holds the work
+// for a second at most.
+TEST_F(Exposition, UneExpositionPerdueNeRetientRienLongtemps) {
     struct Perdue : QObject {
         bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Expose; }
     } perdue;
@@ -135,13 +135,8 @@ TEST_F(Exposition, UneFenetreJamaisMontreeNeRetientRienLongtemps) {
     montre.start();
     while (peinturesAuTravail == -1 && montre.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_NE(peinturesAuTravail, -1);
+    EXPECT_EQ(peinturesAuTravail, 0);
     EXPECT_GE(montre.elapsed(), 900);
-
-    bool fait = false;
-    ApresAffichage([&] { fait = true; });
-    QCoreApplication::sendPostedEvents();
-    EXPECT_TRUE(fait) << "waited again for the window given up";
     nouvelle->windowHandle()->removeEventFilter(&perdue);
 }
 
