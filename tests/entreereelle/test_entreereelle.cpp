@@ -335,7 +335,8 @@ TEST(Ouverture, DesFenetresHorsDeLEcranNeRetiennentLeTravailQuUneFois) {
     QTest::qWait(200);
     xreel::Reduire(&premiere);
     xreel::Reduire(&seconde);
-    QTest::qWait(200);
+    for (int i = 0; i < 150 && (premiere.windowHandle()->isExposed() || seconde.windowHandle()->isExposed()); ++i)
+        QTest::qWait(20);
     ASSERT_TRUE(premiere.isVisible() && seconde.isVisible());
     ASSERT_FALSE(premiere.windowHandle()->isExposed() || seconde.windowHandle()->isExposed());
     QElapsedTimer montre;
