@@ -1,12 +1,14 @@
 // Rero Bitxols: an interactive picture book about eggs that hatch into chicks.
 #include "book/tform1.h"
 #include "counting/installation.h"
+#include "platform/bussession.h"
 #include "platform/polices.h"
 #include "teacher/installation.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    PreparerBusSession();
     // The first screen's pictures are decoded, and the system's fonts
     // listed, while the program reaches the window system.
     LireDAvance(imagesdudemarrage());
