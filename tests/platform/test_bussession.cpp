@@ -73,6 +73,7 @@ TEST(PreparerBusSession, SansRienLAdresseEchoueDEmblee) {
     Environnement env;
     Variable adresse("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
     Variable execution("XDG_RUNTIME_DIR", env.dossier.path().toLocal8Bit());
+    Variable chemins("PATH", env.dossier.path().toLocal8Bit());
     PreparerBusSession(env.dossier.filePath(QStringLiteral("dbus-launch")).toLocal8Bit().constData());
     EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("disabled:"));
 }
@@ -102,6 +103,15 @@ TEST(PreparerBusSession, UneSourceLaisseLEnvironnement) {
         Variable adresse("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
         Variable execution("XDG_RUNTIME_DIR", std::nullopt);
         PreparerBusSession(lanceur.toLocal8Bit().constData());
+        EXPECT_FALSE(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
+    }
+    {
+        // The library, not finding it in its own folder, looks along PATH.
+        SCOPED_TRACE("dbus-launch along PATH");
+        Variable adresse("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
+        Variable execution("XDG_RUNTIME_DIR", std::nullopt);
+        Variable chemins("PATH", "/nowhere:" + env.dossier.path().toLocal8Bit());
+        PreparerBusSession(absent.constData());
         EXPECT_FALSE(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
     }
 }
