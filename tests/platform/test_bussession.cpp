@@ -58,22 +58,25 @@ private:
     std::optional<QByteArray> avant_;
 };
 
+// A folder for the launcher, and an empty one to stand for a PATH without it.
 struct Environnement {
     QTemporaryDir dossier;
+    QTemporaryDir vide;
     QString Creer(const QString& nom) {
         const QString chemin = dossier.filePath(nom);
         QFile f(chemin);
-        f.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         return chemin;
     }
+    QByteArray SansLanceur() const { return vide.path().toLocal8Bit(); }
 };
 
 TEST(PreparerBusSession, SansRienLAdresseEchoueDEmblee) {
     Environnement env;
     Variable adresse("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
     Variable execution("XDG_RUNTIME_DIR", env.dossier.path().toLocal8Bit());
-    Variable chemins("PATH", env.dossier.path().toLocal8Bit());
+    Variable chemins("PATH", env.SansLanceur());
     PreparerBusSession(env.dossier.filePath(QStringLiteral("dbus-launch")).toLocal8Bit().constData());
     EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("disabled:"));
 }
@@ -86,15 +89,18 @@ TEST(PreparerBusSession, UneSourceLaisseLEnvironnement) {
         SCOPED_TRACE("an address given");
         Variable adresse("DBUS_SESSION_BUS_ADDRESS", QByteArray("unix:path=/nowhere"));
         Variable execution("XDG_RUNTIME_DIR", std::nullopt);
+        Variable chemins("PATH", env.SansLanceur());
         PreparerBusSession(absent.constData());
         EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("unix:path=/nowhere"));
     }
     {
         SCOPED_TRACE("the user's bus at $XDG_RUNTIME_DIR/bus");
         QTemporaryDir execution;
-        QFile(execution.filePath(QStringLiteral("bus"))).open(QIODevice::WriteOnly);
+        QFile bus(execution.filePath(QStringLiteral("bus")));
+        ASSERT_TRUE(bus.open(QIODevice::WriteOnly));
         Variable adresse("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
         Variable xdg("XDG_RUNTIME_DIR", execution.path().toLocal8Bit());
+        Variable chemins("PATH", env.SansLanceur());
         PreparerBusSession(absent.constData());
         EXPECT_FALSE(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
     }
@@ -102,6 +108,7 @@ TEST(PreparerBusSession, UneSourceLaisseLEnvironnement) {
         SCOPED_TRACE("dbus-launch to start one");
         Variable adresse("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
         Variable execution("XDG_RUNTIME_DIR", std::nullopt);
+        Variable chemins("PATH", env.SansLanceur());
         PreparerBusSession(lanceur.toLocal8Bit().constData());
         EXPECT_FALSE(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
     }
