@@ -177,13 +177,11 @@ void Poster(QObject* executant, std::function<void()> travail) {
 }
 
 // A window shown that the window system has not put on screen yet: its first
-// paint comes with its exposure, which no posted event waits for.
+// paint comes with its exposure, which no posted event waits for. (A widget
+// kept off the screen leaves its window hidden: it is not waited for.)
 QWindow* FenetreAttendue(const std::vector<QPointer<QWindow>>& sauf) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible() || w->testAttribute(Qt::WA_DontShowOnScreen)) continue;
-        QWindow* f = w->windowHandle();
-        if (f && !f->isExposed() && std::find(sauf.begin(), sauf.end(), f) == sauf.end()) return f;
-    }
+    for (QWindow* f : QGuiApplication::topLevelWindows())
+        if (f->isVisible() && !f->isExposed() && std::find(sauf.begin(), sauf.end(), f) == sauf.end()) return f;
     return nullptr;
 }
 
