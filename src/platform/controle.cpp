@@ -163,6 +163,38 @@ QCursor VersQCursor(TCursor curseur) {
 
 // ---- Control -----------------------------------------------------------------------
 
+namespace {
+
+// A widget that is never shown: holding the mouse for it reaches no server.
+QWidget* leurre() {
+    static QCoreApplication* application = nullptr;
+    static QWidget* widget = nullptr;
+    if (application != QCoreApplication::instance()) {
+        application = QCoreApplication::instance();
+        widget = new QWidget;  // kept until the process ends, as the application is
+    }
+    return widget;
+}
+
+// Showing or hiding a control inside a window under the pointer makes the
+// toolkit ask the display server where the pointer is, a round trip for each
+// control, to send the crossings at once. A page turn shows and hides a dozen
+// controls: their crossings come with the pointer's next motion instead. The
+// toolkit sends none while a widget holds the mouse; the stand-in holds it
+// only while the control changes, and no input is read meanwhile.
+void ChangerVisibilite(QWidget* w, bool visible) {
+    if (w->isVisible() == visible || QWidget::mouseGrabber() || !w->window()->isVisible()) {
+        w->QWidget::setVisible(visible);
+        return;
+    }
+    QWidget* tenant = leurre();
+    tenant->grabMouse();
+    w->QWidget::setVisible(visible);
+    if (QWidget::mouseGrabber() == tenant) tenant->releaseMouse();
+}
+
+}  // namespace
+
 TControl::TControl(QWidget* AOwner) : QWidget(AOwner) {
     QWidget::hide();  // shown once it has a parent
     police_.OnChange = [this] {
@@ -209,7 +241,7 @@ void TControl::SetParent(QWidget* parent) {
         }
     }
     Empiler();
-    QWidget::setVisible(visible_);
+    ChangerVisibilite(this, visible_);
 }
 
 void TControl::SetBounds(int gauche, int haut, int largeur, int hauteur) {
@@ -224,7 +256,7 @@ int TControl::DecalageClient() const {
 void TControl::SetVisible(bool visible) {
     const bool montre = visible && !visible_;
     visible_ = visible;
-    if (parent_ && !libere_) QWidget::setVisible(visible);
+    if (parent_ && !libere_) ChangerVisibilite(this, visible);
     if (montre && !libere_) Montre();
 }
 
@@ -266,7 +298,7 @@ void TControl::BringToFront() {
 void TControl::Free() {
     if (libere_) return;
     MarquerLibere();
-    QWidget::hide();
+    ChangerVisibilite(this, false);
     // The handlers stay until the deletion: one of them may be running now,
     // and the freed flag already keeps every later event from them.
     deleteLater();

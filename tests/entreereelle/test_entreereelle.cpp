@@ -31,12 +31,21 @@
 #include <QTest>
 #include <QTimer>
 
+#include <xcb/xcb.h>
+
+#include <dlfcn.h>
+
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The questions about the pointer that this program puts to the X server,
+// the toolkit's own included (counted at the end of this file).
+std::atomic<int> questionsPointeur{0};
 
 using namespace std::chrono_literals;
 
@@ -294,6 +303,52 @@ TEST_F(EntreeReelle, UneFenetreAgrandieLeResteQuandOnYRevientDuLivre) {
     EXPECT_EQ(sansblancs(f->editreponse->Text()), "9");
 }
 
+// ---- Controls that come and go under the pointer --------------------------------
+
+// Page turns show and hide a dozen controls each under the pointer resting
+// on a corner: none of them makes the program ask the X server where the
+// pointer is, a round trip that a busy machine makes long.
+TEST_F(EntreeReelle, TournerLesPagesNeDemandePasOuEstLePointeur) {
+    ASSERT_TRUE(AllerA(1));
+    xreel::Aller(Form1.get(), COIN_DROIT);
+    Laisser();
+    const int avant = questionsPointeur;
+    int tours = 0;
+    for (; tours < 30 && etatlivre.numpage < 7; ++tours) {
+        xreel::Cliquer(Form1.get(), COIN_DROIT);
+        Laisser(500);  // no double-click
+    }
+    ASSERT_EQ(etatlivre.numpage, 7);
+    for (int i = 0; i < 2; ++i, ++tours) {
+        xreel::Cliquer(Form1.get(), COIN_GAUCHE);
+        Laisser(500);
+    }
+    EXPECT_EQ(etatlivre.numpage, 5);
+    EXPECT_EQ(questionsPointeur - avant, 0) << "over " << tours << " turns";
+}
+
+// A label that a page turn shows under the resting pointer meets it at the
+// pointer's first motion, once, as if the pointer had come onto it then: on
+// the first egg page, that label speaks.
+TEST_F(EntreeReelle, UnLabelApparuSousLePointeurParleASonPremierMouvement) {
+    ASSERT_TRUE(AllerA(1));
+    const QPoint surLeLabel(100, 475);  // where the first egg page asks "Busca si hi ha ous..."
+    xreel::Aller(Form1.get(), surLeLabel);
+    Laisser();
+    Clic(COIN_DROIT);  // through the window: the pointer stays where it is
+    Laisser();
+    ASSERT_EQ(etatlivre.numpage, 2);
+    ASSERT_TRUE(Form1->oeufs.cherchesitxt);
+    banc.Vider();
+    Laisser();
+    EXPECT_TRUE(banc.cues.isEmpty()) << "spoken before the pointer moved";
+    xreel::Aller(Form1.get(), surLeLabel + QPoint(1, 0));
+    Laisser();
+    xreel::Aller(Form1.get(), surLeLabel + QPoint(2, 1));
+    Laisser();
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("ana9")}));
+}
+
 // ---- The opening ------------------------------------------------------------------
 
 // The book opens on a real display: the X server exposes the window some
@@ -353,3 +408,16 @@ TEST(Ouverture, DesFenetresHorsDeLEcranNeRetiennentLeTravailQuUneFois) {
 }
 
 }  // namespace
+
+// Counts the toolkit's questions about the pointer on their way to libxcb:
+// the test program exports this name, which the toolkit's X plug-in then
+// reaches first.
+extern "C" xcb_query_pointer_reply_t* xcb_query_pointer_reply(xcb_connection_t* connexion,
+                                                              xcb_query_pointer_cookie_t question,
+                                                              xcb_generic_error_t** erreur) {
+    using Reponse =
+        xcb_query_pointer_reply_t* (*)(xcb_connection_t*, xcb_query_pointer_cookie_t, xcb_generic_error_t**);
+    static const auto suivante = reinterpret_cast<Reponse>(dlsym(RTLD_NEXT, "xcb_query_pointer_reply"));
+    ++questionsPointeur;
+    return suivante(connexion, question, erreur);
+}
