@@ -2,6 +2,7 @@
 
 #include "application.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -11,9 +12,32 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <vector>
 
 namespace {
+
+// The surface a new window is painted on is fresh shared memory: its first
+// paint would fault its pages in one at a time, a megabyte for the teacher's
+// window, twice that for the book's. Made now, as the window is shown and
+// before the window system exposes it, and its pages faulted in at once.
+void PreparerSurface(QWidget* fenetre) {
+    QBackingStore* surface = fenetre->backingStore();
+    if (!surface || fenetre->size().isEmpty()) return;
+    if (surface->size() != fenetre->size()) surface->resize(fenetre->size());
+    const auto* image = dynamic_cast<const QImage*>(surface->paintDevice());
+    if (!image || image->isNull()) return;
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto debut = reinterpret_cast<std::uintptr_t>(image->constBits());
+    const auto fin = debut + static_cast<std::uintptr_t>(image->sizeInBytes());
+    const auto premiere = debut & ~(page - 1);
+    ::madvise(reinterpret_cast<void*>(premiere), fin - premiere, MADV_POPULATE_WRITE);  // a hint: failure is harmless
+#endif
+}
 
 // Every window alive, in creation order. A window variable holds only the
 // latest window of its kind, so this list is what frees the others at the end.
@@ -137,6 +161,7 @@ void TForm::Show() {
     if (libere_) return;
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        PreparerSurface(this);
         raise();
         activateWindow();
     }
