@@ -17,6 +17,8 @@
 #include "counting/tform9.h"
 #include "platform/application.h"
 #include "platform/chemins.h"
+#include "platform/creation.h"
+#include "platform/graphiques.h"
 #include "platform/polices.h"
 #include "platform/sons.h"
 #include "zones/couvees.h"
@@ -347,6 +349,33 @@ TEST_F(EntreeReelle, UnLabelApparuSousLePointeurParleASonPremierMouvement) {
     xreel::Aller(Form1.get(), surLeLabel + QPoint(2, 1));
     Laisser();
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("ana9")}));
+}
+
+// A control that the pressed control's OnMouseDown shows under the pointer
+// takes nothing from the press: the release still reaches the pressed
+// control, whose click runs.
+TEST(Croisements, UnControleMontreALaPressionLaisseLeClicAuControlePresse) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !xreel::Ouvrir())
+        GTEST_SKIP() << "no X display with XTEST";
+    Banc banc;
+    TForm fenetre;
+    fenetre.SetBounds(100, 100, 300, 200);
+    auto* presse = Nouveau<TImage>(&fenetre, {20, 20, 100, 100});
+    int clics = 0, clicsDessus = 0;
+    presse->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
+        auto* dessus = Nouveau<TImage>(&fenetre, {10, 10, 150, 150});
+        dessus->OnClick = [&](TObject*) { ++clicsDessus; };
+    };
+    presse->OnClick = [&](TObject*) { ++clics; };
+    fenetre.Show();
+    QTest::qWait(300);
+    xreel::Cliquer(&fenetre, QPoint(70, 70));
+    QTest::qWait(300);
+    EXPECT_EQ(clics, 1);
+    EXPECT_EQ(clicsDessus, 0);
+    xreel::Cliquer(&fenetre, QPoint(140, 140));  // the new control takes the next click
+    QTest::qWait(300);
+    EXPECT_EQ(clicsDessus, 1);
 }
 
 // ---- The opening ------------------------------------------------------------------
