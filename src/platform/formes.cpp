@@ -2,6 +2,7 @@
 
 #include "application.h"
 
+#include <QAbstractScrollArea>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
+#include <QWindow>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -37,6 +40,29 @@ void PreparerSurface(QWidget* fenetre) {
     const auto premiere = debut & ~(page - 1);
     ::madvise(reinterpret_cast<void*>(premiere), fin - premiere, MADV_POPULATE_WRITE);  // a hint: failure is harmless
 #endif
+}
+
+// Once a window is painted, the X server reads the new pixels from the
+// surface it shares with the program, and the next paint first waits for
+// that reading to be over: a round trip to the server at the start of every
+// paint, a page turn's included. Asked for as soon as the program is idle
+// after a paint, the wait is over long before the next click, and the next
+// paint starts at once.
+// The start of a paint that paints nothing leaves the surface as it is,
+// except where it must not be asked: on a window that lets the desktop show
+// through (it would clear), and over a scrolled view, whose scrolled pixels
+// live on the server alone.
+void FinirLectureSurface(QWidget* fenetre) {
+    QBackingStore* surface = fenetre->backingStore();
+    const QWindow* fenetreSysteme = fenetre->windowHandle();
+    if (!surface || !surface->handle() || !fenetreSysteme || fenetreSysteme->format().hasAlpha()) return;
+    if (surface->size().isEmpty() || !fenetre->isVisible() || !surface->paintDevice()) return;
+    QRegion zone(QRect(QPoint(), surface->size()));
+    for (const QAbstractScrollArea* vue : fenetre->findChildren<QAbstractScrollArea*>())
+        zone -= QRect(vue->mapTo(fenetre, QPoint()), vue->size());
+    if (zone.isEmpty()) return;
+    surface->beginPaint(zone);
+    surface->endPaint();
 }
 
 // Every window alive, in creation order. A window variable holds only the
@@ -260,5 +286,14 @@ bool TForm::event(QEvent* e) {
             if (OnActivate) OnActivate(this);
         });
     }
-    return QWidget::event(e);
+    const bool peinture = e->type() == QEvent::UpdateRequest;
+    const bool traite = QWidget::event(e);
+    if (peinture && !lectureDemandee_ && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        lectureDemandee_ = true;
+        QTimer::singleShot(0, this, [this] {
+            lectureDemandee_ = false;
+            FinirLectureSurface(this);
+        });
+    }
+    return traite;
 }

@@ -20,6 +20,7 @@
 #include "platform/creation.h"
 #include "platform/graphiques.h"
 #include "platform/polices.h"
+#include "platform/saisies.h"
 #include "platform/sons.h"
 #include "zones/couvees.h"
 #include "zones/placesreponse.h"
@@ -29,7 +30,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -48,6 +51,7 @@ namespace {
 // The questions about the pointer that this program puts to the X server,
 // the toolkit's own included (counted at the end of this file).
 std::atomic<int> questionsPointeur{0};
+std::atomic<int> synchronisations{0};  // round trips made only to wait for the X server
 
 using namespace std::chrono_literals;
 
@@ -329,6 +333,33 @@ TEST_F(EntreeReelle, TournerLesPagesNeDemandePasOuEstLePointeur) {
     EXPECT_EQ(questionsPointeur - avant, 0) << "over " << tours << " turns";
 }
 
+// A page turn starts painting at once: the wait for the X server to finish
+// reading the last paint's pixels was done while the child looked.
+TEST_F(EntreeReelle, UnTourDePagePeintSansAttendreLeServeur) {
+    ASSERT_TRUE(AllerA(1));
+    xreel::Aller(Form1.get(), COIN_DROIT);
+    Laisser();
+    struct PremierePeinture : QObject {
+        int synchronisationsAvant = -1;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && synchronisationsAvant < 0) synchronisationsAvant = synchronisations;
+            return false;
+        }
+    } premiere;
+    qApp->installEventFilter(&premiere);
+    for (int tour = 0; tour < 5; ++tour) {
+        const int page = etatlivre.numpage;
+        premiere.synchronisationsAvant = -1;
+        const int depart = synchronisations;
+        xreel::Cliquer(Form1.get(), COIN_DROIT);
+        Laisser(500);  // no double-click
+        ASSERT_NE(etatlivre.numpage, page);
+        ASSERT_GE(premiere.synchronisationsAvant, 0) << "turn " << tour << " painted nothing";
+        EXPECT_EQ(premiere.synchronisationsAvant - depart, 0) << "turn " << tour << " waited before painting";
+    }
+    qApp->removeEventFilter(&premiere);
+}
+
 // A label that a page turn shows under the resting pointer meets it at the
 // pointer's first motion, once, as if the pointer had come onto it then: on
 // the first egg page, that label speaks.
@@ -376,6 +407,45 @@ TEST(Croisements, UnControleMontreALaPressionLaisseLeClicAuControlePresse) {
     xreel::Cliquer(&fenetre, QPoint(140, 140));  // the new control takes the next click
     QTest::qWait(300);
     EXPECT_EQ(clicsDessus, 1);
+}
+
+// ---- What the screen shows -------------------------------------------------------------
+
+// A memo scrolled by the wheel, then other paints in the window, each
+// followed by a rest: when the window is uncovered and its pixels put back,
+// the screen shows what the controls paint, the scrolled text included.
+TEST(Surface, UnMemoDefileResteJusteQuandLaFenetreEstDecouverte) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !xreel::Ouvrir())
+        GTEST_SKIP() << "no X display with XTEST";
+    Banc banc;
+    TForm fenetre;
+    fenetre.SetBounds(100, 100, 360, 260);
+    auto* memo = Nouveau<TMemo>(&fenetre, {10, 10, 220, 160});
+    QStringList lignes;
+    for (int i = 1; i <= 120; ++i) lignes << QStringLiteral("Línia %1 del text que es desplaça").arg(i);
+    memo->SetText(lignes.join(QStringLiteral("\r\n")));
+    memo->Vue()->setFocusPolicy(Qt::NoFocus);  // no blinking text cursor
+    auto* etiquette = Nouveau<TLabel>(&fenetre, {10, 190, 300, 30});
+    etiquette->SetCaption(QStringLiteral("0"));
+    fenetre.Show();
+    QTest::qWait(400);
+    for (int i = 1; i <= 4; ++i) {
+        xreel::Roulette(&fenetre, QPoint(100, 80), 2);
+        QTest::qWait(300);
+        etiquette->SetCaption(QString::number(i));
+        QTest::qWait(300);
+    }
+    ASSERT_GT(memo->Vue()->verticalScrollBar()->value(), 0) << "the wheel did not scroll the memo";
+    xreel::Decouvrir(&fenetre);
+    QTest::qWait(400);
+    const QImage ecran = xreel::Pixels(&fenetre);
+    const QImage attendu = fenetre.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(ecran.size(), attendu.size());
+    int differents = 0;
+    for (int y = 0; y < ecran.height(); ++y)
+        for (int x = 0; x < ecran.width(); ++x)
+            if ((ecran.pixel(x, y) & 0xffffffu) != (attendu.pixel(x, y) & 0xffffffu)) ++differents;
+    EXPECT_EQ(differents, 0) << "pixels on the screen unlike what the window paints";
 }
 
 // ---- The opening ------------------------------------------------------------------
@@ -448,5 +518,17 @@ extern "C" xcb_query_pointer_reply_t* xcb_query_pointer_reply(xcb_connection_t* 
         xcb_query_pointer_reply_t* (*)(xcb_connection_t*, xcb_query_pointer_cookie_t, xcb_generic_error_t**);
     static const auto suivante = reinterpret_cast<Reponse>(dlsym(RTLD_NEXT, "xcb_query_pointer_reply"));
     ++questionsPointeur;
+    return suivante(connexion, question, erreur);
+}
+
+// The toolkit waits for the X server to have done all it was asked with a
+// question about the keyboard focus, whose answer it throws away.
+extern "C" xcb_get_input_focus_reply_t* xcb_get_input_focus_reply(xcb_connection_t* connexion,
+                                                                  xcb_get_input_focus_cookie_t question,
+                                                                  xcb_generic_error_t** erreur) {
+    using Reponse =
+        xcb_get_input_focus_reply_t* (*)(xcb_connection_t*, xcb_get_input_focus_cookie_t, xcb_generic_error_t**);
+    static const auto suivante = reinterpret_cast<Reponse>(dlsym(RTLD_NEXT, "xcb_get_input_focus_reply"));
+    ++synchronisations;
     return suivante(connexion, question, erreur);
 }

@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+#include <cstdlib>
+
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 namespace xreel {
@@ -75,6 +78,36 @@ void DonnerFocus(const QWidget* fenetre) {
 void Reduire(const QWidget* fenetre) {
     XUnmapWindow(ecran, static_cast<Window>(fenetre->winId()));
     Envoyer();
+}
+
+void Roulette(const QWidget* w, QPoint p, int crans) {
+    Aller(w, p);
+    const unsigned bouton = crans > 0 ? 5 : 4;
+    for (int i = 0; i < std::abs(crans); ++i) {
+        XTestFakeButtonEvent(ecran, bouton, True, CurrentTime);
+        XTestFakeButtonEvent(ecran, bouton, False, CurrentTime);
+    }
+    Envoyer();
+}
+
+void Decouvrir(const QWidget* fenetre) {
+    XClearArea(ecran, static_cast<Window>(fenetre->winId()), 0, 0, 0, 0, True);
+    Envoyer();
+}
+
+QImage Pixels(const QWidget* fenetre) {
+    const auto w = static_cast<Window>(fenetre->winId());
+    XWindowAttributes attributs{};
+    if (!XGetWindowAttributes(ecran, w, &attributs)) return {};
+    XImage* x = XGetImage(ecran, w, 0, 0, static_cast<unsigned>(attributs.width),
+                          static_cast<unsigned>(attributs.height), AllPlanes, ZPixmap);
+    if (!x) return {};
+    QImage image(attributs.width, attributs.height, QImage::Format_RGB32);
+    for (int y = 0; y < attributs.height; ++y)
+        for (int xx = 0; xx < attributs.width; ++xx)
+            image.setPixel(xx, y, static_cast<QRgb>(XGetPixel(x, xx, y)) | 0xff000000u);
+    XDestroyImage(x);
+    return image;
 }
 
 }  // namespace xreel

@@ -4,6 +4,7 @@
 // The X server delivers them to the program like any other input.
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 
 class QWidget;
@@ -22,5 +23,12 @@ void DemanderFermeture(const QWidget* fenetre);
 void DonnerFocus(const QWidget* fenetre);
 // The window taken off the screen as a window manager minimizes it.
 void Reduire(const QWidget* fenetre);
+// The mouse wheel turned at point p of w, by notches (positive: down).
+void Roulette(const QWidget* w, QPoint p, int crans);
+// The whole window said to be uncovered, as when a window over it goes away:
+// the program must put its pixels back.
+void Decouvrir(const QWidget* fenetre);
+// What the X server shows of the window, pixel for pixel.
+QImage Pixels(const QWidget* fenetre);
 
 }  // namespace xreel
