@@ -17,6 +17,9 @@
 //
 // Every mode ends by the peak resident memory of the program (VmHWM).
 // PROGRAMME is a path and its arguments. DISPLAY comes from the environment.
+// With MESURE_DETAIL set, each click is also written to the error output:
+// "clic START MS", START on the monotonic clock in milliseconds, to be laid
+// beside a trace of the scheduler or of the program taken with that clock.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -223,6 +226,10 @@ double clicMesure(Ecran& e, Window w, int x, int y) {
     const auto debut = Horloge::now();
     e.Appuyer();
     if (!e.Attendre(250, 5000)) return -1;
+    if (std::getenv("MESURE_DETAIL"))
+        std::fprintf(stderr, "clic %.3f %.3f\n",
+                     std::chrono::duration<double, std::milli>(debut.time_since_epoch()).count(),
+                     ms(e.derniereDamage - debut));
     return ms(e.derniereDamage - debut);
 }
 

@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
-#include <QTimer>
 #include <QWindow>
 
 #include <sys/mman.h>
@@ -45,9 +44,10 @@ void PreparerSurface(QWidget* fenetre) {
 // Once a window is painted, the X server reads the new pixels from the
 // surface it shares with the program, and the next paint first waits for
 // that reading to be over: a round trip to the server at the start of every
-// paint, a page turn's included. Asked for as soon as the program is idle
-// after a paint, the wait is over long before the next click, and the next
-// paint starts at once.
+// paint, a page turn's included. Waited for right after the paint instead,
+// it is over long before the next click, which then paints at once; and the
+// work that follows the paint (the pictures read ahead) starts once the
+// server has put the page on the screen, not while it does.
 // The start of a paint that paints nothing leaves the surface as it is,
 // except where it must not be asked: on a window that lets the desktop show
 // through (it would clear), and over a scrolled view, whose scrolled pixels
@@ -288,12 +288,6 @@ bool TForm::event(QEvent* e) {
     }
     const bool peinture = e->type() == QEvent::UpdateRequest;
     const bool traite = QWidget::event(e);
-    if (peinture && !lectureDemandee_ && QGuiApplication::platformName() == QLatin1String("xcb")) {
-        lectureDemandee_ = true;
-        QTimer::singleShot(0, this, [this] {
-            lectureDemandee_ = false;
-            FinirLectureSurface(this);
-        });
-    }
+    if (peinture && QGuiApplication::platformName() == QLatin1String("xcb")) FinirLectureSurface(this);
     return traite;
 }

@@ -94,6 +94,5 @@ private:
     TCursor curseur_ = crDefault;
     bool libere_ = false;
     bool fermeture_ = false;
-    bool lectureDemandee_ = false;  // the end of the server's reading asked for, once idle
     QEventLoop* boucleModale_ = nullptr;
 };
