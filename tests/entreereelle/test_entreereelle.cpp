@@ -356,6 +356,7 @@ TEST_F(EntreeReelle, UnTourDePagePeintSansAttendreLeServeur) {
         ASSERT_NE(etatlivre.numpage, page);
         ASSERT_GE(premiere.synchronisationsAvant, 0) << "turn " << tour << " painted nothing";
         EXPECT_EQ(premiere.synchronisationsAvant - depart, 0) << "turn " << tour << " waited before painting";
+        EXPECT_GT(synchronisations - depart, 0) << "turn " << tour << ": no wait after the paint either";
     }
     qApp->removeEventFilter(&premiere);
 }
@@ -506,19 +507,26 @@ TEST(Ouverture, DesFenetresHorsDeLEcranNeRetiennentLeTravailQuUneFois) {
     EXPECT_TRUE(ensuite) << "waited again for a window off the screen";
 }
 
+// An answer from the X server on its way from libxcb to the toolkit,
+// counted: the test program exports the names below, which the toolkit's X
+// plug-in then reaches before libxcb's.
+template <typename Reponse, typename Question>
+Reponse* Compter(std::atomic<int>& compte, const char* nom, xcb_connection_t* connexion, Question question,
+                 xcb_generic_error_t** erreur) {
+    using Fonction = Reponse* (*)(xcb_connection_t*, Question, xcb_generic_error_t**);
+    static const auto suivante = reinterpret_cast<Fonction>(dlsym(RTLD_NEXT, nom));
+    ++compte;
+    return suivante(connexion, question, erreur);
+}
+
 }  // namespace
 
-// Counts the toolkit's questions about the pointer on their way to libxcb:
-// the test program exports this name, which the toolkit's X plug-in then
-// reaches first.
+// The toolkit's questions about the pointer.
 extern "C" xcb_query_pointer_reply_t* xcb_query_pointer_reply(xcb_connection_t* connexion,
                                                               xcb_query_pointer_cookie_t question,
                                                               xcb_generic_error_t** erreur) {
-    using Reponse =
-        xcb_query_pointer_reply_t* (*)(xcb_connection_t*, xcb_query_pointer_cookie_t, xcb_generic_error_t**);
-    static const auto suivante = reinterpret_cast<Reponse>(dlsym(RTLD_NEXT, "xcb_query_pointer_reply"));
-    ++questionsPointeur;
-    return suivante(connexion, question, erreur);
+    return Compter<xcb_query_pointer_reply_t>(questionsPointeur, "xcb_query_pointer_reply", connexion, question,
+                                              erreur);
 }
 
 // The toolkit waits for the X server to have done all it was asked with a
@@ -526,9 +534,6 @@ extern "C" xcb_query_pointer_reply_t* xcb_query_pointer_reply(xcb_connection_t* 
 extern "C" xcb_get_input_focus_reply_t* xcb_get_input_focus_reply(xcb_connection_t* connexion,
                                                                   xcb_get_input_focus_cookie_t question,
                                                                   xcb_generic_error_t** erreur) {
-    using Reponse =
-        xcb_get_input_focus_reply_t* (*)(xcb_connection_t*, xcb_get_input_focus_cookie_t, xcb_generic_error_t**);
-    static const auto suivante = reinterpret_cast<Reponse>(dlsym(RTLD_NEXT, "xcb_get_input_focus_reply"));
-    ++synchronisations;
-    return suivante(connexion, question, erreur);
+    return Compter<xcb_get_input_focus_reply_t>(synchronisations, "xcb_get_input_focus_reply", connexion, question,
+                                                erreur);
 }
