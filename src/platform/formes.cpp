@@ -288,6 +288,7 @@ bool TForm::event(QEvent* e) {
     }
     const bool peinture = e->type() == QEvent::UpdateRequest;
     const bool traite = QWidget::event(e);
-    if (peinture && QGuiApplication::platformName() == QLatin1String("xcb")) FinirLectureSurface(this);
+    static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (peinture && x11) FinirLectureSurface(this);
     return traite;
 }

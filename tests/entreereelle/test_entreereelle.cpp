@@ -59,6 +59,11 @@ using namespace std::chrono_literals;
 constexpr std::chrono::nanoseconds RONDE = 400ns;
 constexpr std::chrono::milliseconds DUREE_CUE = 120ms;
 
+// An X display with XTEST, where the test's windows show and take real input.
+bool XReel() {
+    return QGuiApplication::platformName() == QLatin1String("xcb") && xreel::Ouvrir();
+}
+
 // Where a child acts, and when: at the start of a cue, or some time after.
 struct Geste {
     QString cue;
@@ -69,8 +74,7 @@ struct Geste {
 class EntreeReelle : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb") || !xreel::Ouvrir())
-            GTEST_SKIP() << "no X display with XTEST";
+        if (!XReel()) GTEST_SKIP() << "no X display with XTEST";
         Application->SetPompeRapide(false);
         SetDureeRonde(RONDE);
         // A cue is a wait like the player's: the windows live meanwhile and
@@ -387,8 +391,7 @@ TEST_F(EntreeReelle, UnLabelApparuSousLePointeurParleASonPremierMouvement) {
 // takes nothing from the press: the release still reaches the pressed
 // control, whose click runs.
 TEST(Croisements, UnControleMontreALaPressionLaisseLeClicAuControlePresse) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !xreel::Ouvrir())
-        GTEST_SKIP() << "no X display with XTEST";
+    if (!XReel()) GTEST_SKIP() << "no X display with XTEST";
     Banc banc;
     TForm fenetre;
     fenetre.SetBounds(100, 100, 300, 200);
@@ -416,8 +419,7 @@ TEST(Croisements, UnControleMontreALaPressionLaisseLeClicAuControlePresse) {
 // followed by a rest: when the window is uncovered and its pixels put back,
 // the screen shows what the controls paint, the scrolled text included.
 TEST(Surface, UnMemoDefileResteJusteQuandLaFenetreEstDecouverte) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !xreel::Ouvrir())
-        GTEST_SKIP() << "no X display with XTEST";
+    if (!XReel()) GTEST_SKIP() << "no X display with XTEST";
     Banc banc;
     TForm fenetre;
     fenetre.SetBounds(100, 100, 360, 260);
@@ -479,8 +481,7 @@ TEST(Ouverture, LesTextesDesPagesAttendentQueLaCouvertureSoitPeinte) {
 // Windows kept off the screen (minimized) hold the work after the paint for
 // a second each, once: then they are waited for no more.
 TEST(Ouverture, DesFenetresHorsDeLEcranNeRetiennentLeTravailQuUneFois) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !xreel::Ouvrir())
-        GTEST_SKIP() << "no X display with XTEST";
+    if (!XReel()) GTEST_SKIP() << "no X display with XTEST";
     Banc banc;
     TForm premiere, seconde;
     premiere.SetBounds(100, 100, 200, 100);
