@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QPainter>
 
+#include <iterator>
+
 QString nidSauve(std::int32_t n) {
     return DossierCopie() + QStringLiteral("\\oeufs%1.jpg").arg(n);
 }
@@ -47,7 +49,7 @@ bool chargeNidSauve(TPicture* image, std::int32_t n) {
 
 }  // namespace
 
-void TForm1::affichenid(std::int32_t n) {
+bool TForm1::affichenid(std::int32_t n) {
     oeufs.nidoeufs = Nouveau<TImage>(this, {GAUCHE_NID, HAUT_NID, LARGEUR_NID, HAUTEUR_NID});
     const QString png = QStringLiteral("images\\oeufs%1.png").arg(n);
     const int P = etatlivre.pagequestion;
@@ -62,6 +64,22 @@ void TForm1::affichenid(std::int32_t n) {
         etatlivre.etatquestion = 0;
     oeufs.nidoeufs->SetVisible(true);
     oeufs.nidoeufs->OnMouseUp = Gestionnaire(this, &TForm1::nidoeufsMouseUp);
+    return sauve;
+}
+
+void TForm1::eclosdelapage(bool nidsauve) {
+    EtatLivre& e = etatlivre;
+    if (e.varianteoeufs < 0 || e.varianteoeufs >= NB_VARIANTES) return;
+    if (e.numnidoeufs < 0 || e.numnidoeufs >= static_cast<std::int32_t>(std::size(e.trousnid))) return;
+    // A nest shown without its saved copy holds no hole.
+    std::uint16_t& trous = e.trousnid[e.numnidoeufs];
+    if (!nidsauve) trous = 0;
+    const auto& ordre = ordreeclosion[static_cast<std::size_t>(e.varianteoeufs)];
+    const int avant = eclosavant(e.numpage);
+    for (int i = 0; i < NB_OEUFS; ++i) {
+        const int n = ordre[static_cast<std::size_t>(i)];
+        e.oeufeclos[n] = i < avant || (trous & (1u << n)) != 0 ? 1 : 0;
+    }
 }
 
 void TForm1::gestionzone(std::uint32_t n) {
@@ -110,8 +128,9 @@ void TForm1::sauvetrous(std::int32_t n, int x, int y, int k) {
 
 void TForm1::nidoeufsMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
     EtatLivre& e = etatlivre;
-    if (!selectionvalide(e.livrechoisi)) return;
-    const CasOeufs cas = casoeufs(e.livrechoisi, e.numpage, e.varianteoeufs, e.oeufeclos, X, Y);
+    const std::int32_t selection = selectiondepage(e.numpage);
+    if (!selectionvalide(selection)) return;
+    const CasOeufs cas = casoeufs(selection, e.numpage, e.varianteoeufs, e.oeufeclos, X, Y);
     if (cas.K == 0) return;  // not an egg page of this selection
     // An egg counts as hatched only once its hole is shown and saved: when
     // that fails, the egg stays closed and can hatch at a later click.
@@ -119,7 +138,8 @@ void TForm1::nidoeufsMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) 
         const int n = cas.eclosent.oeufs[static_cast<std::size_t>(i)];
         gestionzone(static_cast<std::uint32_t>(n));
         e.oeufeclos[n] = 1;
-        e.nidtrou[n] = e.numnidoeufs;
+        if (e.numnidoeufs >= 0 && e.numnidoeufs < static_cast<std::int32_t>(std::size(e.trousnid)))
+            e.trousnid[e.numnidoeufs] |= static_cast<std::uint16_t>(1u << n);
     }
     if (cas.lot.nombre > 0) e.nbrtrouves = nombreeclos(cas.lot, e.oeufeclos);
     e.nbratrouver = cas.K;
@@ -145,11 +165,13 @@ void TForm1::oublienidsdautrespages() {
     for (const QString& motif : {QStringLiteral("*.jpg"), QStringLiteral(".*.tmp")})
         for (const QString& nom : FindFiles(dossier + motif))
             if (nom != QStringLiteral("oeufs%1.jpg").arg(nidgarde)) DeleteFile(dossier + nom);
-    // An egg whose hole went with its nest shows whole again, and hatches again.
-    for (int n = 1; n <= 12; ++n) {
-        if (e.oeufeclos[n] == 1 && e.nidtrou[n] == nidgarde) continue;
-        e.oeufeclos[n] = 0;
-        e.nidtrou[n] = 0;
+    // The holes went with their nests; each egg page builds its flags from
+    // its own nest again. An egg page on screen keeps its flags and counts;
+    // with none on screen, no egg is left hatched.
+    for (std::size_t i = 0; i < std::size(e.trousnid); ++i)
+        if (static_cast<std::int32_t>(i) != nidgarde) e.trousnid[i] = 0;
+    if (nidgarde < 0) {
+        for (std::int32_t& eclos : e.oeufeclos) eclos = 0;
+        e.nbrtrouves = 0;
     }
-    e.nbrtrouves = nombreeclos(oeufspage(e.livrechoisi, e.numpage, e.varianteoeufs), e.oeufeclos);
 }

@@ -8,23 +8,28 @@
 #include "platform/creation.h"
 #include "zones/casoeufs.h"
 #include "zones/repliques.h"
+#include "zones/tablesoeufs.h"
 
 void TForm1::affichepagoeufs(std::int32_t n) {
     for (int i = 1; i <= 14; ++i) reponse.grivonsreponse[i].Hide();
     for (int i = 1; i <= 12; ++i) reponse.grivonsbarre[i].Hide();
     etatreponse = {};
-    // The counts of the question start from this page's own batch: eggs of it
-    // that hatched earlier in the run count as found, the others are still to
-    // find. (Left as they were, the counts of the page before could open the
-    // question of a page whose eggs nobody has looked for.)
-    const LotOeufs lot = oeufspage(etatlivre.livrechoisi, etatlivre.numpage, etatlivre.varianteoeufs);
-    etatlivre.nbratrouver = comptepage(etatlivre.livrechoisi, etatlivre.numpage);
-    etatlivre.nbrtrouves = nombreeclos(lot, etatlivre.oeufeclos);
+    // The page is built, and will be finished, under the selection in force
+    // now: its batch, its count to find, its question and its answer.
+    etatlivre.livrepage = etatlivre.livrechoisi;
     affichecachecombien();
     affichetxtcachecombien();
     boutonoeuf();
-    affichenid(n);
+    const bool nidsauve = affichenid(n);
     cherchesi();
+    // The flags and the counts of the question say what the nest shows: the
+    // eggs hatched before the page are gone from its picture, and those found
+    // on it earlier have their holes in its saved copy. The question of a
+    // page whose eggs all show their holes can be asked at once.
+    eclosdelapage(nidsauve);
+    const LotOeufs lot = oeufspage(etatlivre.livrepage, etatlivre.numpage, etatlivre.varianteoeufs);
+    etatlivre.nbratrouver = comptepage(etatlivre.livrepage, etatlivre.numpage);
+    etatlivre.nbrtrouves = nombreeclos(lot, etatlivre.oeufeclos);
 }
 
 void TForm1::affichecachecombien() {

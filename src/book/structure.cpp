@@ -1,13 +1,21 @@
 // The book structure: each turn takes the step of the path of the page
-// selection and keeps it, so that a page with no step of its own repeats the
-// last one taken; the expected answer of an egg page comes from the same
-// tables.
+// selection and keeps it; the expected answer of an egg page comes from the
+// same rule. The egg page on screen is finished under the selection it was
+// built with (its turn forward and its answer), so that a new choice of the
+// teacher rules from the next page on.
 #include "tform1.h"
 
+#include "zones/pages.h"
 #include "zones/parcours.h"
 
+std::int32_t selectiondepage(std::int32_t page) {
+    const EtatLivre& e = etatlivre;
+    const bool surEcran = page == e.numpage && estpageoeufs(page) && selectionvalide(e.livrepage);
+    return surEcran ? e.livrepage : e.livrechoisi;
+}
+
 int TForm1::pagsuiv(std::int32_t page) {
-    const int pas = pasenavant(page, etatlivre.livrechoisi);
+    const int pas = pasenavant(page, selectiondepage(page));
     if (pas != PAS_AUCUN) etatlivre.pasavant = pas;
     etatlivre.pasarriere = 0;
     return page + etatlivre.pasavant;
@@ -21,5 +29,5 @@ int TForm1::pagpreced(std::int32_t page) {
 }
 
 int TForm1::nbrgrivpagsuiv(std::int32_t page) {
-    return grivonsattendus(page, etatlivre.livrechoisi);
+    return grivonsattendus(page, selectiondepage(page));
 }

@@ -245,7 +245,11 @@ private:
     void effacecherchesi();
 
     // Nest pictures and holes.
-    void affichenid(std::int32_t n);
+    // Builds the nest picture n; true when it shows the saved copy, holes
+    // and all.
+    bool affichenid(std::int32_t n);
+    // The hatched flags of the egg page just built, from what it shows.
+    void eclosdelapage(bool nidsauve);
     void affichetrou(int x, int y, const QString& nom);
     void sauvetrous(std::int32_t n, int x, int y, int k);
 
@@ -271,6 +275,11 @@ private:
 };
 
 extern Ref<TForm1> Form1;
+
+// The page selection that rules page p: for the egg page on screen, the one
+// it was built under (a new choice of the teacher waits for the next page);
+// for any other page, the selection in force.
+std::int32_t selectiondepage(std::int32_t page);
 
 // Draws the page selection and the two layout variants of a run from the
 // platform's random numbers; FormCreate seeds them from the clock first.

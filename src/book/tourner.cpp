@@ -48,8 +48,8 @@ void TForm1::affichecoingauche() {
 void TForm1::Evenementcoindroit(TObject*) {
     const int quittee = etatlivre.numpage;
     const int nouvelle = pagsuiv(etatlivre.numpage);
-    // A step of 0 (possible only after a change of page selection off the
-    // path): the book stays on the page it shows.
+    // Every page of the book has a step forward; should one ever have none,
+    // the book stays on the page it shows rather than build it over itself.
     if (nouvelle == quittee) return;
     etatlivre.numpage = nouvelle;
     etatlivre.etatquestion = 0;

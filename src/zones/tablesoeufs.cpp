@@ -409,17 +409,41 @@ constexpr int eclos(int p) {
     return estpageoeufs(p) ? NB_OEUFS - oeufsrestants(p) : -1;
 }
 
-constexpr int compte(int s, int p) {
-    if (!selectionvalide(s)) {
+constexpr int arretsuivant(int s, int c) {
+    if (!selectionvalide(s) || c < 0) {
         return 0;
     }
     const RangPlan& r = planpages[static_cast<std::size_t>(s)];
     for (int i = 0; i < r.nombre; ++i) {
-        if (r.pages[static_cast<std::size_t>(i)].page == p) {
-            return r.pages[static_cast<std::size_t>(i)].K;
+        const PagePlan& pp = r.pages[static_cast<std::size_t>(i)];
+        const int arret = eclos(pp.page) + pp.K;
+        if (arret > c) {
+            return arret;
         }
     }
     return 0;
+}
+
+constexpr int arretprecedent(int s, int t) {
+    if (!selectionvalide(s)) {
+        return 0;
+    }
+    int dernier = 0;
+    const RangPlan& r = planpages[static_cast<std::size_t>(s)];
+    for (int i = 0; i < r.nombre; ++i) {
+        const PagePlan& pp = r.pages[static_cast<std::size_t>(i)];
+        const int arret = eclos(pp.page) + pp.K;
+        if (arret < t) {
+            dernier = arret;
+        }
+    }
+    return dernier;
+}
+
+constexpr int compte(int s, int p) {
+    const int avant = eclos(p);
+    const int arret = arretsuivant(s, avant);
+    return avant >= 0 && arret > 0 ? arret - avant : 0;
 }
 
 // Every row of hatching order holds each egg 1..12 exactly once.
@@ -469,10 +493,39 @@ static_assert(ordrespermutations(), "a hatching order is not a permutation of 1.
 static_assert(ordreeclosion[0] == ordreeclosion[7]);
 static_assert(planscoherents(), "a page plan does not hatch 1..12 page by page");
 
+// Every egg page of every selection, on its row or off it, has eggs to find
+// and at most five of them, as a batch holds; on its row, the row's K.
+constexpr bool comptesdespages() {
+    for (int s = 0; s < NB_SELECTIONS; ++s) {
+        for (int p = 2; p <= 22; p += 2) {
+            if (compte(s, p) < 1 || compte(s, p) > 5) {
+                return false;
+            }
+        }
+        const RangPlan& r = planpages[static_cast<std::size_t>(s)];
+        for (int i = 0; i < r.nombre; ++i) {
+            const PagePlan& pp = r.pages[static_cast<std::size_t>(i)];
+            if (compte(s, pp.page) != pp.K) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(comptesdespages(), "an egg page has no batch, or not its row's");
+
 }  // namespace
 
 int eclosavant(int p) {
     return eclos(p);
+}
+
+int arretapres(int s, int c) {
+    return arretsuivant(s, c);
+}
+
+int arretavant(int s, int t) {
+    return arretprecedent(s, t);
 }
 
 int comptepage(int s, int p) {

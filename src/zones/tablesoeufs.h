@@ -67,14 +67,28 @@ struct RangPlan {
 };
 
 // planpages[s]: the egg pages of page selection s (0..6) and their counts.
+// Each row also names the selection's stops: the chick counts that its chick
+// pages show, one after each of its egg pages (the chicks hatched before the
+// page and its K).
 extern const std::array<RangPlan, NB_SELECTIONS> planpages;
 
 // Chicks hatched before egg page p: 0 for page 2, p / 2 for pages 4..22;
 // -1 for any other page.
 int eclosavant(int p);
 
-// K of page p in row s of planpages, or 0 when s is outside 0..6 or p is not
-// an egg page of that row.
+// The first stop of selection s above c chicks: the chicks of the chick page
+// that the book shows next from an egg page where c have hatched. 0 when s is
+// outside 0..6 or c is 12 or more (the last stop of every selection is 12).
+int arretapres(int s, int c);
+
+// The last stop of selection s below t chicks; 0 when there is none.
+int arretavant(int s, int t);
+
+// K of egg page p under selection s, the chicks to find there: from the
+// chicks hatched before the page up to the selection's next stop. On the
+// egg pages of a row of planpages it is that row's K; an egg page off the
+// row (reached after the teacher chose another selection) has its K too.
+// 0 when s is outside 0..6 or p is no egg page.
 int comptepage(int s, int p);
 
 // The batch of egg page p: eggs at positions eclosavant(p) + 1 to

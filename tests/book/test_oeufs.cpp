@@ -292,31 +292,63 @@ TEST_F(Oeufs, UnRelachementSousLImageCompteComme) {
 
 TEST_F(Oeufs, UnOeufHorsDuLotNEclotPas) {
     Demarrer(3, 0);
-    ASSERT_TRUE(AllerA(6));  // batch 4 and 12
-    Relacher({89, 53});      // egg 1's zone
-    EXPECT_EQ(etatlivre.oeufeclos[1], 0);
+    ASSERT_TRUE(AllerA(6));       // batch 4 and 12; 9, 11 and 1 hatched before
+    Relacher(*PointSur(10, {}));  // the egg that hatches after the batch
+    EXPECT_EQ(etatlivre.oeufeclos[10], 0);
     EXPECT_EQ(etatlivre.nbrtrouves, 0);
     EXPECT_EQ(etatlivre.nbratrouver, 2);
     EXPECT_TRUE(banc.cues.isEmpty());
 }
 
-TEST_F(Oeufs, HorsDuCheminOuEnPage23RienNEstEcrit) {
+// The eggs hatched before a page are gone from its nest picture: they are
+// flagged, and a release where they were hatches nothing.
+TEST_F(Oeufs, LesOeufsEclosAvantLaPageNeSontPlusLa) {
+    Demarrer(3, 0);
+    ASSERT_TRUE(AllerA(6));
+    for (int n : {9, 11, 1}) EXPECT_EQ(etatlivre.oeufeclos[n], 1) << "egg " << n;
+    for (int n : {4, 12, 10, 3, 5, 2, 7, 6, 8}) EXPECT_EQ(etatlivre.oeufeclos[n], 0) << "egg " << n;
+    Relacher({89, 53});  // egg 1's zone
+    EXPECT_TRUE(banc.cues.isEmpty());
+    EXPECT_EQ(etatlivre.nbrtrouves, 0);
+}
+
+TEST_F(Oeufs, SansSelectionNiVarianteRienNEstEcrit) {
     Demarrer(0, 0);
     ASSERT_TRUE(AllerA(4));
-    etatlivre.livrechoisi = 3;  // page 4 is not on this selection's path
+    etatlivre.livrepage = -1;
+    etatlivre.livrechoisi = -1;
     etatlivre.nbrtrouves = 41;
     etatlivre.nbratrouver = 42;
-    Relacher({257, 55});
+    Form1->nidoeufsMouseUp(nullptr, mbLeft, 0, 89, 53);
     EXPECT_EQ(etatlivre.nbrtrouves, 41);
     EXPECT_EQ(etatlivre.nbratrouver, 42);
-    etatlivre.livrechoisi = -1;
-    Form1->nidoeufsMouseUp(nullptr, mbLeft, 0, 257, 55);
-    EXPECT_EQ(etatlivre.nbrtrouves, 41);
     etatlivre.livrechoisi = 0;
     etatlivre.varianteoeufs = 12;
-    Form1->nidoeufsMouseUp(nullptr, mbLeft, 0, 257, 55);
+    Form1->nidoeufsMouseUp(nullptr, mbLeft, 0, 89, 53);
     EXPECT_EQ(etatlivre.nbrtrouves, 41);
     EXPECT_EQ(etatlivre.nbratrouver, 1);
+    EXPECT_TRUE(banc.cues.isEmpty());
+}
+
+// The teacher chooses another selection while page 4 is on screen: the page
+// is finished under the one it was built with, its batch (egg 1) and its
+// answer (3 chicks) included.
+TEST_F(Oeufs, LaPageAfficheeSeTermineSousSaSelection) {
+    Demarrer(0, 0);
+    ASSERT_TRUE(AllerA(4));
+    etatlivre.livrechoisi = 4;  // would hatch 1, 12 and 4 here, up to 5 chicks
+    Relacher(*PointSur(12, {}));
+    EXPECT_TRUE(banc.cues.isEmpty());
+    EXPECT_EQ(etatlivre.oeufeclos[12], 0);
+    Relacher(*PointSur(1, {}));
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("chicks")}));
+    EXPECT_EQ(etatlivre.nbrtrouves, 1);
+    EXPECT_EQ(etatlivre.nbratrouver, 1);
+    EXPECT_EQ(Form1->nbrgrivpagsuiv(4), 3);
+    banc.Vider();
+    CliquerQuestion();
+    EXPECT_EQ(etatlivre.etatquestion, 1);
+    EXPECT_FALSE(banc.cues.contains(QStringLiteral("patrouv")));
 }
 
 TEST_F(Oeufs, UnePageRevueMontreSesTrous) {
@@ -388,12 +420,36 @@ TEST_F(Oeufs, LesComptesDUnePageNeuveNOuvrentPasSaQuestion) {
 TEST_F(Oeufs, UnePageDontLesOeufsSontDejaEclosSeDemandeTousDeSuite) {
     Demarrer(3, 0);  // page 2 of this selection hatches positions 1 to 3: 9, 11, 1
     ASSERT_TRUE(AllerA(2));
-    for (int n : {1, 9, 11}) Form1->nidoeufsMouseUp(nullptr, mbLeft, 0, PointSur(n, {})->x(), PointSur(n, {})->y());
-    etatlivre.livrechoisi = 0;  // the teacher switches: page 4's batch is position 3, egg 1
-    ASSERT_TRUE(AllerA(4));
+    for (int n : {1, 9, 11}) Relacher(*PointSur(n, {}));
+    TournerAvant();
+    TournerArriere();  // back on page 2: its saved nest shows the three holes
+    ASSERT_EQ(etatlivre.numpage, 2);
+    for (int n : {1, 9, 11}) EXPECT_EQ(etatlivre.oeufeclos[n], 1) << "egg " << n;
     banc.Vider();
     CliquerQuestion();
-    EXPECT_TRUE(banc.cues.isEmpty());
+    EXPECT_FALSE(banc.cues.contains(QStringLiteral("patrouv")));
+    EXPECT_EQ(etatlivre.etatquestion, 1);
+}
+
+// Found on page 2 under selection 3, egg 1 is not gone from page 4's nest
+// picture under selection 0: it shows whole there, and hatches there again.
+TEST_F(Oeufs, LeNidEtLesDrapeauxSAccordentApresUnChangement) {
+    Demarrer(3, 0);
+    ASSERT_TRUE(AllerA(2));
+    for (int n : {1, 9, 11}) Relacher(*PointSur(n, {}));
+    etatlivre.livrechoisi = 0;
+    TournerAvant();  // page 2 goes on under selection 3: to 3 chicks
+    ASSERT_EQ(etatlivre.numpage, 5);
+    TournerArriere();  // selection 0 from here: back to page 4
+    ASSERT_EQ(etatlivre.numpage, 4);
+    EXPECT_EQ(etatlivre.oeufeclos[1], 0);
+    EXPECT_EQ(etatlivre.nbrtrouves, 0);
+    EXPECT_EQ(etatlivre.nbratrouver, 1);
+    banc.Vider();
+    Relacher(*PointSur(1, {}));
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("chicks")}));
+    banc.Vider();
+    CliquerQuestion();
     EXPECT_EQ(etatlivre.etatquestion, 1);
 }
 

@@ -58,22 +58,38 @@ TEST(StructureLivre, LaSelection4SauteDeLaPage20ALa23) {
     EXPECT_EQ(livre.nbrgrivpagsuiv(20), 12);
 }
 
-TEST(StructureLivre, UnPasGardeApresUnChangementDeSelection) {
+TEST(StructureLivre, UnChangementDeSelectionNeLaissePasLeLivreSurPlace) {
     Banc banc;
     TForm1 livre;
-    // Backward from 5 to 4 under selection 0, then the teacher picks selection 3.
+    // Backward from 5 to 4 under selection 0, then the teacher picks
+    // selection 3, whose first stop is 3 chicks: forward to page 5.
     etatlivre.livrechoisi = 0;
     etatlivre.pasavant = 1;
     EXPECT_EQ(livre.pagpreced(5), 4);
     etatlivre.livrechoisi = 3;
-    EXPECT_EQ(livre.pagsuiv(4), 4);  // step 0: the book stays
-
-    // Forward from 3 to 4, then the same switch: the kept step is 1.
-    etatlivre.livrechoisi = 0;
-    EXPECT_EQ(livre.pagsuiv(3), 4);
-    etatlivre.livrechoisi = 3;
     EXPECT_EQ(livre.pagsuiv(4), 5);
+    EXPECT_EQ(livre.nbrgrivpagsuiv(4), 3);
+
+    // Selection 4 from page 8 (4 hatched): on to 5 chicks, page 9.
+    etatlivre.livrechoisi = 0;
+    EXPECT_EQ(livre.pagpreced(9), 8);
+    etatlivre.livrechoisi = 4;
+    EXPECT_EQ(livre.pagsuiv(8), 9);
     EXPECT_EQ(etatlivre.pasarriere, 0);
+}
+
+// The egg page on screen is finished under the selection it was built with;
+// every other page follows the new one.
+TEST(StructureLivre, LaPageDOeufsAfficheeGardeSaSelection) {
+    Banc banc;
+    TForm1 livre;
+    etatlivre.numpage = 4;
+    etatlivre.livrepage = 0;    // built under selection 0: 2 hatched, next stop 3
+    etatlivre.livrechoisi = 4;  // then the teacher chose selection 4: next stop 5
+    EXPECT_EQ(livre.nbrgrivpagsuiv(4), 3);
+    EXPECT_EQ(livre.pagsuiv(4), 5);
+    EXPECT_EQ(livre.nbrgrivpagsuiv(6), 5);  // the pages to come follow selection 4
+    EXPECT_EQ(livre.pagpreced(9), 2);
 }
 
 TEST(StructureLivre, AucunPasAuDelaDuLivre) {

@@ -117,9 +117,13 @@ TEST_F(PagesAbimees, UnNidSauveAbimeEstMisDeCoteEtSesOeufsEclosentEncore) {
     EXPECT_EQ(Form1->oeufs.nidoeufs->Picture()->Graphic(),
               ChargerImageAffichable(banc.Dossier() + QStringLiteral("/images/oeufs120.png")));
     EXPECT_FALSE(QFile::exists(sauve));
-    // The egg left hatches into a new saved nest, and the question opens.
+    // The nest shows egg 9 whole again: it is to find again, with the egg
+    // left; they hatch into a new saved nest, and the question opens.
+    EXPECT_EQ(etatlivre.oeufeclos[9], 0);
     banc.Vider();
+    Eclore(9);
     Eclore(11);
+    EXPECT_EQ(etatlivre.oeufeclos[9], 1);
     EXPECT_EQ(etatlivre.oeufeclos[11], 1);
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join('\n').toStdString();
     EXPECT_FALSE(ChargerImage(sauve).isNull());

@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <set>
 #include <vector>
@@ -558,7 +560,8 @@ TEST_F(Enseignant, DeuxFenetresChacuneLaSeva) {
 }
 
 // After a new selection the book turns along its path, from the title page
-// and from the first egg page, which every path shares.
+// and from the first egg page, which every path shares; the egg page on
+// screen first turns as it was built, under the selection before.
 class NouveauChemin : public Enseignant, public ::testing::WithParamInterface<Chemin> {};
 
 TEST_P(NouveauChemin, LeLivreSuitLaSelectionChoisie) {
@@ -583,6 +586,19 @@ TEST_P(NouveauChemin, LeLivreSuitLaSelectionChoisie) {
             vues.push_back(etatlivre.numpage);
         }
         std::vector<int> attendu(chemin.pages.begin() + depart, chemin.pages.end() - 1);
+        if (depart == 2) {
+            // Page 2 goes on to the chick page of the first stop of the
+            // selection before, then to the egg page of the same count,
+            // whose turn joins the new path.
+            const int avant = CHEMINS[static_cast<std::size_t>((chemin.selection + 3) % 7)].pages[3];
+            ASSERT_GE(vues.size(), 4u);
+            EXPECT_EQ(vues[1], avant);
+            EXPECT_EQ(vues[2], avant + 1);
+            const auto rejoint = std::find(attendu.begin(), attendu.end(), vues[3]);
+            ASSERT_NE(rejoint, attendu.end()) << "page " << vues[3] << " is not on the new path";
+            attendu.erase(attendu.begin() + 1, rejoint);
+            attendu.insert(attendu.begin() + 1, {vues[1], vues[2]});
+        }
         EXPECT_EQ(vues, attendu) << "from page " << depart;
     }
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();

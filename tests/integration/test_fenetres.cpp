@@ -90,8 +90,9 @@ void SuitLeChemin(const std::vector<int>& vues, const Chemin& chemin, const std:
 using Fenetres = Integration;
 
 // The teacher chooses a new selection while the answer panel is open on page
-// 4: the child answers the question of the new path (right), the book turns
-// along it, and nothing of the panel stays.
+// 4: the child answers the question the page was built with (3 chicks,
+// right), the book turns to chick page 5, then along the new path from the
+// egg page after it, and nothing of the panel stays.
 TEST_F(Fenetres, UneNouvelleSelectionPendantQueLePanneauEstOuvert) {
     for (const Chemin& chemin : CHEMINS) {
         const std::string ou = NomChemin(chemin) + " over the open panel";
@@ -99,16 +100,16 @@ TEST_F(Fenetres, UneNouvelleSelectionPendantQueLePanneauEstOuvert) {
         OuvrirPanneau(4);
         ChoisirSelection(chemin.selection);
         ASSERT_TRUE(Form1->reponse.panneaureponse) << ou << ": the panel is still open";
-        // The chicks of the page after page 4 on the new path; none where
-        // page 4 is not on it (nothing answers there).
-        const int attendu = std::array{3, 4, 5, 0, 0, 0, 0}[static_cast<std::size_t>(chemin.selection)];
-        if (attendu > 0) {
-            Repondre(Moyen::Bouton, attendu);
-            Cliquer(OK);
-            EXPECT_NE(etatlivre.numpage, 4) << ou << ": a right answer turns the page";
-        }
+        Repondre(Moyen::Bouton, 3);
+        Cliquer(OK);
+        EXPECT_TRUE(banc.cues.contains(QStringLiteral("bravo"))) << ou;
+        ASSERT_EQ(etatlivre.numpage, 5) << ou << ": a right answer turns the page";
         RienQuiTraine(ou.c_str());
-        SuitLeChemin(Parcourir(ou.c_str()), chemin, ou);
+        const std::vector<int> vues = Parcourir(ou.c_str());
+        ASSERT_GE(vues.size(), 3u) << ou;
+        EXPECT_EQ(vues[1], 6) << ou;
+        // From the chick page that egg page 6 leads to, the new path.
+        SuitLeChemin(std::vector<int>(vues.begin() + 2, vues.end()), chemin, ou);
         EXPECT_TRUE(banc.erreurs.isEmpty()) << ou << banc.erreurs.join(QLatin1Char('\n')).toStdString();
         banc.RangerLivre();
     }

@@ -6,11 +6,16 @@
 
 #include "platform/chemins.h"
 #include "platform/dossiercopie.h"
+#include "soutien/chemins.h"
 #include "soutien/menus.h"
 #include "soutien/oeufs.h"
 
 #include <QDir>
 #include <QMenuBar>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -123,11 +128,11 @@ TEST_P(Tria, UnePageVisitadaAbansTornaANeixer) {
     OuvrirLaTria(GetParam().confirme);
 
     EXPECT_FALSE(NidSauve(nid2));
-    for (int n : lot2) EXPECT_EQ(etatlivre.oeufeclos[n], 0) << "egg " << n << " of page 2";
     EXPECT_TRUE(NidSauve(nid4));
     EXPECT_EQ(etatlivre.oeufeclos[oeuf4], 1);
 
     ASSERT_TRUE(AllerA(2));
+    for (int n : lot2) EXPECT_EQ(etatlivre.oeufeclos[n], 0) << "egg " << n << " of page 2";
     banc.Vider();
     Cliquer(QUESTION);
     EXPECT_TRUE(banc.cues.contains(QStringLiteral("patrouv"))) << "page 2's eggs are to find again";
@@ -138,6 +143,143 @@ TEST_P(Tria, UnePageVisitadaAbansTornaANeixer) {
     EXPECT_FALSE(Relacher(oeuf4).contains(QStringLiteral("chicks"))) << "page 4's egg stays hatched";
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }
+
+// ---- A change of selection at every kind of moment ----------------------------
+
+// When the teacher confirms the new selection.
+enum class Moment {
+    PageOeufsAvantQuestion,  // on an egg page, one egg of its batch found
+    PageOeufsApresQuestion,  // on an egg page, its answer panel open
+    PageGrivons,             // on the chick page after it
+};
+
+struct CasChangement {
+    int avant, apres;  // the selection in force, then the one chosen
+    Moment moment;
+};
+
+void PrintTo(const CasChangement& c, std::ostream* os) {
+    *os << "de " << c.avant << " a " << c.apres << " moment " << static_cast<int>(c.moment);
+}
+
+class ChangementDeSelection : public Integration, public ::testing::WithParamInterface<CasChangement> {
+protected:
+    // The eggs flagged as hatched, by hatching order position: true at i
+    // when the egg at position i + 1 is.
+    static std::vector<bool> Eclos() {
+        const auto& ordre = ordreeclosion[static_cast<std::size_t>(etatlivre.varianteoeufs)];
+        std::vector<bool> eclos;
+        for (int n : ordre) eclos.push_back(etatlivre.oeufeclos[n] == 1);
+        return eclos;
+    }
+    static void Relacher(int n) {
+        const QPoint p = *PointSur(n, {});
+        Form1->nidoeufsMouseUp(nullptr, mbLeft, 0, p.x(), p.y());
+    }
+    // Releases on the middle of each of the twelve eggs, as a child who
+    // tries them all.
+    static void RelacherTout() {
+        for (int n = 1; n <= NB_OEUFS; ++n) Relacher(n);
+    }
+};
+
+// Whatever the moment of the change, every later turn forward moves; on
+// every egg page the eggs that hatch are the next ones of the hatching order
+// and only they, after which its question opens; its right answer is the
+// chicks of the chick page it turns to; and from the first egg page built
+// after the change, those are the new selection's stops.
+TEST_P(ChangementDeSelection, ChaqueTourAvanceEtChaquePageSAccorde) {
+    const CasChangement c = GetParam();
+    Demarrer(c.avant);
+    const std::vector<int>& chemin = CHEMINS[static_cast<std::size_t>(c.avant)].pages;
+    // The second egg page of the path before the change, and its chick page.
+    const int pageChangement = chemin[4];
+    ASSERT_TRUE(AllerA(pageChangement));
+    const int avantLaPage = eclosavant(pageChangement);
+    if (c.moment == Moment::PageOeufsAvantQuestion) {
+        const int premier =
+            ordreeclosion[static_cast<std::size_t>(etatlivre.varianteoeufs)][static_cast<std::size_t>(avantLaPage)];
+        Relacher(premier);
+    } else {
+        Eclore();
+        Cliquer(QUESTION);
+        ASSERT_TRUE(Form1->reponse.panneaureponse);
+        if (c.moment == Moment::PageGrivons) {
+            Repondre(Moyen::Bouton, grivonsdelapage(chemin[5]));
+            Cliquer(OK);
+            ASSERT_EQ(etatlivre.numpage, chemin[5]);
+        }
+    }
+    OuvrirLaTria(c.apres);
+
+    std::vector<int> arrets;  // the chicks of the chick pages reached after the change
+    bool apresChangement = c.moment == Moment::PageGrivons;
+    for (int tour = 0; tour < 30 && etatlivre.numpage < 23; ++tour) {
+        const int page = etatlivre.numpage;
+        SCOPED_TRACE(::testing::Message() << "page " << page);
+        if (estpagegrivons(page)) {
+            TournerAvant();
+            ASSERT_EQ(etatlivre.numpage, page + 1) << "a chick page goes on to the egg page of its count";
+            apresChangement = true;
+            continue;
+        }
+        ASSERT_TRUE(estpageoeufs(page));
+        const int avant = eclosavant(page);
+        if (!Form1->reponse.panneaureponse) {
+            RelacherTout();
+            const std::vector<bool> eclos = Eclos();
+            int t = 0;
+            while (t < NB_OEUFS && eclos[static_cast<std::size_t>(t)]) ++t;
+            for (int i = t; i < NB_OEUFS; ++i)
+                EXPECT_FALSE(eclos[static_cast<std::size_t>(i)]) << "position " << i + 1 << " hatched out of turn";
+            ASSERT_GT(t, avant) << "no egg hatched";
+            banc.Vider();
+            Cliquer(QUESTION);
+            ASSERT_TRUE(Form1->reponse.panneaureponse) << "the question opens once the eggs are found";
+            EXPECT_FALSE(banc.cues.contains(QStringLiteral("patrouv")));
+        }
+        const int t = Form1->nbrgrivpagsuiv(page);
+        ASSERT_GT(t, avant);
+        std::vector<bool> attendus(NB_OEUFS, false);
+        for (int i = 0; i < t; ++i) attendus[static_cast<std::size_t>(i)] = true;
+        EXPECT_EQ(Eclos(), attendus) << "the page's batch is the order's eggs up to its answer";
+        banc.Vider();
+        Repondre(Moyen::Bouton, t);
+        Cliquer(OK);
+        EXPECT_TRUE(banc.cues.contains(QStringLiteral("bravo")));
+        ASSERT_GT(etatlivre.numpage, page) << "the turn forward moves";
+        EXPECT_EQ(grivonsdelapage(etatlivre.numpage), t) << "the answer is the chicks of the page it turns to";
+        if (apresChangement) arrets.push_back(t);
+    }
+    EXPECT_EQ(etatlivre.numpage, 23);
+    // The stops reached from the egg pages built after the change are the
+    // new selection's: its chick counts, in order, up to 12.
+    const std::vector<int>& nouveau = CHEMINS[static_cast<std::size_t>(c.apres)].pages;
+    std::vector<int> stops;
+    for (int p : nouveau)
+        if (grivonsdelapage(p) > 0) stops.push_back(grivonsdelapage(p));
+    ASSERT_FALSE(arrets.empty());
+    const auto debut = std::find(stops.begin(), stops.end(), arrets.front());
+    ASSERT_NE(debut, stops.end()) << arrets.front() << " chicks is no stop of the new selection";
+    EXPECT_EQ(arrets, std::vector<int>(debut, stops.end()));
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+}
+
+std::vector<CasChangement> TousLesChangements() {
+    std::vector<CasChangement> cas;
+    for (int apres = 0; apres < 7; ++apres)
+        for (Moment m : {Moment::PageOeufsAvantQuestion, Moment::PageOeufsApresQuestion, Moment::PageGrivons})
+            cas.push_back({(apres + 4) % 7, apres, m});
+    return cas;
+}
+
+std::string NomChangement(const ::testing::TestParamInfo<CasChangement>& info) {
+    static const char* const moments[] = {"avant_la_pregunta", "despres_de_la_pregunta", "pagina_bitxols"};
+    return "de" + std::to_string(info.param.avant) + "_a" + std::to_string(info.param.apres) + "_" +
+           moments[static_cast<int>(info.param.moment)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Enseignant, ChangementDeSelection, ::testing::ValuesIn(TousLesChangements()), NomChangement);
 
 std::string NomCas(const ::testing::TestParamInfo<CasTria>& i) {
     return i.param.nom;

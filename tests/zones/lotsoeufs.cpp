@@ -93,14 +93,43 @@ TEST(LotsOeufs, PlanDesPagesDeChaqueSelection) {
 TEST(LotsOeufs, PagesSansCompteNiLot) {
     for (const Rang& r : RANGS) {
         for (int p = -3; p <= 30; ++p) {
-            if (std::find(r.pages.begin(), r.pages.end(), p) != r.pages.end()) {
-                continue;
-            }
+            if (p >= 2 && p <= 22 && p % 2 == 0) continue;
             EXPECT_EQ(comptepage(r.s, p), 0) << "selection " << r.s << " page " << p;
             for (int v = 0; v < NB_VARIANTES; ++v) {
                 EXPECT_EQ(oeufspage(r.s, p, v).nombre, 0) << "selection " << r.s << " page " << p << " variant " << v;
             }
         }
+    }
+}
+
+// An egg page off a selection's row (reached after the teacher chose that
+// selection while the book stood elsewhere) hatches up to the selection's
+// next stop: its K, then its batch under variant 0 (order 9, 11, 1, 12, 4,
+// 10, 3, 5, 2, 7, 6, 8).
+TEST(LotsOeufs, PagesHorsDuRang) {
+    struct Cas {
+        int s, p, K;
+        Oeufs lot;
+    };
+    const Cas cas[] = {
+        {1, 6, 1, {12}},        // 3 hatched, next stop 4
+        {1, 18, 1, {7}},        // 9 hatched, next stop 10
+        {2, 6, 2, {4, 12}},     // 3 hatched, next stop 5
+        {2, 16, 1, {2}},        // 8 hatched, next stop 9
+        {3, 4, 1, {1}},         // 2 hatched, next stop 3
+        {3, 20, 1, {6}},        // 10 hatched, next stop 11
+        {4, 4, 3, {1, 4, 12}},  // 2 hatched, next stop 5
+        {4, 12, 1, {3}},        // 6 hatched, next stop 7
+        {4, 22, 1, {8}},        // 11 hatched, next stop 12
+        {5, 4, 2, {1, 12}},     // 2 hatched, next stop 4
+        {6, 8, 1, {4}},         // 4 hatched, next stop 5
+        {6, 16, 1, {2}},        // 8 hatched, next stop 9
+        {6, 20, 2, {6, 8}},     // 10 hatched, next stop 12
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(::testing::Message() << "selection " << c.s << " page " << c.p);
+        EXPECT_EQ(comptepage(c.s, c.p), c.K);
+        EXPECT_EQ(lot(c.s, c.p, 0), c.lot);
     }
 }
 

@@ -62,7 +62,10 @@ TEST(CasOeufs, CeQuiEclotSousLePoint) {
 
 TEST(CasOeufs, HorsDUnePageDOeufsOuDUneVariante) {
     const std::int32_t eclos[13] = {};
-    EXPECT_EQ(casoeufs(3, 4, 1, eclos, 101, 62).K, 0);  // page 4 is not on selection 3's path
+    EXPECT_EQ(casoeufs(3, 3, 1, eclos, 101, 62).K, 0);  // a chick page
+    EXPECT_EQ(casoeufs(3, 24, 1, eclos, 101, 62).K, 0);
+    // Page 4 is off selection 3's path: it hatches up to the next stop, 3.
+    EXPECT_EQ(casoeufs(3, 4, 1, eclos, 101, 62).K, 1);
     EXPECT_EQ(casoeufs(7, 2, 1, eclos, 101, 62).K, 0);
     const CasOeufs sansVariante = casoeufs(3, 2, 12, eclos, 101, 62);
     EXPECT_EQ(sansVariante.K, 3);
