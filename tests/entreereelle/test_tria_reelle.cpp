@@ -1,0 +1,214 @@
+// The teacher chooses another page selection in the teacher window while a
+// child reads, all through the X server as a teacher and a child click: the
+// book never stands still under the forward corner, the nest and its
+// question agree, and the chick pages follow the new selection from the next
+// page on.
+#include "xreel.h"
+
+#include "soutien/banc.h"
+#include "soutien/livre.h"
+#include "soutien/menus.h"
+#include "soutien/oeufs.h"
+
+#include "book/etat.h"
+#include "book/tform1.h"
+#include "counting/installation.h"
+#include "platform/application.h"
+#include "platform/attentes.h"
+#include "platform/fenetrees.h"
+#include "platform/menus.h"
+#include "teacher/installation.h"
+#include "teacher/tform4.h"
+#include "zones/pages.h"
+#include "zones/placesreponse.h"
+#include "zones/tablesoeufs.h"
+
+#include <gtest/gtest.h>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <QWindow>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Waits until the condition holds, the program handling its events
+// meanwhile; false when it still does not after the time given.
+// The book is idle only once no handler runs any more.
+bool Attendre(const std::function<bool()>& condition, int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!condition() || EnGestion()) {
+        if (t.elapsed() > ms) return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+class TriaReelle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !xreel::Ouvrir())
+            GTEST_SKIP() << "no X display with XTEST";
+        Application->SetPompeRapide(false);
+        SetDureeRonde(400ns);
+        installecomptage();
+        installeenseignant();
+        banc.DemarrerLivre();
+        ASSERT_TRUE(Form1);
+        Form1->activateWindow();
+        ASSERT_TRUE(Attendre([] { return Form1->windowHandle() && Form1->windowHandle()->isExposed(); }));
+        etatlivre.varianteoeufs = 0;
+        etatlivre.variantecouvee = 1;
+        banc.Vider();
+    }
+    void TearDown() override {
+        if (Form4) delete Form4.get();
+        Banc::Pomper();
+        SetDureeRonde(DUREE_RONDE_NORMALE);
+    }
+
+    // The teacher opens her window, "Tria del llibre", ticks selection s and
+    // confirms.
+    static void ChoisirSelection(int s) {
+        xreel::Cliquer(Form1.get(), BOUTON_ENSEIGNANT);
+        ASSERT_TRUE(Attendre([] { return Form4 && Form4->windowHandle() && Form4->windowHandle()->isExposed(); }));
+        QMenuBar* barre = Form4->MainMenu1->Barre();
+        QAction* tria = ActionDe(barre, QStringLiteral("Tria del llibre"));
+        ASSERT_TRUE(tria);
+        xreel::Cliquer(barre, barre->actionGeometry(tria).center());
+        ASSERT_TRUE(Attendre([] { return Form4 && Form4->choixlivre && Form4->choixlivre->isVisible(); }));
+        TRadioGroup* groupe = Form4->choixlivre.get();
+        int y = 0;
+        while (y < groupe->height() && groupe->ItemA(QPoint(30, y)) != s) ++y;
+        ASSERT_LT(y, groupe->height()) << "item " << s;
+        xreel::Cliquer(groupe, QPoint(30, y + 2));
+        ASSERT_TRUE(Attendre([s] { return Form4 && Form4->choixlivre && Form4->choixlivre->ItemIndex() == s; }));
+        xreel::Cliquer(Form4->finselec.get(), Form4->finselec->rect().center());
+        ASSERT_TRUE(Attendre([] { return !Form4; })) << "confirming closes the teacher window";
+        ASSERT_EQ(etatlivre.livrechoisi, s);
+        Form1->activateWindow();
+        Attendre([] { return Form1->isActiveWindow(); }, 1000);
+    }
+
+    // A click on a corner; true once the book shows another page.
+    static bool Tourner(QPoint coin) {
+        const int avant = etatlivre.numpage;
+        // Two clicks in one place within the double-click time make one
+        // click and a double click, as on any desktop: a child's next turn
+        // lands a few pixels away.
+        static bool decale = false;
+        decale = !decale;
+        xreel::Cliquer(Form1.get(), decale ? coin + QPoint(10, 8) : coin);
+        return Attendre([avant] { return etatlivre.numpage != avant; }, 3000);
+    }
+    static bool Avancer() { return Tourner(COIN_DROIT); }
+    static bool Reculer() { return Tourner(COIN_GAUCHE); }
+    static bool AllerA(int page) {
+        for (int i = 0; i < 30 && etatlivre.numpage < page; ++i)
+            if (!Avancer()) return false;
+        return etatlivre.numpage == page;
+    }
+
+    // A click on egg n of the nest; true once it has hatched.
+    bool Eclore(int n) {
+        const auto point = PointSur(n, trous);
+        if (!point) return false;
+        xreel::Cliquer(Form1.get(), NID + *point);
+        if (!Attendre([n] { return etatlivre.oeufeclos[n] == 1; }, 3000)) return false;
+        trous.push_back(n);
+        return true;
+    }
+
+    // The question opened, n given by its number button and "Ok" pressed;
+    // true once the book has turned.
+    bool Repondre(int n) {
+        const int page = etatlivre.numpage;
+        xreel::Cliquer(Form1.get(), QUESTION);
+        if (!Attendre([] { return bool(Form1->reponse.panneaureponse); })) return false;
+        xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(n)));
+        if (!Attendre([n] { return etatreponse.saisie.repbouton == n; })) return false;
+        banc.Vider();
+        xreel::Cliquer(Form1.get(), OK);
+        return Attendre([page] { return etatlivre.numpage != page; });
+    }
+
+    // The positions 1..12 of the hatching order of the run's layout.
+    static int Oeuf(int position) {
+        return ordreeclosion[static_cast<std::size_t>(etatlivre.varianteoeufs)][static_cast<std::size_t>(position - 1)];
+    }
+
+    std::vector<int> trous;  // the eggs hatched on the page on screen
+    Banc banc;
+};
+
+// Page 2 found, forward to 4, 5, back to 4, then "5, 7, 9, 10, 12": the
+// forward corner still turns the page.
+TEST_F(TriaReelle, ApresUnRetourLeCoinAvanceEncore) {
+    ChoisirSelection(0);
+    ASSERT_TRUE(AllerA(2));
+    ASSERT_TRUE(Eclore(Oeuf(1)));
+    ASSERT_TRUE(Eclore(Oeuf(2)));
+    ASSERT_TRUE(AllerA(5));
+    ASSERT_TRUE(Reculer());
+    ASSERT_EQ(etatlivre.numpage, 4);
+    ChoisirSelection(4);
+    for (int essai = 0; essai < 3; ++essai) {
+        const int page = etatlivre.numpage;
+        ASSERT_TRUE(Avancer()) << "the forward corner does nothing on page " << page;
+    }
+    // Page 4 went on as it was built, to 3 chicks; page 6 then to the new
+    // selection's 5 chicks.
+    EXPECT_EQ(etatlivre.numpage, 9);
+}
+
+// "5, 7, 9, 10, 12", four of page 2's five eggs found, then "2, 3, 4, ...
+// 12": the page keeps its five eggs to find and its answer of 5.
+TEST_F(TriaReelle, LeNidEtLaQuestionSAccordent) {
+    ChoisirSelection(4);
+    ASSERT_TRUE(AllerA(2));
+    for (int position = 1; position <= 4; ++position) ASSERT_TRUE(Eclore(Oeuf(position)));
+    ChoisirSelection(0);
+    banc.Vider();
+    xreel::Cliquer(Form1.get(), QUESTION);
+    ASSERT_TRUE(Attendre([this] { return banc.cues.contains(QStringLiteral("patrouv")); }))
+        << "one egg is still to find";
+    ASSERT_FALSE(Form1->reponse.panneaureponse);
+    ASSERT_TRUE(Eclore(Oeuf(5)));
+    ASSERT_TRUE(Repondre(5));
+    EXPECT_TRUE(banc.cues.contains(QStringLiteral("bravo"))) << banc.cues.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(etatlivre.numpage, 9);
+    // On the egg page of 5 chicks the five are gone from the nest, and the
+    // sixth of the order is the one to find.
+    ASSERT_TRUE(Avancer());
+    ASSERT_EQ(etatlivre.numpage, 10);
+    for (int position = 1; position <= NB_OEUFS; ++position)
+        EXPECT_EQ(etatlivre.oeufeclos[Oeuf(position)], position <= 5 ? 1 : 0) << "position " << position;
+    trous.clear();
+    ASSERT_TRUE(Eclore(Oeuf(6)));
+    ASSERT_TRUE(Repondre(6));
+    EXPECT_EQ(etatlivre.numpage, 11);
+}
+
+// On page 4 of "2, 3, 4, ... 12", the teacher chooses "5, 7, 9, 10, 12": the
+// chick pages that follow show 3 chicks (page 4's own answer), then only the
+// new selection's stops.
+TEST_F(TriaReelle, LesPagesDesBitxolsSuiventLaNovaSeleccio) {
+    ChoisirSelection(0);
+    ASSERT_TRUE(AllerA(4));
+    ChoisirSelection(4);
+    std::vector<int> bitxols;
+    for (int tour = 0; tour < 20 && etatlivre.numpage < 23; ++tour) {
+        ASSERT_TRUE(Avancer()) << "page " << etatlivre.numpage;
+        if (grivonsdelapage(etatlivre.numpage) > 0) bitxols.push_back(grivonsdelapage(etatlivre.numpage));
+    }
+    EXPECT_EQ(bitxols, (std::vector<int>{3, 5, 7, 9, 10, 12}));
+}
+
+}  // namespace
