@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QString>
 
 #include "teacher/choix.h"
@@ -109,6 +110,26 @@ const Mentida MENTIDES[] = {
     {"sequenceHB.txt", "es pensa per a"},
     {"sequenceHB.txt", "S'obre junts"},
     {"outils.txt", "a preparar pel mestre"},
+    // Each page carries its number, and every double page shows an odd and
+    // an even one.
+    {"pedago.txt", "Cada doble pàgina porta el seu número"},
+    {"pedago.txt", "(pàgines parelles)"},
+    {"pedago.txt", "(pàgines senars)"},
+    // A new selection leaves the egg double page on screen to finish as it
+    // started; the book follows it from the page the next turn reaches.
+    {"pedago.txt", "a partir del proper canvi de pàgina"},
+    {"pedago.txt", "té al davant queda tal com és"},
+    {"outils.txt", "té al davant queda tal com és"},
+    // The eraser, the keypad, the answer basket, the house and the stickers
+    // (but in the all-chicks window) say nothing.
+    {"outils.txt", "Totes parlen"},
+    // Only the top of a basket's handle says its number.
+    {"outils.txt", "nombres que es poden escoltar"},
+    {"pedago.txt", "nombres que es poden escoltar"},
+    // The voice never says these.
+    {"sequenceHB.txt", "cistella, caseta"},
+    {"objectifs.txt", "me n'he posat massa"},
+    {"objectifs.txt", "me'n falta un"},
 };
 
 void PrintTo(const Mentida& m, std::ostream* os) {
@@ -127,6 +148,68 @@ TEST_P(TextesFidels, NoDiuenElQueElProgramaNoFa) {
 INSTANTIATE_TEST_SUITE_P(Frases, TextesFidels, ::testing::ValuesIn(MENTIDES), [](const auto& essai) {
     return QFileInfo(QLatin1String(essai.param.fichier)).baseName().toStdString() + "_" + std::to_string(essai.index);
 });
+
+// What the voice says: the text of every cue of the cue table.
+QString ceQueDiuLaVeu() {
+    const QString table = QString::fromUtf8(lire(sources(QStringLiteral("assets/sons/repliques.tsv"))));
+    QString dit;
+    for (const QString& ligne : table.split(QLatin1Char('\n'))) {
+        const qsizetype tab = ligne.indexOf(QLatin1Char('\t'));
+        if (!ligne.startsWith(QLatin1Char('#')) && tab >= 0) dit += ligne.mid(tab + 1) + QLatin1Char('\n');
+    }
+    return dit;
+}
+
+// The line of a text that begins with the given words.
+QString ligneDe(const char* fichier, const char* debut) {
+    const QString texte = latin9(lire(sources(QStringLiteral("assets/documents/") + QLatin1String(fichier))));
+    for (const QString& ligne : texte.split(QLatin1Char('\n')))
+        if (ligne.trimmed().startsWith(QString::fromUtf8(debut))) return ligne;
+    return {};
+}
+
+// The words the sequence text gives as the voice's are words the voice says.
+TEST(TextesFidels, ElsMotsDeLaVeuSonElsQueDiu) {
+    const QString veu = ceQueDiuLaVeu();
+    ASSERT_FALSE(veu.isEmpty());
+    const QString ligne = ligneDe("sequenceHB.txt", "- Feu servir sempre les mateixes paraules que la veu:");
+    ASSERT_FALSE(ligne.isEmpty());
+    QString mots = ligne.mid(ligne.indexOf(QLatin1Char(':')) + 1).trimmed();
+    mots.chop(1);  // the full stop
+    for (const QString& mot : mots.split(QLatin1Char(','))) {
+        const QRegularExpression entier(
+            QStringLiteral("\\b") + QRegularExpression::escape(mot.trimmed()) + QStringLiteral("\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        EXPECT_TRUE(veu.contains(entier)) << mot.toStdString();
+    }
+}
+
+// The comparisons the objectives quote are the voice's own sentences.
+TEST(TextesFidels, LesFrasesDeLaVeuSonLesQueDiu) {
+    const QString veu = ceQueDiuLaVeu();
+    const QString ligne = ligneDe("objectifs.txt", "- Dir si n'hi ha més, menys o tants com");
+    ASSERT_FALSE(ligne.isEmpty());
+    const QRegularExpression cita(QStringLiteral("«([^»]*)»"));
+    int citacions = 0;
+    for (auto m = cita.globalMatch(ligne); m.hasNext(); ++citacions) {
+        const QString frase = m.next().captured(1);
+        EXPECT_TRUE(veu.contains(frase, Qt::CaseInsensitive)) << frase.toStdString();
+    }
+    EXPECT_EQ(citacions, 3);
+}
+
+// The structure and tools texts say what a new selection does to the book a
+// child is reading: the egg double page on screen is finished as it started,
+// and the new selection rules from the page the next turn reaches.
+TEST(TextesFidels, DiuenQueFaUnaNovaSeleccioAMigLlibre) {
+    for (const char* fichier : {"pedago.txt", "outils.txt"}) {
+        const QString texte = latin9(lire(sources(QStringLiteral("assets/documents/") + QLatin1String(fichier))));
+        EXPECT_TRUE(texte.contains(QStringLiteral("s'acaba tal com ha començat"))) << fichier;
+        EXPECT_TRUE(texte.contains(QStringLiteral("la nova selecció a partir de la pàgina on arriba el proper pas")))
+            << fichier;
+        EXPECT_TRUE(texte.contains(QStringLiteral("conserva els seus forats"))) << fichier;
+    }
+}
 
 // The structure text names every selection as the choice's item shows it.
 TEST(TextesFidels, LEstructuraAnomenaLesSeleccionsComLaTria) {
