@@ -1,7 +1,7 @@
 // The content of the teacher and help windows: the four teaching texts, long
 // enough to scroll and written in the one 8-bit set the memo shows them in
-// (ISO-8859-15); the help window's background, which is also the book's top
-// strip; and its three talking pictures, the "5" under the hidden button.
+// (ISO-8859-15); the book's top strip; the help window's background and its
+// three talking pictures, the "5" under the hidden button.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -228,28 +228,38 @@ double luminance(QRgb c) {
     return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c);
 }
 
-// fond.png: the book shows its top-left 801 x 49 at its own size; the help
-// window stretches the whole of it to 370 x 570.
-TEST(FondAide, SertDeBandeauEnHautEtDeFondAuxProportionsDeLAide) {
+// fond.png is the book's top strip, shown at its own size: the plates behind
+// the three buttons, light behind the purple "Ajuda nens", deep purple behind
+// the white "Menú docent" and "A propos".
+TEST(Bandeau, EsLaFranjaDelLlibreASaMida) {
     const QImage fond = image("fond.png");
-    ASSERT_FALSE(fond.isNull());
-    ASSERT_GE(fond.width(), 801);
-    ASSERT_GE(fond.height(), 49);
-    EXPECT_NEAR(double(fond.width()) / fond.height(), 370.0 / 570.0, 0.005);
-
-    // The strip's plates behind the three buttons: light behind the purple
-    // "Ajuda nens", deep purple behind the white "Menú docent" and "A propos".
+    ASSERT_EQ(fond.size(), QSize(801, 49));
     EXPECT_GT(luminance(fond.pixel(462, 14)), 200);
     EXPECT_LT(luminance(fond.pixel(632, 14)), 100);
     EXPECT_LT(luminance(fond.pixel(742, 14)), 100);
+}
 
-    // Below the strip the background is calm and light wherever the help
-    // window's red "93" stands (180, 540 to 220, 570 of the window).
-    const double ex = fond.width() / 370.0, ey = fond.height() / 570.0;
+// fondaide.png is drawn at the size of the help window's client area (379 x
+// 598 outside, less its edges and caption), which it covers: a border of one
+// colour along all four edges, no copy of the book's strip at its top, and a
+// calm, light ground where the window's red "93" stands (180, 540 to 220,
+// 561).
+TEST(FondAide, CobreixLaFinestraAmbUnaVoraNeta) {
+    const QImage fond = image("fondaide.png");
+    ASSERT_EQ(fond.size(), QSize(379 - 6, 598 - 25));
+    const QRgb vora = fond.pixel(0, 0);
+    int altres = 0;
+    for (int y = 0; y < fond.height(); ++y)
+        for (int x = 0; x < fond.width(); ++x) {
+            const bool banda = x < 4 || y < 4 || x >= fond.width() - 4 || y >= fond.height() - 4;
+            if (banda && fond.pixel(x, y) != vora) ++altres;
+        }
+    EXPECT_EQ(altres, 0);
+
     double somme = 0, somme2 = 0;
     int n = 0;
-    for (int y = int(540 * ey); y < int(570 * ey) && y < fond.height(); ++y)
-        for (int x = int(180 * ex); x < int(220 * ex); ++x) {
+    for (int y = 540; y < 561; ++y)
+        for (int x = 180; x < 220; ++x) {
             const double l = luminance(fond.pixel(x, y));
             somme += l;
             somme2 += l * l;
