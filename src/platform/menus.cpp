@@ -15,10 +15,7 @@
 namespace {
 
 QFont PoliceMenu(bool gras) {
-    QFont police(FamilleInstallee(QStringLiteral("MS Sans Serif")));
-    police.setPixelSize(11);
-    police.setBold(gras);
-    return police;
+    return PoliceInstallee(QStringLiteral("MS Sans Serif"), 11, gras);
 }
 
 void Lancer(TMenuItem* item) {

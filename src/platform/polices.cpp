@@ -15,6 +15,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <deque>
 #include <thread>
 #include <vector>
@@ -58,6 +59,19 @@ QString FamilleInstallee(const QString& nom) {
     if (n == QLatin1String("times new roman")) return QStringLiteral("Liberation Serif");
     if (n == QLatin1String("comic sans ms")) return QStringLiteral("Comic Neue");
     return nom;
+}
+
+QFont PoliceInstallee(const QString& nom, int pixels, bool gras) {
+    QFont police(FamilleInstallee(nom));
+    police.setPixelSize(std::max(1, pixels));
+    police.setBold(gras);
+    if (nom.compare(QLatin1String("ms sans serif"), Qt::CaseInsensitive) == 0 && pixels <= PetiteTailleNette) {
+        police.setStyleStrategy(QFont::NoAntialias);
+        police.setHintingPreference(QFont::PreferFullHinting);
+    } else {
+        police.setStyleStrategy(QFont::PreferAntialias);
+    }
+    return police;
 }
 
 QString DossierPolices(const QString& xdgDataHome, const QString& home, const QString& homeDuCompte) {
