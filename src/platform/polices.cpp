@@ -62,14 +62,21 @@ QString FamilleInstallee(const QString& nom) {
 }
 
 QFont PoliceInstallee(const QString& nom, int pixels, bool gras) {
-    QFont police(FamilleInstallee(nom));
+    const bool nette =
+        nom.compare(QLatin1String("ms sans serif"), Qt::CaseInsensitive) == 0 && pixels <= PetiteTailleNette;
+    // The narrow cut has no bold stem wider than one pixel at these sizes:
+    // in one bit its bold looks regular.
+    QFont police(nette && gras ? QStringLiteral("DejaVu Sans Condensed") : FamilleInstallee(nom));
     police.setPixelSize(std::max(1, pixels));
     police.setBold(gras);
-    if (nom.compare(QLatin1String("ms sans serif"), Qt::CaseInsensitive) == 0 && pixels <= PetiteTailleNette) {
+    if (nette) {
         police.setStyleStrategy(QFont::NoAntialias);
         police.setHintingPreference(QFont::PreferFullHinting);
     } else {
+        // Set, not left to inherit: a bold item drawn in a menu bar whose own
+        // font is the one-bit one would otherwise take its full hinting.
         police.setStyleStrategy(QFont::PreferAntialias);
+        police.setHintingPreference(QFont::PreferDefaultHinting);
     }
     return police;
 }

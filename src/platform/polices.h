@@ -19,7 +19,8 @@ QFont PoliceInstallee(const QString& nom, int pixels, bool gras);
 // stand-in, antialiased at those sizes, blurs stems one or two pixels apart
 // ("lli", "rn") into one grey block, since FreeType hints them only
 // vertically; drawn in one bit with full hinting, each stem falls on whole
-// pixels, as in the bitmap font. Up to this size in pixels.
+// pixels, as in the bitmap font (its bold in DejaVu Sans Condensed, whose
+// bold stems are two pixels wide there). Up to this size in pixels.
 inline constexpr int PetiteTailleNette = 12;
 
 // The user's font folder: $XDG_DATA_HOME/fonts, by default

@@ -58,15 +58,17 @@ QImage EncreALEcran(QWidget* fenetre, QRect boite, const std::function<void(cons
 }
 
 // The ink of the same text written by Qt alone in the same font, black on
-// white.
-QImage EncreQt(const QFont& police, const QString& texte) {
+// white, from a point a fraction of a pixel to the right (a control that
+// centres its text may start it there, and an antialiased font places its
+// glyphs to the quarter of a pixel).
+QImage EncreQt(const QFont& police, const QString& texte, qreal fraction) {
     const QFontMetrics fm(police);
     QImage image(fm.horizontalAdvance(texte) + 20, fm.height() + 20, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setFont(police);
     p.setPen(Qt::black);
-    p.drawText(10, 10 + fm.ascent(), texte);
+    p.drawText(QPointF(10 + fraction, 10 + fm.ascent()), texte);
     p.end();
     QImage encre(image.size(), QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
@@ -194,7 +196,11 @@ TEST_F(TextesALEcran, ChaqueBoutonIMenuEscriuElSeuTextComQtSol) {
 
     ASSERT_EQ(vus.size(), 4u + 4u);
     for (const TexteVu& vu : vus) {
-        const Ecart e = Comparer(vu.encre, EncreQt(vu.police, vu.texte));
+        Ecart e = Comparer(vu.encre, EncreQt(vu.police, vu.texte, 0));
+        for (int k = 1; k < 64 && e.pixels != 0; ++k) {
+            const Ecart autre = Comparer(vu.encre, EncreQt(vu.police, vu.texte, k / 64.0));
+            if (autre.pixels == 0 || (autre.pixels > 0 && (e.pixels < 0 || autre.pixels < e.pixels))) e = autre;
+        }
         EXPECT_EQ(e.pixels, 0) << vu.ou << ": " << e.raison.toStdString();
         if (vu.texte.contains(QLatin1String("llibre"))) {
             EXPECT_EQ(TraitsDeLli(vu.encre, vu.police, vu.texte), 3) << vu.ou << ": the strokes of \"lli\" merge";
