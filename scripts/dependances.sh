@@ -17,6 +17,7 @@ pour_lancer=(
   libsdl2-dev
   festival festival-ca festvox-ca-ona-hts
   fonts-femkeklaver fonts-liberation fonts-liberation2 fonts-comic-neue fonts-dejavu-core
+  fonts-dejavu-extra
 )
 # GoogleTest, Google Benchmark, the format check, and what the real-window
 # tests and the screen measures use (a virtual display, X input, X headers).

@@ -8,7 +8,7 @@
 
 namespace gen {
 
-QImage bandeau();       // the top strip, 801 x 49: the top of fond.png
+QImage bandeau();       // the top strip, 801 x 49: fond.png
 QImage glypheinfo();    // oeufinfo.bmp, glyph of "Ajuda nens"
 QImage glypheoeuf();    // oeuficon.bmp, glyph of the egg button
 QImage fondapropos();   // fond1.jpg, 328 x 210

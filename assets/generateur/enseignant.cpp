@@ -232,52 +232,60 @@ QImage fondaide() {
     QImage im(LARGEUR_FOND_AIDE, HAUTEUR_FOND_AIDE, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&im);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QImage strip = bandeau();
-    const int H = strip.height();
 
-    // Below the strip: a pale sky that turns into a meadow at the bottom.
-    QLinearGradient ciel(0, H, 0, HAUTEUR_FOND_AIDE);
-    ciel.setColorAt(0.0, QColor(182, 220, 166));
-    ciel.setColorAt(0.05, QColor(236, 246, 226));
+    // A pale sky that turns into a meadow at the bottom.
+    QLinearGradient ciel(0, 0, 0, HAUTEUR_FOND_AIDE);
+    ciel.setColorAt(0.0, QColor(236, 246, 226));
     ciel.setColorAt(0.45, QColor(255, 250, 234));
     ciel.setColorAt(0.85, QColor(250, 244, 226));
     ciel.setColorAt(1.0, QColor(226, 240, 208));
-    p.fillRect(QRect(0, H, LARGEUR_FOND_AIDE, HAUTEUR_FOND_AIDE - H), ciel);
+    p.fillRect(im.rect(), ciel);
 
     // Faint eggs and chick footprints scattered over it, so it is not bare.
     Alea a(41);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 38; ++i) {
-        const QPointF c(a.reel(20, LARGEUR_FOND_AIDE - 20), a.reel(H + 40, HAUTEUR_FOND_AIDE - 150));
+        const QPointF c(a.reel(12, LARGEUR_FOND_AIDE - 12), a.reel(30, HAUTEUR_FOND_AIDE - 70));
         if (i % 3 == 0) {
             StyleOeuf o;
             o.fond = QColor(255, 250, 236);
             o.ombre = QColor(244, 232, 212);
             o.trait = QColor(226, 210, 186);
-            dessineoeuf(p, c, a.reel(14, 20), a.reel(11, 14), a.reel(-30, 30), o);
+            dessineoeuf(p, c, a.reel(6.5, 9.5), a.reel(5, 6.5), a.reel(-30, 30), o);
         } else {
             p.setBrush(QColor(190, 160, 110, 40));
             for (int d : {-1, 0, 1}) {
                 QPainterPath doigt;
                 doigt.moveTo(c);
-                doigt.lineTo(c + QPointF(d * 6, -8));
+                doigt.lineTo(c + QPointF(d * 3, -4));
                 QPainterPathStroker st;
-                st.setWidth(2.6);
+                st.setWidth(1.4);
                 st.setCapStyle(Qt::RoundCap);
                 p.drawPath(st.createStroke(doigt));
             }
         }
     }
-    // Soft grass along the bottom edge.
-    p.setPen(QPen(QColor(150, 200, 126, 160), 3, Qt::SolidLine, Qt::RoundCap));
-    for (double x = 2; x < LARGEUR_FOND_AIDE; x += a.reel(5, 10)) {
-        const double h = a.reel(12, 30);
-        p.drawLine(QPointF(x, HAUTEUR_FOND_AIDE), QPointF(x + a.reel(-4, 4), HAUTEUR_FOND_AIDE - h));
+    // Soft grass along the bottom, inside the border.
+    p.setPen(QPen(QColor(150, 200, 126, 160), 1.5, Qt::SolidLine, Qt::RoundCap));
+    const double pied = HAUTEUR_FOND_AIDE - BORD_AIDE;
+    for (double x = BORD_AIDE + 1; x < LARGEUR_FOND_AIDE - BORD_AIDE; x += a.reel(2.5, 5)) {
+        const double h = a.reel(6, 14);
+        p.drawLine(QPointF(x, pied), QPointF(x + a.reel(-2, 2), pied - h));
     }
 
-    // The strip, as the book shows it, on top.
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, strip);
+    // The border: one plain band in the green of the book's strip, the same
+    // width on all four sides, with a darker line along its inner edge.
+    const QRectF dedans = QRectF(im.rect()).adjusted(BORD_AIDE, BORD_AIDE, -BORD_AIDE, -BORD_AIDE);
+    QPainterPath bord;
+    bord.addRect(QRectF(im.rect()));
+    bord.addRoundedRect(dedans, 6, 6);
+    bord.setFillRule(Qt::OddEvenFill);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(182, 220, 166));
+    p.drawPath(bord);
+    p.setPen(QPen(QColor(130, 186, 110), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(dedans, 6, 6);
     p.end();
     return im.convertToFormat(QImage::Format_RGB32);
 }
@@ -646,7 +654,9 @@ QImage travailatelier() {
 // ---- Registration -------------------------------------------------------------------------
 
 void ajouteenseignant(std::vector<std::function<void()>>& travaux, const QString& images) {
-    travaux.push_back([images] { enregistrepng(fondaide(), images + "/fond.png"); });
+    travaux.push_back(
+        [images] { enregistrepng(bandeau().convertToFormat(QImage::Format_RGB32), images + "/fond.png"); });
+    travaux.push_back([images] { enregistrepng(fondaide(), images + "/fondaide.png"); });
     travaux.push_back([images] { enregistrepng(aidetournerpage(), images + "/icotournpag.png"); });
     travaux.push_back([images] { enregistrepng(aideeclore(), images + "/eclore.png"); });
     travaux.push_back([images] { enregistrepng(aidenumpage(), images + "/numpag.png"); });

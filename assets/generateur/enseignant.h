@@ -1,6 +1,6 @@
-// Pictures of the teacher and help windows: the help window's background
-// (which is also the book's top strip), its three talking pictures, and the
-// teacher window's three pictures, which are compiled into the program.
+// Pictures of the teacher and help windows: the help window's background,
+// its three talking pictures, and the teacher window's three pictures, which
+// are compiled into the program.
 #pragma once
 
 #include <QImage>
@@ -11,13 +11,13 @@
 
 namespace gen {
 
-// The help window's background and the book's top strip in one picture: the
-// strip in its top 49 rows (the book shows them at their own size), a calm
-// background below, in the help window's proportions (it is stretched to
-// 370 x 570 there).
-inline constexpr int LARGEUR_FOND_AIDE = 801;
-inline constexpr int HAUTEUR_FOND_AIDE = 1234;
-QImage fondaide();  // fond.png
+// The help window's background, at the size of the window's client area
+// (379 x 598 outside, less its 3-pixel edges and 19-pixel caption), which it
+// covers edge to edge: a calm meadow inside a plain green border.
+inline constexpr int LARGEUR_FOND_AIDE = 373;
+inline constexpr int HAUTEUR_FOND_AIDE = 573;
+inline constexpr int BORD_AIDE = 5;  // the border's width, clear of the pictures at 10, 10
+QImage fondaide();                   // fondaide.png
 
 // The three talking pictures of the help window, 137 x 177 each.
 QImage aidetournerpage();  // icotournpag.png, a page turned by its corner
@@ -35,7 +35,8 @@ QImage fondenseignant();    // background, 964 x 730
 QImage pagelivreenfants();  // a page of a book made by children, 1884 x 1260
 QImage travailatelier();    // children's work at a workshop table, 1600 x 1200
 
-// Queues the help window's pictures and fond.png (into the images folder).
+// Queues the help window's pictures and the book's top strip fond.png (into
+// the images folder).
 void ajouteenseignant(std::vector<std::function<void()>>& travaux, const QString& images);
 
 // Writes the teacher window's three pictures into dossier, for the build to

@@ -107,12 +107,14 @@ void TForm1::boutonaproposretour() {
     apropos.boutonretour = bouton;
 }
 
+// Every cue is spoken at build time by Festival's Catalan voice, so that is
+// the voice the panel credits; the two classes keep their thanks.
 void TForm1::voix() {
-    apropos.aproposvoix = labelApropos(
-        apropos.cadreapropos.get(), 20, 90, 310, 50,
-        QStringLiteral(
-            "i les veus dels nens de les classes de la Marta Puig i d'en Jordi Serra, de l'escola Els Pins."),
-        clNavy, 9);
+    apropos.aproposvoix =
+        labelApropos(apropos.cadreapropos.get(), 20, 90, 310, 50,
+                     QStringLiteral("i la veu catalana sintètica «Ona» de Festival (projecte FestCat, UPC). Gràcies a "
+                                    "les classes de la Marta Puig i d'en Jordi Serra, de l'escola Els Pins."),
+                     clNavy, 9);
 }
 
 void TForm1::freeapropos(TObject* Sender) {

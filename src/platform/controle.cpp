@@ -60,11 +60,7 @@ void TFont::Changer() {
 }
 
 QFont TFont::VersQFont() const {
-    QFont f(FamilleInstallee(nom_));
-    f.setPixelSize(std::max(1, pixels_));
-    f.setBold(gras_);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
+    return PoliceInstallee(nom_, pixels_, gras_);
 }
 
 // ---- Picture ---------------------------------------------------------------------

@@ -6,19 +6,19 @@
 #include "polices.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
+#include <algorithm>
+
 namespace {
 
 QFont PoliceMenu(bool gras) {
-    QFont police(FamilleInstallee(QStringLiteral("MS Sans Serif")));
-    police.setPixelSize(11);
-    police.setBold(gras);
-    return police;
+    return PoliceInstallee(QStringLiteral("MS Sans Serif"), 11, gras);
 }
 
 void Lancer(TMenuItem* item) {
@@ -39,6 +39,22 @@ void Preparer(QAction* action, TMenuItem* item) {
 // there as it does in a drop-down.
 class StyleBarre : public QProxyStyle {
 public:
+    // The bar sizes its items in its own font; a bold item is given the
+    // width its own font needs.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& taille,
+                           const QWidget* widget) const override {
+        QSize s = QProxyStyle::sizeFromContents(type, option, taille, widget);
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (type != CT_MenuBarItem || !item || !widget) return s;
+        for (const QAction* action : widget->actions()) {
+            if (action->text() != item->text || !action->font().bold()) continue;
+            const int texte = QFontMetrics(widget->font()).horizontalAdvance(item->text);
+            s.rwidth() += std::max(0, QFontMetrics(action->font()).horizontalAdvance(item->text) - texte);
+            break;
+        }
+        return s;
+    }
+
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
                      const QWidget* widget) const override {
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);

@@ -15,6 +15,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <deque>
 #include <thread>
 #include <vector>
@@ -58,6 +59,26 @@ QString FamilleInstallee(const QString& nom) {
     if (n == QLatin1String("times new roman")) return QStringLiteral("Liberation Serif");
     if (n == QLatin1String("comic sans ms")) return QStringLiteral("Comic Neue");
     return nom;
+}
+
+QFont PoliceInstallee(const QString& nom, int pixels, bool gras) {
+    const bool nette =
+        nom.compare(QLatin1String("ms sans serif"), Qt::CaseInsensitive) == 0 && pixels <= PetiteTailleNette;
+    // The narrow cut has no bold stem wider than one pixel at these sizes:
+    // in one bit its bold looks regular.
+    QFont police(nette && gras ? QStringLiteral("DejaVu Sans Condensed") : FamilleInstallee(nom));
+    police.setPixelSize(std::max(1, pixels));
+    police.setBold(gras);
+    if (nette) {
+        police.setStyleStrategy(QFont::NoAntialias);
+        police.setHintingPreference(QFont::PreferFullHinting);
+    } else {
+        // Set, not left to inherit: a bold item drawn in a menu bar whose own
+        // font is the one-bit one would otherwise take its full hinting.
+        police.setStyleStrategy(QFont::PreferAntialias);
+        police.setHintingPreference(QFont::PreferDefaultHinting);
+    }
+    return police;
 }
 
 QString DossierPolices(const QString& xdgDataHome, const QString& home, const QString& homeDuCompte) {

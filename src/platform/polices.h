@@ -11,6 +11,18 @@
 // ("Vazivo", "MS Sans Serif", "Arial", "Times new Roman", "Comic sans MS").
 QString FamilleInstallee(const QString& nom);
 
+// The font a control writes a family name of the book in, at a size in
+// pixels: the installed family, antialiased, except the stand-in for MS Sans
+// Serif at its small sizes (see PetiteTailleNette).
+QFont PoliceInstallee(const QString& nom, int pixels, bool gras);
+// MS Sans Serif is a bitmap font, crisp at its small sizes. Its narrow
+// stand-in, antialiased at those sizes, blurs stems one or two pixels apart
+// ("lli", "rn") into one grey block, since FreeType hints them only
+// vertically; drawn in one bit with full hinting, each stem falls on whole
+// pixels, as in the bitmap font (its bold in DejaVu Sans Condensed, whose
+// bold stems are two pixels wide there). Up to this size in pixels.
+inline constexpr int PetiteTailleNette = 12;
+
 // The user's font folder: $XDG_DATA_HOME/fonts, by default
 // <home>/.local/share/fonts, home being $HOME or, without it, the home of the
 // user's account in the system's user database. Empty when there is no home

@@ -46,9 +46,10 @@ void TForm8::FormCreate(TObject*) {
 void TForm8::FormActivate(TObject*) {
     if (construit_) return;
     construit_ = true;
-    // The background shows the whole of fond.png (which the book also uses,
-    // at its own size, for its top strip) stretched to the window.
-    imageaide(this, fond, 0, 0, 370, 570, QStringLiteral("images\\fond.png"), crDefault, {});
+    // The background covers the whole client area, so that no band of the
+    // window's own face shows along its edges; its picture is drawn at that
+    // size.
+    imageaide(this, fond, 0, 0, ClientWidth(), ClientHeight(), QStringLiteral("images\\fondaide.png"), crDefault, {});
     imageaide(this, aidecoin, 10, 10, 137, 177, QStringLiteral("images\\icotournpag.png"), crHelp,
               Gestionnaire(this, &TForm8::coinOnclick));
     imageaide(this, aideeclore, 10, 197, 137, 177, QStringLiteral("images\\eclore.png"), crHelp,

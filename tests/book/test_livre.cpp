@@ -351,8 +351,11 @@ TEST_F(Livre, LePanneauAProposSOuvreEtSeFermeParDessus) {
     Banc::Cliquer(Form1.get(), Centre(Form1->entete.boutonapropos.get()));
     TFrame* second = Form1->apropos.cadreapropos.get();
     ASSERT_NE(premier, second);
+    // The voice it credits is the one every cue is spoken in.
     EXPECT_TRUE(
-        Form1->apropos.aproposvoix->Caption().startsWith(QStringLiteral("i les veus dels nens de les classes de la")));
+        Form1->apropos.aproposvoix->Caption().contains(QStringLiteral("veu catalana sintètica «Ona» de Festival")));
+    EXPECT_FALSE(Form1->apropos.aproposvoix->Caption().contains(QStringLiteral("veus dels nens")));
+    EXPECT_TRUE(Form1->apropos.aproposvoix->Caption().contains(QStringLiteral("Marta Puig i d'en Jordi Serra")));
     QPointer<TFrame> gardePremier(premier), gardeSecond(second);
     Banc::Cliquer(Form1.get(), {160, 185});  // "Retorn al llibre" of the upper panel
     EXPECT_TRUE(gardeSecond.isNull());

@@ -1,12 +1,13 @@
 // The content of the teacher and help windows: the four teaching texts, long
 // enough to scroll and written in the one 8-bit set the memo shows them in
-// (ISO-8859-15); the help window's background, which is also the book's top
-// strip; and its three talking pictures, the "5" under the hidden button.
+// (ISO-8859-15); the book's top strip; the help window's background and its
+// three talking pictures, the "5" under the hidden button.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QString>
 
 #include "teacher/choix.h"
@@ -109,6 +110,26 @@ const Mentida MENTIDES[] = {
     {"sequenceHB.txt", "es pensa per a"},
     {"sequenceHB.txt", "S'obre junts"},
     {"outils.txt", "a preparar pel mestre"},
+    // Each page carries its number, and every double page shows an odd and
+    // an even one.
+    {"pedago.txt", "Cada doble pàgina porta el seu número"},
+    {"pedago.txt", "(pàgines parelles)"},
+    {"pedago.txt", "(pàgines senars)"},
+    // A new selection leaves the egg double page on screen to finish as it
+    // started; the book follows it from the page the next turn reaches.
+    {"pedago.txt", "a partir del proper canvi de pàgina"},
+    {"pedago.txt", "té al davant queda tal com és"},
+    {"outils.txt", "té al davant queda tal com és"},
+    // The eraser, the keypad, the answer basket, the house and the stickers
+    // (but in the all-chicks window) say nothing.
+    {"outils.txt", "Totes parlen"},
+    // Only the top of a basket's handle says its number.
+    {"outils.txt", "nombres que es poden escoltar"},
+    {"pedago.txt", "nombres que es poden escoltar"},
+    // The voice never says these.
+    {"sequenceHB.txt", "cistella, caseta"},
+    {"objectifs.txt", "me n'he posat massa"},
+    {"objectifs.txt", "me'n falta un"},
 };
 
 void PrintTo(const Mentida& m, std::ostream* os) {
@@ -128,6 +149,68 @@ INSTANTIATE_TEST_SUITE_P(Frases, TextesFidels, ::testing::ValuesIn(MENTIDES), []
     return QFileInfo(QLatin1String(essai.param.fichier)).baseName().toStdString() + "_" + std::to_string(essai.index);
 });
 
+// What the voice says: the text of every cue of the cue table.
+QString ceQueDiuLaVeu() {
+    const QString table = QString::fromUtf8(lire(sources(QStringLiteral("assets/sons/repliques.tsv"))));
+    QString dit;
+    for (const QString& ligne : table.split(QLatin1Char('\n'))) {
+        const qsizetype tab = ligne.indexOf(QLatin1Char('\t'));
+        if (!ligne.startsWith(QLatin1Char('#')) && tab >= 0) dit += ligne.mid(tab + 1) + QLatin1Char('\n');
+    }
+    return dit;
+}
+
+// The line of a text that begins with the given words.
+QString ligneDe(const char* fichier, const char* debut) {
+    const QString texte = latin9(lire(sources(QStringLiteral("assets/documents/") + QLatin1String(fichier))));
+    for (const QString& ligne : texte.split(QLatin1Char('\n')))
+        if (ligne.trimmed().startsWith(QString::fromUtf8(debut))) return ligne;
+    return {};
+}
+
+// The words the sequence text gives as the voice's are words the voice says.
+TEST(TextesFidels, ElsMotsDeLaVeuSonElsQueDiu) {
+    const QString veu = ceQueDiuLaVeu();
+    ASSERT_FALSE(veu.isEmpty());
+    const QString ligne = ligneDe("sequenceHB.txt", "- Feu servir sempre les mateixes paraules que la veu:");
+    ASSERT_FALSE(ligne.isEmpty());
+    QString mots = ligne.mid(ligne.indexOf(QLatin1Char(':')) + 1).trimmed();
+    mots.chop(1);  // the full stop
+    for (const QString& mot : mots.split(QLatin1Char(','))) {
+        const QRegularExpression entier(
+            QStringLiteral("\\b") + QRegularExpression::escape(mot.trimmed()) + QStringLiteral("\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        EXPECT_TRUE(veu.contains(entier)) << mot.toStdString();
+    }
+}
+
+// The comparisons the objectives quote are the voice's own sentences.
+TEST(TextesFidels, LesFrasesDeLaVeuSonLesQueDiu) {
+    const QString veu = ceQueDiuLaVeu();
+    const QString ligne = ligneDe("objectifs.txt", "- Dir si n'hi ha més, menys o tants com");
+    ASSERT_FALSE(ligne.isEmpty());
+    const QRegularExpression cita(QStringLiteral("«([^»]*)»"));
+    int citacions = 0;
+    for (auto m = cita.globalMatch(ligne); m.hasNext(); ++citacions) {
+        const QString frase = m.next().captured(1);
+        EXPECT_TRUE(veu.contains(frase, Qt::CaseInsensitive)) << frase.toStdString();
+    }
+    EXPECT_EQ(citacions, 3);
+}
+
+// The structure and tools texts say what a new selection does to the book a
+// child is reading: the egg double page on screen is finished as it started,
+// and the new selection rules from the page the next turn reaches.
+TEST(TextesFidels, DiuenQueFaUnaNovaSeleccioAMigLlibre) {
+    for (const char* fichier : {"pedago.txt", "outils.txt"}) {
+        const QString texte = latin9(lire(sources(QStringLiteral("assets/documents/") + QLatin1String(fichier))));
+        EXPECT_TRUE(texte.contains(QStringLiteral("s'acaba tal com ha començat"))) << fichier;
+        EXPECT_TRUE(texte.contains(QStringLiteral("la nova selecció a partir de la pàgina on arriba el proper pas")))
+            << fichier;
+        EXPECT_TRUE(texte.contains(QStringLiteral("conserva els seus forats"))) << fichier;
+    }
+}
+
 // The structure text names every selection as the choice's item shows it.
 TEST(TextesFidels, LEstructuraAnomenaLesSeleccionsComLaTria) {
     const QString texte = latin9(lire(sources(QStringLiteral("assets/documents/pedago.txt"))));
@@ -145,28 +228,38 @@ double luminance(QRgb c) {
     return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c);
 }
 
-// fond.png: the book shows its top-left 801 x 49 at its own size; the help
-// window stretches the whole of it to 370 x 570.
-TEST(FondAide, SertDeBandeauEnHautEtDeFondAuxProportionsDeLAide) {
+// fond.png is the book's top strip, shown at its own size: the plates behind
+// the three buttons, light behind the purple "Ajuda nens", deep purple behind
+// the white "Menú docent" and "A propos".
+TEST(Bandeau, EsLaFranjaDelLlibreASaMida) {
     const QImage fond = image("fond.png");
-    ASSERT_FALSE(fond.isNull());
-    ASSERT_GE(fond.width(), 801);
-    ASSERT_GE(fond.height(), 49);
-    EXPECT_NEAR(double(fond.width()) / fond.height(), 370.0 / 570.0, 0.005);
-
-    // The strip's plates behind the three buttons: light behind the purple
-    // "Ajuda nens", deep purple behind the white "Menú docent" and "A propos".
+    ASSERT_EQ(fond.size(), QSize(801, 49));
     EXPECT_GT(luminance(fond.pixel(462, 14)), 200);
     EXPECT_LT(luminance(fond.pixel(632, 14)), 100);
     EXPECT_LT(luminance(fond.pixel(742, 14)), 100);
+}
 
-    // Below the strip the background is calm and light wherever the help
-    // window's red "93" stands (180, 540 to 220, 570 of the window).
-    const double ex = fond.width() / 370.0, ey = fond.height() / 570.0;
+// fondaide.png is drawn at the size of the help window's client area (379 x
+// 598 outside, less its edges and caption), which it covers: a border of one
+// colour along all four edges, no copy of the book's strip at its top, and a
+// calm, light ground where the window's red "93" stands (180, 540 to 220,
+// 561).
+TEST(FondAide, CobreixLaFinestraAmbUnaVoraNeta) {
+    const QImage fond = image("fondaide.png");
+    ASSERT_EQ(fond.size(), QSize(379 - 6, 598 - 25));
+    const QRgb vora = fond.pixel(0, 0);
+    int altres = 0;
+    for (int y = 0; y < fond.height(); ++y)
+        for (int x = 0; x < fond.width(); ++x) {
+            const bool banda = x < 4 || y < 4 || x >= fond.width() - 4 || y >= fond.height() - 4;
+            if (banda && fond.pixel(x, y) != vora) ++altres;
+        }
+    EXPECT_EQ(altres, 0);
+
     double somme = 0, somme2 = 0;
     int n = 0;
-    for (int y = int(540 * ey); y < int(570 * ey) && y < fond.height(); ++y)
-        for (int x = int(180 * ex); x < int(220 * ex); ++x) {
+    for (int y = 540; y < 561; ++y)
+        for (int x = 180; x < 220; ++x) {
             const double l = luminance(fond.pixel(x, y));
             somme += l;
             somme2 += l * l;

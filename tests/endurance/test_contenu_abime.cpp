@@ -144,11 +144,7 @@ TEST_P(ContenuAbime, UneErreurClaireEtLeLivreVaJusquAuBout) {
     EXPECT_LT(horloge.elapsed(), 10000);
 
     const QString chemin = Complet(c.fichier);
-    // The strip reads only the rows it shows, which a file cut at its half
-    // still holds whole: nothing to report.
-    const bool bandeauEntier =
-        QLatin1String(c.fichier.role) == QLatin1String("Bandeau") && c.abimage == Abimage::Tronque;
-    const bool attendue = !c.fichier.silencieux && !(nidSauve && c.abimage == Abimage::Absent) && !bandeauEntier;
+    const bool attendue = !c.fichier.silencieux && !(nidSauve && c.abimage == Abimage::Absent);
     if (attendue)
         EXPECT_FALSE(banc.erreurs.isEmpty());
     else

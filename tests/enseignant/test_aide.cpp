@@ -109,6 +109,25 @@ TEST_F(Aide, LeLivreAttendQueLAideSoitFermee) {
     EXPECT_NE(etatlivre.numpage, page) << "the book takes clicks again";
 }
 
+// The background covers the whole client area: along every edge the window
+// shows its picture's border, never its own grey face, and no copy of the
+// book's top strip at the top.
+TEST_F(Aide, LeFondCouvreLaFenetreDUnBordALAutre) {
+    const QImage image(banc.Dossier() + QStringLiteral("/images/fondaide.png"));
+    ASSERT_FALSE(image.isNull());
+    const QRgb bord = image.pixel(0, 0);
+    QImage vue;
+    OuvrirAide([&](TForm8* aide) { vue = aide->grab().toImage().convertToFormat(QImage::Format_RGB32); });
+    ASSERT_EQ(vue.size(), QSize(373, 573));
+    int autres = 0;
+    for (int y = 0; y < vue.height(); ++y)
+        for (int x = 0; x < vue.width(); ++x) {
+            const bool bande = x < 4 || y < 4 || x >= vue.width() - 4 || y >= vue.height() - 4;
+            if (bande && vue.pixel(x, y) != bord) ++autres;
+        }
+    EXPECT_EQ(autres, 0);
+}
+
 // A missing picture: one French error; what was built before it stays, it
 // stays empty, nothing after it is built; the close box still closes.
 TEST_F(Aide, UneImageManquanteArreteLaConstruction) {
