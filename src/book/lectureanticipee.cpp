@@ -12,6 +12,8 @@
 #include "zones/pages.h"
 #include "zones/tablesoeufs.h"
 
+#include <initializer_list>
+
 namespace {
 
 ImageALire image(const QString& nom) {
@@ -40,31 +42,39 @@ std::vector<ImageALire> imagesdudemarrage() {
 std::vector<ImageALire> imagesdepage(int page) {
     const EtatLivre& e = etatlivre;
     std::vector<ImageALire> images;
-    if (page == 0) {
-        for (const char* nom : {"couvertursanstitre.png", "grivoncouverture.png", "coindroitcouv.png"})
-            images.push_back(image(QLatin1String(nom)));
-    } else if (page == 1) {
-        for (const char* nom : {"blivr3.png", "coindroit.png", "coingauche.png"})
-            images.push_back(image(QLatin1String(nom)));
-    } else if (estpageoeufs(page)) {
-        ajoutenidoeufs(images, nidpage(page, e.varianteoeufs));
-        images.push_back(image(QStringLiteral("combiengriv.png")));
-        images.push_back(image(QStringLiteral("oeuficon.bmp")));
-        // The answer panel that the page's question opens.
-        for (const char* nom : {"grivon.png", "panier.png", "claviers.jpg"})
-            images.push_back(image(QLatin1String(nom)));
-    } else if (estpagegrivons(page)) {
-        images.push_back(image(QStringLiteral("griv%1.png").arg(numerocouvee(page, e.variantecouvee))));
-        for (const char* nom : {"exteri.png", "pjicon.bmp", "pbicon.bmp", "pricon.bmp", "pblicon.bmp", "grivon2.png",
-                                "grivon3.png", "grivonbar.png"})
-            images.push_back(image(QLatin1String(nom)));
-    } else if (page == 23) {
-        ajoutenidoeufs(images, 0);
-        images.push_back(image(QStringLiteral("griv%1.png").arg(numerocouvee(page, e.variantecouvee))));
-    } else if (page == 24) {
-        images.push_back(image(QStringLiteral("exteri.png")));
-    } else if (page == 25) {
-        images.push_back(image(QStringLiteral("couvdos.png")));
+    auto ajoute = [&images](std::initializer_list<const char*> noms) {
+        for (const char* nom : noms) images.push_back(image(QLatin1String(nom)));
+    };
+    switch (genrepage(page)) {
+        case GenrePage::Couverture:
+            ajoute({"couvertursanstitre.png", "grivoncouverture.png", "coindroitcouv.png"});
+            break;
+        case GenrePage::Titre:
+            ajoute({"blivr3.png", "coindroit.png", "coingauche.png"});
+            break;
+        case GenrePage::Oeufs:
+            ajoutenidoeufs(images, nidpage(page, e.varianteoeufs));
+            ajoute({"combiengriv.png", "oeuficon.bmp"});
+            // The answer panel that the page's question opens.
+            ajoute({"grivon.png", "panier.png", "claviers.jpg"});
+            break;
+        case GenrePage::Grivons:
+            images.push_back(image(QStringLiteral("griv%1.png").arg(numerocouvee(page, e.variantecouvee))));
+            ajoute({"exteri.png", "pjicon.bmp", "pbicon.bmp", "pricon.bmp", "pblicon.bmp", "grivon2.png", "grivon3.png",
+                    "grivonbar.png"});
+            break;
+        case GenrePage::DernierNid:
+            ajoutenidoeufs(images, 0);
+            images.push_back(image(QStringLiteral("griv%1.png").arg(numerocouvee(page, e.variantecouvee))));
+            break;
+        case GenrePage::Aurevoir:
+            ajoute({"exteri.png"});
+            break;
+        case GenrePage::Dos:
+            ajoute({"couvdos.png"});
+            break;
+        case GenrePage::Aucune:
+            break;
     }
     return images;
 }

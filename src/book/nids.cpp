@@ -53,7 +53,8 @@ bool TForm1::affichenid(std::int32_t n) {
     oeufs.nidoeufs = Nouveau<TImage>(this, {GAUCHE_NID, HAUT_NID, LARGEUR_NID, HAUTEUR_NID});
     const QString png = QStringLiteral("images\\oeufs%1.png").arg(n);
     const int P = etatlivre.pagequestion;
-    const bool derniereQuestion = etatlivre.numpage >= P - 1 && etatlivre.numpage <= P + 1 && etatlivre.numpage != 23;
+    const bool derniereQuestion = etatlivre.numpage >= P - 1 && etatlivre.numpage <= P + 1 &&
+                                  genrepage(etatlivre.numpage) != GenrePage::DernierNid;
     // Without a readable saved nest (none yet; deleted by the teacher after
     // the last question; damaged) the untouched nest picture stands in.
     const bool sauve = chargeNidSauve(oeufs.nidoeufs->Picture(), n);

@@ -7,6 +7,7 @@
 #include "platform/chargeimage.h"
 #include "platform/creation.h"
 #include "zones/casoeufs.h"
+#include "zones/pages.h"
 #include "zones/repliques.h"
 #include "zones/tablesoeufs.h"
 
@@ -51,7 +52,7 @@ void TForm1::affichetxtcachecombien() {
     label->SetCursor(crHandPoint);
     label->SetCaption(QStringLiteral("A la pàgina següent, quants bitxols hi sortiran ?"));
     // On the first egg page the labels speak as soon as the mouse is over them.
-    if (etatlivre.numpage == 2)
+    if (estpremierepageoeufs(etatlivre.numpage))
         label->OnMouseEnter = Gestionnaire(this, &TForm1::direcombienps);
     else
         label->OnClick = Gestionnaire(this, &TForm1::direcombienps);
@@ -76,7 +77,7 @@ void TForm1::cherchesi() {
     label->Font().SetSize(16);
     label->SetCursor(crHandPoint);
     label->SetCaption(QStringLiteral("Busca si hi ha ous que s'obriran !"));
-    if (etatlivre.numpage == 2)
+    if (estpremierepageoeufs(etatlivre.numpage))
         label->OnMouseEnter = Gestionnaire(this, &TForm1::direcherchesi);
     else
         label->OnClick = Gestionnaire(this, &TForm1::direcherchesi);

@@ -5,6 +5,7 @@
 
 #include "platform/chargeimage.h"
 #include "platform/creation.h"
+#include "zones/pages.h"
 #include "zones/placesreponse.h"
 #include "zones/repliques.h"
 
@@ -102,7 +103,7 @@ void TForm1::remplissage(TPanel* panel) {
     }
 
     // The first panel of the run says how to answer.
-    if (etatlivre.numpage == 2 && etatlivre.consignesdites == 0) {
+    if (estpremierepageoeufs(etatlivre.numpage) && etatlivre.consignesdites == 0) {
         Application->ProcessMessages(50000);
         dit(repliques::clicbd);
         dit(repliques::panier);

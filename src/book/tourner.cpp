@@ -54,61 +54,72 @@ void TForm1::Evenementcoindroit(TObject*) {
     etatlivre.numpage = nouvelle;
     etatlivre.etatquestion = 0;
 
-    if (etatlivre.numpage == 1) {
-        affichepagetitre();
-        affichecoindroit();
-        affichecoingauche();
-        coins.coindroitcouv.Hide();
-        etatlivre.numdouble = 1;
-    } else if (etatlivre.numpage == 2) {
-        etatlivre.numnidoeufs = nidDePage(2);
-        affichepagoeufs(etatlivre.numnidoeufs);
-        affichenumpagegauche();
-        affichenumpagedroite();
-        etatlivre.numdouble = 2;
-        affichepagenum(etatlivre.numdouble);
-        garde.dedicace.Free();
-        garde.titretxt.Free();
-    } else if (estpagegrivons(etatlivre.numpage)) {
-        etatlivre.numnidgrivons = couveeDePage(etatlivre.numpage);
-        affichepaggrivons(etatlivre.numnidgrivons);
-        videpageoeufs();
-        etatlivre.numdouble = etatlivre.numdouble + 1;
-        affichepagenum(etatlivre.numdouble);
-        if (etatreponse.nbreponse > 0) afficherep();
-    } else if (estpageoeufs(etatlivre.numpage)) {
-        etatlivre.numnidoeufs = nidDePage(etatlivre.numpage);
-        affichepagoeufs(etatlivre.numnidoeufs);
-        videpagegrivons();
-        etatlivre.numdouble = etatlivre.numdouble + 1;
-        affichepagenum(etatlivre.numdouble);
-        numeros.numpagedroite.BringToFront();
-    } else if (etatlivre.numpage == 23) {
-        videpageoeufs();
-        etatlivre.numnidoeufs = 0;
-        affichenid(0);
-        oeufs.nidoeufs->SetLeft(428);
-        oeufs.nidoeufs->SetTop(218);
-        effacecherchesi();
-        etatlivre.numnidgrivons = couveeDePage(23);
-        affichenidgrivs(etatlivre.numnidgrivons);
-        etatlivre.numdouble = etatlivre.numdouble + 1;
-        affichepagenum(etatlivre.numdouble);
-    } else if (etatlivre.numpage == 24) {
-        oeufs.nidoeufs.Hide();
-        affichemaison();
-        if (grivons.maison) {
-            grivons.maison->SetLeft(MAISON_AUREVOIR.gauche);
-            grivons.maison->SetTop(MAISON_AUREVOIR.haut);
-        }
-        affichaurevoir();
-        etatlivre.numdouble = etatlivre.numdouble + 1;
-        affichepagenum(etatlivre.numdouble);
-    } else if (etatlivre.numpage == 25) {
-        couverturdos();
-        Application->ProcessMessages(1000000);
-        Application->Terminate();
-        return;
+    switch (genrepage(etatlivre.numpage)) {
+        case GenrePage::Titre:
+            affichepagetitre();
+            affichecoindroit();
+            affichecoingauche();
+            coins.coindroitcouv.Hide();
+            etatlivre.numdouble = 1;
+            break;
+        case GenrePage::Oeufs:
+            etatlivre.numnidoeufs = nidDePage(etatlivre.numpage);
+            affichepagoeufs(etatlivre.numnidoeufs);
+            if (estpremierepageoeufs(etatlivre.numpage)) {
+                // The first double page of the book proper: its page numbers
+                // start, and the title page's texts go.
+                affichenumpagegauche();
+                affichenumpagedroite();
+                etatlivre.numdouble = 2;
+                affichepagenum(etatlivre.numdouble);
+                garde.dedicace.Free();
+                garde.titretxt.Free();
+            } else {
+                videpagegrivons();
+                etatlivre.numdouble = etatlivre.numdouble + 1;
+                affichepagenum(etatlivre.numdouble);
+                numeros.numpagedroite.BringToFront();
+            }
+            break;
+        case GenrePage::Grivons:
+            etatlivre.numnidgrivons = couveeDePage(etatlivre.numpage);
+            affichepaggrivons(etatlivre.numnidgrivons);
+            videpageoeufs();
+            etatlivre.numdouble = etatlivre.numdouble + 1;
+            affichepagenum(etatlivre.numdouble);
+            if (etatreponse.nbreponse > 0) afficherep();
+            break;
+        case GenrePage::DernierNid:
+            videpageoeufs();
+            etatlivre.numnidoeufs = 0;
+            affichenid(0);
+            oeufs.nidoeufs->SetLeft(NID_DERNIERE_PAGE.gauche);
+            oeufs.nidoeufs->SetTop(NID_DERNIERE_PAGE.haut);
+            effacecherchesi();
+            etatlivre.numnidgrivons = couveeDePage(etatlivre.numpage);
+            affichenidgrivs(etatlivre.numnidgrivons);
+            etatlivre.numdouble = etatlivre.numdouble + 1;
+            affichepagenum(etatlivre.numdouble);
+            break;
+        case GenrePage::Aurevoir:
+            oeufs.nidoeufs.Hide();
+            affichemaison();
+            if (grivons.maison) {
+                grivons.maison->SetLeft(MAISON_AUREVOIR.gauche);
+                grivons.maison->SetTop(MAISON_AUREVOIR.haut);
+            }
+            affichaurevoir();
+            etatlivre.numdouble = etatlivre.numdouble + 1;
+            affichepagenum(etatlivre.numdouble);
+            break;
+        case GenrePage::Dos:
+            couverturdos();
+            Application->ProcessMessages(1000000);
+            Application->Terminate();
+            return;
+        case GenrePage::Couverture:
+        case GenrePage::Aucune:
+            break;
     }
     litdavance();
 }
@@ -120,46 +131,56 @@ void TForm1::Evenementcoingauche(TObject*) {
     etatlivre.numpage = nouvelle;
     etatlivre.etatquestion = 0;
 
-    if (etatlivre.numpage == 0) {
-        couvertur();
-    } else if (etatlivre.numpage == 1) {
-        videpageoeufs();
-        numeros.numpagegauche.Free();
-        numeros.numpagedroite.Free();
-        garde.fondlivre1.Free();
-        fondlivr1();
-        hms();
-        titre();
-        coins.coindroit.BringToFront();
-        coins.coingauche.BringToFront();
-    } else if (estpageoeufs(etatlivre.numpage)) {
-        if (quittee == 23) {
-            oeufs.nidoeufs.Free();
-            grivons.nidgrivons.Free();
-        } else {
-            videpagegrivons();
-        }
-        etatlivre.numnidoeufs = nidDePage(etatlivre.numpage);
-        affichepagoeufs(etatlivre.numnidoeufs);
-        etatlivre.numdouble = etatlivre.numdouble - 1;
-        affichepagenum(etatlivre.numdouble);
-        numeros.numpagedroite.BringToFront();
-    } else if (estpagegrivons(etatlivre.numpage)) {
-        videpageoeufs();
-        etatlivre.numnidgrivons = couveeDePage(etatlivre.numpage);
-        affichepaggrivons(etatlivre.numnidgrivons);
-        etatlivre.numdouble = etatlivre.numdouble - 1;
-        affichepagenum(etatlivre.numdouble);
-    } else if (etatlivre.numpage == 23) {
-        grivons.maison.Free();
-        garde.aurevoirtxt.Free();
-        etatlivre.numnidoeufs = 0;
-        affichenid(0);
-        oeufs.nidoeufs->SetLeft(428);
-        oeufs.nidoeufs->SetTop(218);
-        affichenidgrivs(couveeDePage(23));
-        etatlivre.numdouble = etatlivre.numdouble - 1;
-        affichepagenum(etatlivre.numdouble);
+    switch (genrepage(etatlivre.numpage)) {
+        case GenrePage::Couverture:
+            couvertur();
+            break;
+        case GenrePage::Titre:
+            videpageoeufs();
+            numeros.numpagegauche.Free();
+            numeros.numpagedroite.Free();
+            garde.fondlivre1.Free();
+            fondlivr1();
+            hms();
+            titre();
+            coins.coindroit.BringToFront();
+            coins.coingauche.BringToFront();
+            break;
+        case GenrePage::Oeufs:
+            if (genrepage(quittee) == GenrePage::DernierNid) {
+                oeufs.nidoeufs.Free();
+                grivons.nidgrivons.Free();
+            } else {
+                videpagegrivons();
+            }
+            etatlivre.numnidoeufs = nidDePage(etatlivre.numpage);
+            affichepagoeufs(etatlivre.numnidoeufs);
+            etatlivre.numdouble = etatlivre.numdouble - 1;
+            affichepagenum(etatlivre.numdouble);
+            numeros.numpagedroite.BringToFront();
+            break;
+        case GenrePage::Grivons:
+            videpageoeufs();
+            etatlivre.numnidgrivons = couveeDePage(etatlivre.numpage);
+            affichepaggrivons(etatlivre.numnidgrivons);
+            etatlivre.numdouble = etatlivre.numdouble - 1;
+            affichepagenum(etatlivre.numdouble);
+            break;
+        case GenrePage::DernierNid:
+            grivons.maison.Free();
+            garde.aurevoirtxt.Free();
+            etatlivre.numnidoeufs = 0;
+            affichenid(0);
+            oeufs.nidoeufs->SetLeft(NID_DERNIERE_PAGE.gauche);
+            oeufs.nidoeufs->SetTop(NID_DERNIERE_PAGE.haut);
+            affichenidgrivs(couveeDePage(etatlivre.numpage));
+            etatlivre.numdouble = etatlivre.numdouble - 1;
+            affichepagenum(etatlivre.numdouble);
+            break;
+        case GenrePage::Aurevoir:  // no turn back reaches the last two pages
+        case GenrePage::Dos:
+        case GenrePage::Aucune:
+            break;
     }
     litdavance();
 }

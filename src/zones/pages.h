@@ -19,7 +19,8 @@ enum class GenrePage {
 };
 
 inline constexpr int NB_OEUFS = 12;
-inline constexpr int NB_SELECTIONS = 7;  // page selections of the teacher window
+inline constexpr int PREMIERE_PAGE_OEUFS = 2;  // the first egg page, where every egg is still whole
+inline constexpr int NB_SELECTIONS = 7;        // page selections of the teacher window
 
 constexpr GenrePage genrepage(int page) {
     if (page == 0) return GenrePage::Couverture;
@@ -33,6 +34,12 @@ constexpr GenrePage genrepage(int page) {
 
 constexpr bool estpageoeufs(int page) {
     return genrepage(page) == GenrePage::Oeufs;
+}
+
+// The first egg page: all twelve eggs, and the page where the book's labels
+// speak as soon as the pointer is over them.
+constexpr bool estpremierepageoeufs(int page) {
+    return page == PREMIERE_PAGE_OEUFS;
 }
 
 constexpr bool estpagegrivons(int page) {
@@ -51,7 +58,7 @@ constexpr int grivonsdelapage(int page) {
 // p - 1 having hatched; none on the farewell page. -1 on any other page,
 // whose eggs nobody counts.
 constexpr int oeufsrestants(int page) {
-    if (page == 2) return NB_OEUFS;
+    if (estpremierepageoeufs(page)) return NB_OEUFS;
     if (estpageoeufs(page) || genrepage(page) == GenrePage::Aurevoir) return NB_OEUFS - page / 2;
     return -1;
 }

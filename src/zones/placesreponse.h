@@ -17,6 +17,8 @@ inline constexpr Place MAISON{428, 125, 350, 383};
 // The house on the farewell page (24), over the place of the last chick page's nest.
 inline constexpr Place MAISON_AUREVOIR{18, 125, 350, 383};
 inline constexpr Place NID_GRIVONS{18, 218, 350, 230};
+// The empty egg nest beside the twelve chicks on the last chick page (23).
+inline constexpr Place NID_DERNIERE_PAGE{428, 218, 350, 230};
 inline constexpr int TAILLE_GRIVON_REPONSE = 27;  // answer and bar chicks are 27 x 27
 
 // Answer chick k (1..14), entry 0 unused. Slots 1..13 make an arc across the
