@@ -1,4 +1,5 @@
 // The cover, the title page and the back cover.
+#include "imagespages.h"
 #include "tform1.h"
 
 #include "platform/chargeimage.h"
@@ -22,14 +23,14 @@ void fondPage(TForm1* fenetre, Ref<TImage>& fond, const QString& image) {
 void TForm1::couvertur() {
     etatlivre.numpage = 0;
 
-    fondPage(this, garde.couverture, QStringLiteral("images\\couvertursanstitre.png"));
+    fondPage(this, garde.couverture, CheminImage(imagespages::COUVERTURE));
     garde.couverture->OnMouseDown = Gestionnaire(this, &TForm1::couvertureMouseDown);
     garde.couverture->OnClick = Gestionnaire(this, &TForm1::evenementcouv);
 
     garde.grivoncouverture = Nouveau<TImage>(this, {536, 237, 157, 157});
     garde.grivoncouverture->SetStretch(true);
     garde.grivoncouverture->SetCursor(crHandPoint);
-    ChargeImage(garde.grivoncouverture->Picture(), QStringLiteral("images\\grivoncouverture.png"), SiEchec::Continuer);
+    ChargeImage(garde.grivoncouverture->Picture(), CheminImage(imagespages::GRIVON_COUVERTURE), SiEchec::Continuer);
     garde.grivoncouverture->OnClick = Gestionnaire(this, &TForm1::direcuic);
 
     auto* titrecouverture = Nouveau<TLabel>(this, {545, 400, 170, 70}, TLabel::TailleFixe);
@@ -59,13 +60,13 @@ void TForm1::affichepagetitre() {
 
 void TForm1::fondtitr() {
     etatlivre.numpage = 1;
-    fondPage(this, garde.fondtitre, QStringLiteral("images\\blivr3.png"));
+    fondPage(this, garde.fondtitre, CheminImage(imagespages::FOND_LIVRE));
     garde.fondtitre->OnMouseDown = Gestionnaire(this, &TForm1::fondtitreMouseDown);
     garde.fondtitre->OnClick = Gestionnaire(this, &TForm1::evenementcouv);
 }
 
 void TForm1::fondlivr1() {
-    fondPage(this, garde.fondlivre1, QStringLiteral("images\\blivr3.png"));
+    fondPage(this, garde.fondlivre1, CheminImage(imagespages::FOND_LIVRE));
     garde.fondlivre1->OnMouseDown = Gestionnaire(this, &TForm1::fondlivre1MouseDown);
 }
 
@@ -97,7 +98,7 @@ void TForm1::titre() {
 }
 
 void TForm1::couverturdos() {
-    fondPage(this, garde.couverturedos, QStringLiteral("images\\couvdos.png"));
+    fondPage(this, garde.couverturedos, CheminImage(imagespages::DOS));
 }
 
 void TForm1::direcuic(TObject*) {

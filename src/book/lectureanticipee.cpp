@@ -3,6 +3,7 @@
 // worker, so that a first turn finds them ready. The nest of an egg page is
 // its saved copy when there is one, as the page will show it; a saved nest
 // that changes meanwhile is read again when shown, by the cache's rule.
+#include "imagespages.h"
 #include "lanceurs.h"
 #include "tform1.h"
 
@@ -12,12 +13,14 @@
 #include "zones/pages.h"
 #include "zones/tablesoeufs.h"
 
-#include <initializer_list>
-
 namespace {
 
 ImageALire image(const QString& nom) {
     return {QStringLiteral("images\\") + nom, {}};
+}
+
+void ajoute(std::vector<ImageALire>& images, std::initializer_list<const char*> noms) {
+    for (const char* nom : noms) images.push_back({CheminImage(nom), {}});
 }
 
 void ajoutenidoeufs(std::vector<ImageALire>& images, std::int32_t n) {
@@ -40,38 +43,35 @@ std::vector<ImageALire> imagesdudemarrage() {
 }
 
 std::vector<ImageALire> imagesdepage(int page) {
+    using namespace imagespages;
     const EtatLivre& e = etatlivre;
     std::vector<ImageALire> images;
-    auto ajoute = [&images](std::initializer_list<const char*> noms) {
-        for (const char* nom : noms) images.push_back(image(QLatin1String(nom)));
-    };
     switch (genrepage(page)) {
         case GenrePage::Couverture:
-            ajoute({"couvertursanstitre.png", "grivoncouverture.png", "coindroitcouv.png"});
+            ajoute(images, DE_LA_COUVERTURE);
             break;
         case GenrePage::Titre:
-            ajoute({"blivr3.png", "coindroit.png", "coingauche.png"});
+            ajoute(images, DU_TITRE);
             break;
         case GenrePage::Oeufs:
             ajoutenidoeufs(images, nidpage(page, e.varianteoeufs));
-            ajoute({"combiengriv.png", "oeuficon.bmp"});
+            ajoute(images, DE_LA_PAGE_OEUFS);
             // The answer panel that the page's question opens.
-            ajoute({"grivon.png", "panier.png", "claviers.jpg"});
+            ajoute(images, DU_PANNEAU);
             break;
         case GenrePage::Grivons:
             images.push_back(image(QStringLiteral("griv%1.png").arg(numerocouvee(page, e.variantecouvee))));
-            ajoute({"exteri.png", "pjicon.bmp", "pbicon.bmp", "pricon.bmp", "pblicon.bmp", "grivon2.png", "grivon3.png",
-                    "grivonbar.png"});
+            ajoute(images, DE_LA_PAGE_GRIVONS);
             break;
         case GenrePage::DernierNid:
             ajoutenidoeufs(images, 0);
             images.push_back(image(QStringLiteral("griv%1.png").arg(numerocouvee(page, e.variantecouvee))));
             break;
         case GenrePage::Aurevoir:
-            ajoute({"exteri.png"});
+            ajoute(images, {MAISON});
             break;
         case GenrePage::Dos:
-            ajoute({"couvdos.png"});
+            ajoute(images, {DOS});
             break;
         case GenrePage::Aucune:
             break;

@@ -1,6 +1,7 @@
 // The chick page: the nest with the chicks hatched so far, the house and the
 // four chick-colour buttons. The chicks of an answer can be dragged onto the
 // nest, where each is counted aloud at its first drop, or into the house.
+#include "imagespages.h"
 #include "lanceurs.h"
 #include "parole.h"
 #include "tform1.h"
@@ -44,7 +45,7 @@ void TForm1::affichepaggrivons(std::int32_t n) {
 
 void TForm1::affichemaison() {
     grivons.maison = Nouveau<TImage>(this, {MAISON.gauche, MAISON.haut, MAISON.largeur, MAISON.hauteur});
-    ChargeImage(grivons.maison->Picture(), QStringLiteral("images\\exteri.png"), SiEchec::Continuer);
+    ChargeImage(grivons.maison->Picture(), CheminImage(imagespages::MAISON), SiEchec::Continuer);
     grivons.maison->SetStretch(true);
     grivons.maison->OnDragOver = Gestionnaire(this, &TForm1::nidgrivonsDragOver);
     grivons.maison->OnDragDrop = Gestionnaire(this, &TForm1::maisonDragDrop);
@@ -72,22 +73,22 @@ void boutoncouleur(TForm1* fenetre, Ref<TSpeedButton>& ref, int gauche, const QS
 }  // namespace
 
 void TForm1::boutongrivonjaune() {
-    boutoncouleur(this, grivons.boutonjaune, 30, QStringLiteral(".\\images\\pjicon.bmp"));
+    boutoncouleur(this, grivons.boutonjaune, 30, CheminImage(imagespages::ICONE_JAUNE));
     grivons.boutonjaune->OnClick = Gestionnaire(this, &TForm1::envenementboutonpj);
 }
 
 void TForm1::boutongrivonbleu() {
-    boutoncouleur(this, grivons.boutonbleu, 90, QStringLiteral(".\\images\\pbicon.bmp"));
+    boutoncouleur(this, grivons.boutonbleu, 90, CheminImage(imagespages::ICONE_BLEU));
     grivons.boutonbleu->OnClick = Gestionnaire(this, &TForm1::envenementboutonpb);
 }
 
 void TForm1::boutongrivonrouge() {
-    boutoncouleur(this, grivons.boutonrouge, 150, QStringLiteral(".\\images\\pricon.bmp"));
+    boutoncouleur(this, grivons.boutonrouge, 150, CheminImage(imagespages::ICONE_ROUGE));
     grivons.boutonrouge->OnClick = Gestionnaire(this, &TForm1::envenementboutonpr);
 }
 
 void TForm1::boutongrivonblanc() {
-    boutoncouleur(this, grivons.boutonblanc, 210, QStringLiteral(".\\images\\pblicon.bmp"));
+    boutoncouleur(this, grivons.boutonblanc, 210, CheminImage(imagespages::ICONE_TOUS));
     grivons.boutonblanc->OnClick = Gestionnaire(this, &TForm1::envenementboutonp);
 }
 

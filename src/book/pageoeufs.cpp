@@ -1,6 +1,7 @@
 // The egg page: the nest to search, the question picture and its label, the
 // search label and the egg button. A click on the question picture opens the
 // answer panel once the eggs of the page are found.
+#include "imagespages.h"
 #include "lanceurs.h"
 #include "tform1.h"
 
@@ -37,7 +38,7 @@ void TForm1::affichecachecombien() {
     oeufs.cachecombien = Nouveau<TImage>(this, {435, 128, 340, 425});
     oeufs.cachecombien->SetTransparent(true);
     oeufs.cachecombien->SetStretch(true);
-    ChargeImage(oeufs.cachecombien->Picture(), QStringLiteral("images\\combiengriv.png"), SiEchec::Continuer);
+    ChargeImage(oeufs.cachecombien->Picture(), CheminImage(imagespages::QUESTION), SiEchec::Continuer);
     oeufs.cachecombien->OnClick = Gestionnaire(this, &TForm1::direpastrouv);
 }
 
@@ -65,7 +66,7 @@ void TForm1::boutonoeuf() {
     oeufs.boutoncboeufs->SetEnabled(true);
     oeufs.boutoncboeufs->SetTransparent(true);
     oeufs.boutoncboeufs->SetCursor(crHandPoint);
-    ChargeImage(oeufs.boutoncboeufs->Glyph(), QStringLiteral(".\\images\\oeuficon.bmp"), SiEchec::Continuer);
+    ChargeImage(oeufs.boutoncboeufs->Glyph(), CheminImage(imagespages::ICONE_OEUF), SiEchec::Continuer);
     oeufs.boutoncboeufs->OnClick = Gestionnaire(this, &TForm1::cboeufs);
 }
 

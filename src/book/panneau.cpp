@@ -1,6 +1,7 @@
 // The answer panel over the right-hand page: number buttons, panel chicks and
 // the basket they go into, the answer field with its keypad, and the OK
 // button below. Opening it starts an empty answer and a new count aloud.
+#include "imagespages.h"
 #include "tform1.h"
 
 #include "platform/chargeimage.h"
@@ -49,13 +50,13 @@ void TForm1::remplissage(TPanel* panel) {
         auto* grivon = Nouveau<TImage>(panel, {p.gauche, p.haut, p.largeur, p.hauteur});
         panneau.grivonspanneau[k] = grivon;
         grivon->SetCursor(crHandPoint);
-        ChargeImage(grivon->Picture(), QStringLiteral("images\\grivon.png"), SiEchec::Interrompre);
+        ChargeImage(grivon->Picture(), CheminImage(imagespages::GRIVON_PANNEAU), SiEchec::Interrompre);
         grivon->OnClick = Gestionnaire(this, &TForm1::grivverspani);
     }
 
     auto* panier = Nouveau<TImage>(panel, {PANIER.gauche, PANIER.haut, PANIER.largeur, PANIER.hauteur});
     panneau.imagepanier = panier;
-    ChargeImage(panier->Picture(), QStringLiteral("images\\panier.png"), SiEchec::Interrompre);
+    ChargeImage(panier->Picture(), CheminImage(imagespages::PANIER), SiEchec::Interrompre);
 
     for (int k = 1; k <= 14; ++k) {
         const Place& p = placesgrivonspanier[static_cast<std::size_t>(k)];
@@ -64,7 +65,7 @@ void TForm1::remplissage(TPanel* panel) {
         grivon->Hide();
         grivon->SetTransparent(true);
         grivon->SetCursor(crHandPoint);
-        ChargeImage(grivon->Picture(), QStringLiteral("images\\grivon.png"), SiEchec::Interrompre);
+        ChargeImage(grivon->Picture(), CheminImage(imagespages::GRIVON_PANNEAU), SiEchec::Interrompre);
         grivon->OnClick = Gestionnaire(this, &TForm1::paniversgriv);
     }
 
@@ -80,7 +81,7 @@ void TForm1::remplissage(TPanel* panel) {
     auto* clavier = Nouveau<TImage>(panel, {CLAVIER.gauche, CLAVIER.haut, CLAVIER.largeur, CLAVIER.hauteur});
     panneau.imageclavier = clavier;
     clavier->SetTransparent(true);
-    ChargeImage(clavier->Picture(), QStringLiteral("images\\claviers.jpg"), SiEchec::Interrompre);
+    ChargeImage(clavier->Picture(), CheminImage(imagespages::CLAVIER), SiEchec::Interrompre);
 
     for (std::size_t i = 0; i < touchesclavier.size(); ++i) {
         const Place& p = touchesclavier[i].p;

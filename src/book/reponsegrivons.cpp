@@ -2,6 +2,7 @@
 // answered (at most 14) over the foot of the house, twelve bar chicks more
 // after a too-small answer, and what the page says about the answer.
 #include "etapes.h"
+#include "imagespages.h"
 #include "tform1.h"
 
 #include "platform/chargeimage.h"
@@ -31,7 +32,7 @@ void TForm1::afficherep() {
         TImage* grivon = nouveaugrivon(this, reponse.grivonsreponse[k], g.gauche, g.haut);
         grivon->Hide();
         ChargeImage(grivon->Picture(),
-                    g.grivon2 ? QStringLiteral("images\\grivon2.png") : QStringLiteral("images\\grivon3.png"),
+                    CheminImage(g.grivon2 ? imagespages::GRIVON_REPONSE_2 : imagespages::GRIVON_REPONSE_3),
                     SiEchec::Interrompre);
     }
     for (int k = 1; k <= grivonsmontres(etatreponse.nbreponse); ++k) reponse.grivonsreponse[k].Show();
@@ -44,6 +45,6 @@ void TForm1::affichegrivbar() {
     for (int k = 1; k <= NB_GRIVONS_BARRE; ++k) {
         TImage* grivon = nouveaugrivon(this, reponse.grivonsbarre[k], gauchesgrivonsbarre[static_cast<std::size_t>(k)],
                                        HAUT_GRIVONS_BARRE);
-        ChargeImage(grivon->Picture(), QStringLiteral("images\\grivonbar.png"), SiEchec::Interrompre);
+        ChargeImage(grivon->Picture(), CheminImage(imagespages::GRIVON_BARRE), SiEchec::Interrompre);
     }
 }

@@ -1,6 +1,7 @@
 // Page turning: the page corners turn the book forward and back along the
 // path of the page selection; each turn builds the new page over the old one
 // and clears the controls of the page it leaves.
+#include "imagespages.h"
 #include "tform1.h"
 
 #include "platform/chargeimage.h"
@@ -31,17 +32,17 @@ std::int32_t couveeDePage(int p) {
 }  // namespace
 
 void TForm1::affichecoindroitcouv() {
-    coin(this, coins.coindroitcouv, QStringLiteral("images\\coindroitcouv.png"), 749, 527);
+    coin(this, coins.coindroitcouv, CheminImage(imagespages::COIN_DROIT_COUVERTURE), 749, 527);
     coins.coindroitcouv->OnClick = Gestionnaire(this, &TForm1::Evenementcoindroit);
 }
 
 void TForm1::affichecoindroit() {
-    coin(this, coins.coindroit, QStringLiteral("images\\coindroit.png"), 750, 530);
+    coin(this, coins.coindroit, CheminImage(imagespages::COIN_DROIT), 750, 530);
     coins.coindroit->OnClick = Gestionnaire(this, &TForm1::Evenementcoindroit);
 }
 
 void TForm1::affichecoingauche() {
-    coin(this, coins.coingauche, QStringLiteral("images\\coingauche.png"), -1, 530);
+    coin(this, coins.coingauche, CheminImage(imagespages::COIN_GAUCHE), -1, 530);
     coins.coingauche->OnClick = Gestionnaire(this, &TForm1::Evenementcoingauche);
 }
 

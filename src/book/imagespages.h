@@ -1,0 +1,58 @@
+// The pictures of the book's pages, each named once: the builders of a page
+// load them by these names, and the reading ahead reads the same names
+// before the turn that shows the page.
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+
+namespace imagespages {
+
+// Cover, title page and back cover.
+inline constexpr const char* COUVERTURE = "couvertursanstitre.png";
+inline constexpr const char* GRIVON_COUVERTURE = "grivoncouverture.png";
+inline constexpr const char* FOND_LIVRE = "blivr3.png";  // the open book, under every inner page
+inline constexpr const char* DOS = "couvdos.png";
+
+// The page corners.
+inline constexpr const char* COIN_DROIT_COUVERTURE = "coindroitcouv.png";
+inline constexpr const char* COIN_DROIT = "coindroit.png";
+inline constexpr const char* COIN_GAUCHE = "coingauche.png";
+
+// Egg page: the question picture and the egg button's icon.
+inline constexpr const char* QUESTION = "combiengriv.png";
+inline constexpr const char* ICONE_OEUF = "oeuficon.bmp";
+
+// The answer panel: its chicks, the basket and the keypad.
+inline constexpr const char* GRIVON_PANNEAU = "grivon.png";
+inline constexpr const char* PANIER = "panier.png";
+inline constexpr const char* CLAVIER = "claviers.jpg";
+
+// Chick page: the house, the four chick-colour buttons' icons, the answer
+// chicks and the bar chicks.
+inline constexpr const char* MAISON = "exteri.png";
+inline constexpr const char* ICONE_JAUNE = "pjicon.bmp";
+inline constexpr const char* ICONE_BLEU = "pbicon.bmp";
+inline constexpr const char* ICONE_ROUGE = "pricon.bmp";
+inline constexpr const char* ICONE_TOUS = "pblicon.bmp";
+inline constexpr const char* GRIVON_REPONSE_2 = "grivon2.png";
+inline constexpr const char* GRIVON_REPONSE_3 = "grivon3.png";
+inline constexpr const char* GRIVON_BARRE = "grivonbar.png";
+
+// What each kind of page shows besides its nests, in the order its builders
+// load them.
+inline constexpr std::initializer_list<const char*> DE_LA_COUVERTURE = {COUVERTURE, GRIVON_COUVERTURE,
+                                                                        COIN_DROIT_COUVERTURE};
+inline constexpr std::initializer_list<const char*> DU_TITRE = {FOND_LIVRE, COIN_DROIT, COIN_GAUCHE};
+inline constexpr std::initializer_list<const char*> DE_LA_PAGE_OEUFS = {QUESTION, ICONE_OEUF};
+inline constexpr std::initializer_list<const char*> DU_PANNEAU = {GRIVON_PANNEAU, PANIER, CLAVIER};
+inline constexpr std::initializer_list<const char*> DE_LA_PAGE_GRIVONS = {
+    MAISON, ICONE_JAUNE, ICONE_BLEU, ICONE_ROUGE, ICONE_TOUS, GRIVON_REPONSE_2, GRIVON_REPONSE_3, GRIVON_BARRE};
+
+}  // namespace imagespages
+
+// The path of a picture of the book: "images\" and its name.
+inline QString CheminImage(const char* nom) {
+    return QStringLiteral("images\\") + QLatin1String(nom);
+}
