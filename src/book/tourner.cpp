@@ -51,6 +51,7 @@ void TForm1::Evenementcoindroit(TObject*) {
     // A step of 0 (possible only after a change of page selection off the
     // path): the book stays on the page it shows.
     if (nouvelle == quittee) return;
+    PageRefaite(this);
     etatlivre.numpage = nouvelle;
     etatlivre.etatquestion = 0;
 
@@ -117,6 +118,7 @@ void TForm1::Evenementcoingauche(TObject*) {
     const int quittee = etatlivre.numpage;
     const int nouvelle = pagpreced(etatlivre.numpage);
     if (nouvelle == quittee) return;
+    PageRefaite(this);
     etatlivre.numpage = nouvelle;
     etatlivre.etatquestion = 0;
 
