@@ -344,6 +344,10 @@ struct CasApresTour {
     QPoint point;
 };
 
+void PrintTo(const CasApresTour& c, std::ostream* os) {
+    *os << c.nom;
+}
+
 class ApresTourReel : public EntreeReelle, public ::testing::WithParamInterface<CasApresTour> {};
 
 TEST_P(ApresTourReel, UnClicDonnePendantLeTourEstOublie) {
@@ -367,6 +371,21 @@ INSTANTIATE_TEST_SUITE_P(Clics, ApresTourReel,
                          ::testing::Values(CasApresTour{"ok_apres_la_troisieme_erreur", 6, 2, "repons", OK},
                                            CasApresTour{"coin_pendant_bravo", 2, 0, "bravo", COIN_DROIT}),
                          [](const auto& essai) { return std::string(essai.param.nom); });
+
+// Five quick clicks on "Ok" while a number button's bag shows, double-clicks
+// as the X server makes them: the answer is judged once, after the bag.
+TEST_F(EntreeReelle, CinqClicsSurOkPendantLeSacNeJugentQuUneFois) {
+    OuvrirPanneau();
+    gestes = {{QStringLiteral("sept"), 0ms, [] {
+                   for (int i = 0; i < 5; ++i) xreel::Cliquer(Form1.get(), OK);
+               }}};
+    banc.Vider();
+    xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(7)));
+    Laisser(2000);
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("sept"), QStringLiteral("bonrep")}));
+    EXPECT_EQ(etatreponse.nberreurs, 1);
+    EXPECT_EQ(etatlivre.numpage, 2);
+}
 
 // Five taps on the question before the eggs are found: the child hears once
 // that they are not found yet, and a corner clicked after them turns the
