@@ -3,6 +3,9 @@
 // judging. Each reaches the control that lay under the pointer (or had the
 // keys) when it was given, once the handler has returned, and only if that
 // control still takes input; none waits for a later event to be delivered.
+// A click given again to the answer being judged, a burst, a click for a page
+// that has turned meanwhile or for a window a modal window now covers counts
+// for nothing: one answer, one verdict.
 // Real windows on an Xvfb display of the test's own, real waits shortened
 // through the length of a round; each cue lasts as long as a short word.
 #include "xreel.h"

@@ -1,6 +1,7 @@
-// Handlers under stress: a modal window opened from a handler, double-clicks,
-// controls and windows freed while their handlers run, a drag whose source
-// goes away, errors raised inside the toolkit, the face of speed buttons.
+// Handlers under stress: a modal window opened from a handler, gestures
+// repeated while their handler waits, double-clicks, controls and windows
+// freed while their handlers run, a drag whose source goes away, errors
+// raised inside the toolkit, the face of speed buttons.
 #include "fenetre.h"
 
 #include "platform/fenetrees.h"
