@@ -19,13 +19,14 @@
 //
 // A child's impatience is not replayed. A click given again to a control
 // whose own handler still runs is dropped as it comes: one answer, one
-// verdict (a key that validates a window, Enter or a push button, is one
-// gesture for the whole window; a control that answers where a click lands,
-// as the nest does, takes each click as its own). One wait holds one click
-// per control at most. The clicks and keys held for a window whose page a handler turned or
-// built again while they waited are forgotten, given before the turn or
-// after it: the new page listens once it has spoken. And the input held for
-// the windows under a modal window that opens is forgotten too.
+// verdict (Enter, or a push button clicked, is one gesture for its whole
+// window: it validates it; a control that answers where a click lands, as
+// the nest does, takes each click as its own). One wait holds one click per
+// control at most. The clicks and keys held for a window whose page a
+// handler turned or built again while they waited are forgotten, given
+// before the turn or after it: the new page listens once it has spoken. And
+// the input held for the windows under a modal window that opens is
+// forgotten too.
 #pragma once
 
 #include <QEvent>
