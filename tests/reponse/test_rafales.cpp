@@ -135,6 +135,8 @@ const CasRafale RAFALES[] = {
     // Given to the panel being opened: one click, once it has spoken.
     {"nombre_pendant_les_consignes", Pendant::Consignes, NOMBRE, {"clicbd", "panier", "clavier", "cinq"}, 0, 2, 5},
     {"coin_pendant_les_consignes", Pendant::Consignes, COIN_DROIT, {"clicbd", "panier", "clavier"}, 0, 3, 0},
+    // The question they answer is hidden by then: its place takes nothing.
+    {"question_pendant_les_consignes", Pendant::Consignes, QUESTION, {"clicbd", "panier", "clavier"}, 0, 2, 0},
     // The question's own cue: said once; the corner turns once.
     {"question_pendant_sa_cue", Pendant::PasTrouves, QUESTION, {"patrouv"}, 0, 2, 0},
     {"coin_pendant_la_cue_de_la_question", Pendant::PasTrouves, COIN_DROIT, {"patrouv"}, 0, 3, 0},
