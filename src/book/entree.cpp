@@ -36,14 +36,15 @@ void TForm1::direcomptine(TObject* Sender) {
 
 void TForm1::affichsac(const QString& n) {
     const int k = n.toInt();
-    for (int i = 1; i <= NB_SACS; ++i)
+    // Every number button, those without a bag of their own included.
+    for (int i = 1; i <= NB_BOUTONS_NOMBRE; ++i)
         if (panneau.boutonsnombre[i]) panneau.boutonsnombre[i]->SetEnabled(i == k);
     // However the bag ends (its picture may be missing), the buttons come
     // back and no bag stays on the panel.
     auto fin = [this] {
         panneau.imagesac.Hide();
         panneau.imagesac.Free();
-        for (int i = 1; i <= NB_SACS; ++i)
+        for (int i = 1; i <= NB_BOUTONS_NOMBRE; ++i)
             if (panneau.boutonsnombre[i]) panneau.boutonsnombre[i]->SetEnabled(true);
     };
     if (!reponse.panneaureponse) return fin();

@@ -52,6 +52,7 @@ void TForm1::Evenementcoindroit(TObject*) {
     // Every page of the book has a step forward; should one ever have none,
     // the book stays on the page it shows rather than build it over itself.
     if (nouvelle == quittee) return;
+    PageRefaite(this);
     etatlivre.numpage = nouvelle;
     etatlivre.etatquestion = 0;
 
@@ -129,6 +130,7 @@ void TForm1::Evenementcoingauche(TObject*) {
     const int quittee = etatlivre.numpage;
     const int nouvelle = pagpreced(etatlivre.numpage);
     if (nouvelle == quittee) return;
+    PageRefaite(this);
     etatlivre.numpage = nouvelle;
     etatlivre.etatquestion = 0;
 

@@ -8,8 +8,6 @@
 #include "platform/creation.h"
 #include "zones/repliques.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPointer>
 
 namespace {
@@ -100,30 +98,9 @@ void TFenetreComptage::reponse(TObject*) {
     juger(false);
 }
 
-bool TFenetreComptage::demandejugement(QObject* cible, const QEvent* evenement) const {
-    auto* widget = qobject_cast<QWidget*>(cible);
-    if (!widget || widget->window() != this) return false;
-    const bool surok = cible == boutonreponse.get();
-    switch (evenement->type()) {
-        case QEvent::KeyPress: {
-            const int touche = static_cast<const QKeyEvent*>(evenement)->key();
-            return touche == Qt::Key_Return || touche == Qt::Key_Enter || (surok && touche == Qt::Key_Space);
-        }
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease:
-            return surok;
-        default:
-            return false;
-    }
-}
-
 void TFenetreComptage::juger(bool vientderetrecir) {
     if (!editreponse) return;
     QPointer<TFenetreComptage> moi(this);
-    // Enter or "Ok" given again while the answer is judged is not a new
-    // answer: it is dropped as it comes.
-    EntreesEcartees ecart([this](QObject* cible, const QEvent* e) { return demandejugement(cible, e); });
     jugee_ = true;
     switch (juge(sansblancs(editreponse->Text()), reponsejuste_, vientderetrecir)) {
         case Verdict::Juste:

@@ -113,9 +113,6 @@ protected:
     bool retrecit();
     void juger(bool vientderetrecir);
     bool fermee() const { return Freed(); }
-    // A request to judge the answer: Enter in the window, "Ok" clicked or
-    // pressed with the space bar.
-    bool demandejugement(QObject* cible, const QEvent* evenement) const;
 
     const ParametresComptage& p_;
     PageComptage page_;

@@ -2,34 +2,116 @@
 #include "attentes.h"
 
 #include "controle.h"
+#include "fenetrees.h"
 #include "formes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
 
+// One gesture of the child: the click of a control (its press, double-click
+// and release), or the validation of a window (Enter in it, a push button
+// clicked or given Space), which means the same whichever control takes it.
+struct Geste {
+    const QObject* objet = nullptr;  // the control, or the window validated
+    bool validation = false;
+    bool operator==(const Geste&) const = default;
+};
+
+bool EstBouton(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+           type == QEvent::MouseButtonRelease;
+}
+
+std::optional<Geste> GesteDe(const QObject* cible, const QEvent* evenement) {
+    const auto* widget = qobject_cast<const QWidget*>(cible);
+    if (!widget) return std::nullopt;
+    const bool poussoir = dynamic_cast<const TButton*>(widget) != nullptr;
+    if (EstBouton(evenement->type())) {
+        if (poussoir) return Geste{widget->window(), true};
+        // A control that answers where a click lands, not that it was
+        // clicked (the nest and its eggs), takes each click as its own.
+        const auto* controle = dynamic_cast<const TControl*>(widget);
+        if (controle && !controle->OnClick && (controle->OnMouseDown || controle->OnMouseUp)) return std::nullopt;
+        return Geste{widget, false};
+    }
+    if (evenement->type() != QEvent::KeyPress) return std::nullopt;
+    const int touche = static_cast<const QKeyEvent*>(evenement)->key();
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter || (poussoir && touche == Qt::Key_Space))
+        return Geste{widget->window(), true};
+    return std::nullopt;
+}
+
+// The event that gives a gesture, not the release that ends it.
+bool Commence(const QEvent* evenement) {
+    return evenement->type() != QEvent::MouseButtonRelease;
+}
+
+// What the child does, as opposed to the pointer's travels and crossings,
+// a window's activation or its close box: what a page turn makes void.
+bool EstAction(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::Shortcut:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Page turns are counted over the whole program; each window keeps the
+// count of its last one.
+std::uint64_t toursPage = 0;
+const char* const PROPRIETE_TOUR = "reroTourPage";
+
+std::uint64_t DernierTour(const QObject* cible) {
+    const auto* widget = qobject_cast<const QWidget*>(cible);
+    if (!widget) return 0;
+    return widget->window()->property(PROPRIETE_TOUR).toULongLong();
+}
+
 struct EntreeRetenue {
     QPointer<QObject> cible;
     std::unique_ptr<QEvent> evenement;
+    std::optional<Geste> geste;  // the gesture it starts, if any
+    // The page turns counted when the handler it waited behind began: a
+    // turn of its window since then makes it void.
+    std::uint64_t tour = 0;
 };
 
 // A level of input: the program's main loop, or a modal loop over it. Each
 // level counts its own handlers and waits and holds its own input.
 struct Niveau {
-    int gestion = 0;  // handlers running
-    int attente = 0;  // waits running
+    int gestion = 0;              // handlers running
+    int attente = 0;              // waits running
+    std::uint64_t tourDebut = 0;  // the page turns counted when they began
     std::deque<EntreeRetenue> retenues;
     bool livraisonEnCours = false;
+
+    bool Occupe() const { return gestion > 0 || attente > 0; }
+    void Commencer() {
+        if (!Occupe()) tourDebut = toursPage;
+    }
 };
 
 // A deque: a level pushed while an outer one delivers leaves it in place.
@@ -42,9 +124,32 @@ Niveau& courant() {
     return niveaux().back();
 }
 
-std::vector<const EntreesEcartees::Regle*>& reglesEcart() {
-    static std::vector<const EntreesEcartees::Regle*> regles;
-    return regles;
+// The gestures whose handlers run, outermost first.
+std::vector<Geste>& gestesEnCours() {
+    static std::vector<Geste> gestes;
+    return gestes;
+}
+
+// Controls whose press was dropped: their release goes with it, whenever it
+// comes, so that no handler sees half a click.
+std::vector<QPointer<QObject>>& pressionsEcartees() {
+    static std::vector<QPointer<QObject>> controles;
+    return controles;
+}
+
+bool OublierPressionEcartee(const QObject* cible) {
+    auto& controles = pressionsEcartees();
+    std::erase_if(controles, [](const QPointer<QObject>& c) { return c.isNull(); });
+    return std::erase_if(controles, [cible](const QPointer<QObject>& c) { return c == cible; }) > 0;
+}
+
+// A gesture given again while its own handler runs, or while it is already
+// held: the child's impatience, not a new answer.
+bool Repete(const Niveau& n, const Geste& geste) {
+    const auto& enCours = gestesEnCours();
+    if (std::find(enCours.begin(), enCours.end(), geste) != enCours.end()) return true;
+    return std::any_of(n.retenues.begin(), n.retenues.end(),
+                       [&](const EntreeRetenue& r) { return r.geste == geste && Commence(r.evenement.get()); });
 }
 
 std::chrono::nanoseconds dureeRonde = DUREE_RONDE_NORMALE;
@@ -140,6 +245,7 @@ void Prendre(QEvent* evenement) {
 
 void EntrerGestion() {
     InstallerFiltre();
+    courant().Commencer();
     ++courant().gestion;
 }
 
@@ -150,6 +256,7 @@ void SortirGestion() {
 
 void EntrerAttente() {
     InstallerFiltre();
+    courant().Commencer();
     ++courant().attente;
 }
 
@@ -159,6 +266,9 @@ void SortirAttente() {
 }
 
 NiveauModal::NiveauModal() {
+    // What was held for the windows it now blocks would reach them only
+    // once it has closed, long after it was given.
+    courant().retenues.clear();
     niveaux().emplace_back();
 }
 
@@ -168,13 +278,21 @@ NiveauModal::~NiveauModal() {
     PrevoirSiLibre();
 }
 
-EntreesEcartees::EntreesEcartees(Regle ecarter) : regle_(std::move(ecarter)) {
-    reglesEcart().push_back(&regle_);
+GesteEnCours::GesteEnCours(QObject* cible, const QEvent* evenement) {
+    if (const std::optional<Geste> geste = GesteDe(cible, evenement)) {
+        gestesEnCours().push_back(*geste);
+        empile_ = true;
+    }
 }
 
-EntreesEcartees::~EntreesEcartees() {
-    auto& regles = reglesEcart();
-    std::erase(regles, &regle_);
+GesteEnCours::~GesteEnCours() {
+    if (empile_) gestesEnCours().pop_back();
+}
+
+void PageRefaite(QWidget* fenetre) {
+    if (!fenetre) return;
+    ++toursPage;
+    fenetre->window()->setProperty(PROPRIETE_TOUR, QVariant::fromValue<qulonglong>(toursPage));
 }
 
 bool EnGestion() {
@@ -217,6 +335,11 @@ bool RetenirEntree(QObject* cible, QEvent* evenement) {
         Prendre(evenement);
         return true;
     }
+    // The release of a press dropped goes with it.
+    if (evenement->type() == QEvent::MouseButtonRelease && OublierPressionEcartee(cible)) {
+        Prendre(evenement);
+        return true;
+    }
     Niveau& n = courant();
     // A control shown or hidden by a running handler under a still pointer:
     // the pointer did not move, it is no input (see EnGestion).
@@ -224,14 +347,18 @@ bool RetenirEntree(QObject* cible, QEvent* evenement) {
     if (survol && n.gestion > 0 && n.attente == 0) return false;
     // A handler running or waiting, or earlier held input still to be
     // delivered: the event waits its turn.
-    const bool occupe = n.gestion > 0 || n.attente > 0;
+    const bool occupe = n.Occupe();
     const bool retenir = occupe || (!n.retenues.empty() && !n.livraisonEnCours);
     if (!retenir) return false;
     Prendre(evenement);
     if (!PrendEntree(cible)) return true;
-    for (const EntreesEcartees::Regle* regle : reglesEcart())
-        if ((*regle)(cible, evenement)) return true;
-    n.retenues.push_back({QPointer<QObject>(cible), std::unique_ptr<QEvent>(evenement->clone())});
+    std::optional<Geste> geste = GesteDe(cible, evenement);
+    if (geste && Commence(evenement) && Repete(n, *geste)) {
+        if (EstBouton(evenement->type())) pressionsEcartees().emplace_back(cible);
+        return true;
+    }
+    n.retenues.push_back({QPointer<QObject>(cible), std::unique_ptr<QEvent>(evenement->clone()), geste,
+                          occupe ? n.tourDebut : toursPage});
     if (!occupe) PrevoirLivraison();
     return true;
 }
@@ -246,6 +373,7 @@ void LivrerEntreesRetenues() {
         EntreeRetenue entree = std::move(n.retenues.front());
         n.retenues.pop_front();
         if (!PrendEntree(entree.cible)) continue;
+        if (EstAction(entree.evenement->type()) && DernierTour(entree.cible) > entree.tour) continue;
         entree.evenement->setAccepted(entree.evenement->type() != QEvent::Close);
         QCoreApplication::sendEvent(entree.cible, entree.evenement.get());
     }

@@ -16,13 +16,25 @@
 // control it was aimed at and only if that control is still alive, visible
 // and enabled; otherwise it is dropped. A held click never hits anything by
 // position again, and no handler ever runs inside another handler's wait.
+//
+// A child's impatience is not replayed. A click given again to a control
+// whose own handler still runs is dropped as it comes: one answer, one
+// verdict (Enter, or a push button clicked, is one gesture for its whole
+// window: it validates it; a control that answers where a click lands, as
+// the nest does, takes each click as its own). One wait holds one click per
+// control at most. The clicks and keys held for a window whose page a
+// handler turned or built again while they waited are forgotten, given
+// before the turn or after it: the new page listens once it has spoken. And
+// the input held for the windows under a modal window that opens is
+// forgotten too.
 #pragma once
 
 #include <QEvent>
 #include <QObject>
 
 #include <chrono>
-#include <functional>
+
+class QWidget;
 
 // The filter's rule, for one event reaching one object: true when the event
 // has been held (or dropped) and must go no further.
@@ -59,26 +71,29 @@ void SetDureeRonde(std::chrono::nanoseconds duree);
 // the pending events once.
 void Patienter(std::chrono::microseconds duree);
 
-// While it lives, the input that `ecarter` picks among what arrives during a
-// handler or a wait is dropped at its arrival instead of being held: a key or
-// a click that would only start again what the running handler is doing.
-class EntreesEcartees {
+// A handler answering a gesture, for as long as it lives: the click of
+// `cible` that `evenement` (a mouse button) belongs to, or the validation of
+// its window when `evenement` is Enter, or Space on a push button. Other
+// events start no gesture and make this do nothing.
+class GesteEnCours {
 public:
-    using Regle = std::function<bool(QObject* cible, const QEvent* evenement)>;
-    explicit EntreesEcartees(Regle ecarter);
-    ~EntreesEcartees();
-    EntreesEcartees(const EntreesEcartees&) = delete;
-    EntreesEcartees& operator=(const EntreesEcartees&) = delete;
+    GesteEnCours(QObject* cible, const QEvent* evenement);
+    ~GesteEnCours();
+    GesteEnCours(const GesteEnCours&) = delete;
+    GesteEnCours& operator=(const GesteEnCours&) = delete;
 
 private:
-    Regle regle_;
+    bool empile_ = false;
 };
+
+// The running handler has turned the page of `fenetre` or built it again.
+void PageRefaite(QWidget* fenetre);
 
 // A modal loop (a window shown modally, a message box) is a fresh level of
 // input while it lives: input to the modal window is delivered inside the
 // loop, held only during that window's own handlers and waits, whatever
-// handlers and waits lie below it; input to the windows it blocks is dropped.
-// The input held for the level below waits until the loop has ended.
+// handlers and waits lie below it; input to the windows it blocks is dropped,
+// and so is the input held for them when it opens.
 class NiveauModal {
 public:
     NiveauModal();

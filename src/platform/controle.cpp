@@ -341,6 +341,7 @@ void TControl::mousePressEvent(QMouseEvent* e) {
     if (bouton == mbLeft) presse_ = true;
     if (DessineEtat()) update();
     if (OnMouseDown) {
+        const GesteEnCours geste(this, e);
         Dispatch([&] {
             if (OnMouseDown) OnMouseDown(this, bouton, etat, p.x(), p.y());
         });
@@ -349,6 +350,7 @@ void TControl::mousePressEvent(QMouseEvent* e) {
 
 void TControl::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
+    const GesteEnCours geste(this, e);  // a drop as well as a click
     if (EnGlissement()) {
         if (e->button() == Qt::LeftButton) LacherGlissement(e->globalPosition().toPoint());
         return;

@@ -96,6 +96,7 @@ void TButton::SetFocus() {
 void TButton::keyPressEvent(QKeyEvent* e) {
     e->accept();
     if (Freed() || !Enabled()) return;
+    const GesteEnCours geste(this, e);
     const int touche = e->key();
     if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space) {
         if (!e->isAutoRepeat()) Dispatch([this] { Click(); });

@@ -275,6 +275,7 @@ void TForm::keyPressEvent(QKeyEvent* e) {
     if (!OnKeyPress) return;
     QChar touche = CaractereDeTouche(e);
     if (touche.isNull()) return;
+    const GesteEnCours geste(this, e);
     Dispatch([this, &touche] {
         if (OnKeyPress) OnKeyPress(this, touche);
     });

@@ -62,6 +62,7 @@ void TMaskEdit::keyPressEvent(QKeyEvent* e) {
     if (Freed() || !Enabled()) return;
     QChar touche = CaractereDeTouche(e);
     if (touche.isNull() || !OnKeyPress) return;
+    const GesteEnCours geste(this, e);
     Dispatch([this, &touche] {
         if (OnKeyPress && !Freed()) OnKeyPress(this, touche);
     });

@@ -41,6 +41,8 @@ std::optional<EffetTouche> toucheclavier(const std::string& chiffres, char16_t c
     if (caractere >= u'0' && caractere <= u'9')
         return EffetTouche{ajoutechiffre(chiffres, static_cast<char>(caractere))};
     if (caractere == CODE_RETOUR_ARRIERE) return touchepave(chiffres, CODE_RETOUR_ARRIERE);
-    if (caractere == CODE_ENTREE) return EffetTouche{chiffres};
+    // Enter on an empty field takes nothing: a basket or a number button
+    // answer stays the answer.
+    if (caractere == CODE_ENTREE) return EffetTouche{chiffres, !chiffres.empty()};
     return std::nullopt;
 }

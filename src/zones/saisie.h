@@ -35,6 +35,6 @@ EffetTouche touchepave(const std::string& chiffres, char16_t touche);
 // A character typed on the keyboard: digits edit the field as the keypad
 // does, Backspace removes the last digit, Enter takes the field as it is.
 // Each makes the field the answer, so that what the child sees in the field
-// is what is judged, except Backspace on an empty field, which changes
-// nothing. Any other character does nothing.
+// is what is judged, except Backspace or Enter on an empty field, which
+// change nothing. Any other character does nothing.
 std::optional<EffetTouche> toucheclavier(const std::string& chiffres, char16_t caractere);

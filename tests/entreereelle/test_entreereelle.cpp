@@ -3,6 +3,9 @@
 // judging. Each reaches the control that lay under the pointer (or had the
 // keys) when it was given, once the handler has returned, and only if that
 // control still takes input; none waits for a later event to be delivered.
+// A click given again to the answer being judged, a burst, a click for a page
+// that has turned meanwhile or for a window a modal window now covers counts
+// for nothing: one answer, one verdict.
 // Real windows on an Xvfb display of the test's own, real waits shortened
 // through the length of a round; each cue lasts as long as a short word.
 #include "xreel.h"
@@ -22,6 +25,7 @@
 #include "platform/polices.h"
 #include "platform/saisies.h"
 #include "platform/sons.h"
+#include "teacher/tform8.h"
 #include "zones/couvees.h"
 #include "zones/placesreponse.h"
 #include "zones/tablesoeufs.h"
@@ -311,6 +315,126 @@ TEST_F(EntreeReelle, UneFenetreAgrandieLeResteQuandOnYRevientDuLivre) {
     EXPECT_EQ(QSize(f->Width(), f->Height()), grande);
     EXPECT_EQ(f->gommettes[1].get(), gommette);
     EXPECT_EQ(sansblancs(f->editreponse->Text()), "9");
+}
+
+// ---- One answer, one verdict ----------------------------------------------------
+
+// "Ok" clicked again while a wrong answer is judged is the same answer: it is
+// not judged a second and a third time, nor does it turn the page.
+TEST_F(EntreeReelle, OkCliqueDeNouveauPendantLeJugementNeJugePasDeNouveau) {
+    OuvrirPanneau();
+    xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(6)));
+    Laisser(900);
+    ASSERT_EQ(etatreponse.saisie.repbouton, 6);
+    gestes = {{QStringLiteral("bonrep"), 0ms, [] { xreel::Cliquer(Form1.get(), OK); }},
+              {QStringLiteral("bonrep"), DUREE_CUE / 2, [] { xreel::Cliquer(Form1.get(), OK); }}};
+    banc.Vider();
+    xreel::Cliquer(Form1.get(), OK);
+    Laisser(1200);
+    EXPECT_EQ(etatreponse.nberreurs, 1);
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("bonrep")}));
+    EXPECT_EQ(etatlivre.numpage, 2);
+}
+
+// The third wrong answer turns the page at once and the chick page speaks:
+// a click given then where "Ok" was lies on the page corner, and a click
+// on the corner during "bravo" too; neither turns the page once more.
+struct CasApresTour {
+    const char* nom;
+    int bouton;       // the number answered
+    int erreurs;      // wrong answers judged before
+    const char* cue;  // the click comes while it plays
+    QPoint point;
+};
+
+void PrintTo(const CasApresTour& c, std::ostream* os) {
+    *os << c.nom;
+}
+
+class ApresTourReel : public EntreeReelle, public ::testing::WithParamInterface<CasApresTour> {};
+
+TEST_P(ApresTourReel, UnClicDonnePendantLeTourEstOublie) {
+    const CasApresTour c = GetParam();
+    OuvrirPanneau();
+    xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(c.bouton)));
+    Laisser(900);
+    ASSERT_EQ(etatreponse.saisie.repbouton, c.bouton);
+    etatreponse.nberreurs = c.erreurs;
+    const QPoint p = c.point;
+    gestes = {{QString::fromLatin1(c.cue), 0ms, [p] { xreel::Cliquer(Form1.get(), p); }},
+              {QString::fromLatin1(c.cue), DUREE_CUE / 2, [p] { xreel::Cliquer(Form1.get(), p); }}};
+    xreel::Cliquer(Form1.get(), OK);
+    Laisser(2500);
+    xreel::Aller(Form1.get(), p + QPoint(1, 0));  // the child's hand moves on
+    Laisser();
+    EXPECT_EQ(etatlivre.numpage, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clics, ApresTourReel,
+                         ::testing::Values(CasApresTour{"ok_apres_la_troisieme_erreur", 6, 2, "repons", OK},
+                                           CasApresTour{"coin_pendant_bravo", 2, 0, "bravo", COIN_DROIT}),
+                         [](const auto& essai) { return std::string(essai.param.nom); });
+
+// Five quick clicks on "Ok" while a number button's bag shows, double-clicks
+// as the X server makes them: the answer is judged once, after the bag.
+TEST_F(EntreeReelle, CinqClicsSurOkPendantLeSacNeJugentQuUneFois) {
+    OuvrirPanneau();
+    gestes = {{QStringLiteral("sept"), 0ms, [] {
+                   for (int i = 0; i < 5; ++i) xreel::Cliquer(Form1.get(), OK);
+               }}};
+    banc.Vider();
+    xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(7)));
+    Laisser(2000);
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("sept"), QStringLiteral("bonrep")}));
+    EXPECT_EQ(etatreponse.nberreurs, 1);
+    EXPECT_EQ(etatlivre.numpage, 2);
+}
+
+// Five taps on the question before the eggs are found: the child hears once
+// that they are not found yet, and a corner clicked after them turns the
+// page as soon as that cue has ended.
+TEST_F(EntreeReelle, DesTapesSurLaQuestionNeSontPasToutesRejouees) {
+    ASSERT_TRUE(AllerA(2));
+    gestes.push_back({QStringLiteral("patrouv"), 0ms, [] {
+                          for (int i = 0; i < 4; ++i) xreel::Cliquer(Form1.get(), QUESTION);
+                          xreel::Cliquer(Form1.get(), COIN_DROIT);
+                      }});
+    banc.Vider();
+    xreel::Cliquer(Form1.get(), QUESTION);
+    Laisser(900);
+    EXPECT_EQ(banc.cues.count(QStringLiteral("patrouv")), 1) << banc.cues.join(' ').toStdString();
+    EXPECT_EQ(etatlivre.numpage, 3);
+}
+
+// "Ajuda nens" and then a number button clicked during the instructions: the
+// help window opens once they have been said, and the number button, given
+// to the book under it, does nothing when the help window has closed.
+TEST_F(EntreeReelle, UnClicRetenuSousLaFenetreDAideEstOublie) {
+    ASSERT_TRUE(AllerA(2));
+    Eclore();
+    gestes = {{QStringLiteral("clicbd"), 0ms, [] {
+                   xreel::Cliquer(Form1.get(), BOUTON_AIDE);
+                   xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(5)));
+               }}};
+    // The help window closed by its close box once it shows.
+    bool aideVue = false;
+    QTimer fermeture;
+    QObject::connect(&fermeture, &QTimer::timeout, [&] {
+        if (!Form8 || !Form8->isVisible() || aideVue) return;
+        aideVue = true;
+        QTimer::singleShot(300ms, [] {
+            if (Form8) xreel::DemanderFermeture(Form8.get());
+        });
+    });
+    fermeture.start(20);
+    banc.Vider();
+    xreel::Cliquer(Form1.get(), QUESTION);
+    Laisser(2500);
+    fermeture.stop();
+    EXPECT_TRUE(aideVue);
+    EXPECT_TRUE(!Form8 || !Form8->isVisible());
+    EXPECT_EQ(etatreponse.saisie.repbouton, 0);
+    EXPECT_FALSE(banc.cues.contains(QStringLiteral("cinq"))) << banc.cues.join(' ').toStdString();
 }
 
 // ---- Controls that come and go under the pointer --------------------------------

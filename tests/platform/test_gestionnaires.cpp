@@ -1,6 +1,7 @@
-// Handlers under stress: a modal window opened from a handler, double-clicks,
-// controls and windows freed while their handlers run, a drag whose source
-// goes away, errors raised inside the toolkit, the face of speed buttons.
+// Handlers under stress: a modal window opened from a handler, gestures
+// repeated while their handler waits, double-clicks, controls and windows
+// freed while their handlers run, a drag whose source goes away, errors
+// raised inside the toolkit, the face of speed buttons.
 #include "fenetre.h"
 
 #include "platform/fenetrees.h"
@@ -12,8 +13,11 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +88,100 @@ TEST_F(Modale, UnClicSurLaFenetreBloqueeEstPerdu) {
     EXPECT_TRUE(clics.isEmpty());
     EXPECT_EQ(journal, QStringList({QStringLiteral("fermee")}));
 }
+
+// The book window's "Ajuda nens" opened from a click held behind a wait:
+// a click held with it for the window below goes with the opening.
+TEST_F(Modale, UnClicRetenuPourLaFenetreBloqueeEstOublieASonOuverture) {
+    Noter(Creer<TImage>(100, 0, 50, 50), QStringLiteral("dessous"));
+    auto* lent = Creer<TImage>(200, 0, 50, 50);
+    lent->OnClick = [this](TObject*) {
+        QTimer::singleShot(0, [this] {
+            Banc::Cliquer(fenetre, {10, 10});  // opens the modal window once delivered
+            Banc::Cliquer(fenetre, {110, 10});
+        });
+        Application->ProcessMessages(20);
+        journal << QStringLiteral("attendu");
+    };
+    pendantModale = [this] { modale->Close(); };
+    Banc::Cliquer(fenetre, {210, 10});
+    Banc::Pomper();
+    EXPECT_TRUE(clics.isEmpty());
+    EXPECT_EQ(journal, QStringList({QStringLiteral("attendu"), QStringLiteral("fermee")}));
+}
+
+// ---- One answer, one verdict -----------------------------------------------------
+
+// A handler waits while the person clicks again and again: what was clicked
+// is delivered once at most, and never to the control whose handler runs,
+// nor after the handler has turned its window's page.
+struct CasRepete {
+    const char* nom;
+    QPoint depart;       // the control whose handler waits
+    const char* rafale;  // "attente", "autre", "ok" clicked during the wait, or "entree" typed
+    int fois;
+    bool tourne;  // the waiting handler turns the page of the window
+    std::vector<const char*> journal;
+};
+
+void PrintTo(const CasRepete& c, std::ostream* os) {
+    *os << c.nom;
+}
+
+const QPoint ATTENTE(10, 10), AUTRE(110, 10), OK(10, 110);
+
+class Repete : public Fenetre, public ::testing::WithParamInterface<CasRepete> {
+protected:
+    void SetUp() override {
+        Fenetre::SetUp();
+        const CasRepete& c = GetParam();
+        auto attendre = [this, c](const QString& nom) {
+            journal << nom;
+            if (c.tourne) PageRefaite(fenetre);
+            // Once: the clicks delivered afterwards wait without a burst.
+            if (journal.size() == 1)
+                QTimer::singleShot(0, [this, c] {
+                    for (int i = 0; i < c.fois; ++i) Rafale(c.rafale);
+                });
+            Application->ProcessMessages(20);
+        };
+        Creer<TImage>(ATTENTE.x() - 10, ATTENTE.y() - 10, 50, 50)->OnClick = [attendre](TObject*) {
+            attendre(QStringLiteral("attente"));
+        };
+        Creer<TImage>(AUTRE.x() - 10, AUTRE.y() - 10, 50, 50)->OnClick = [this](TObject*) {
+            journal << QStringLiteral("autre");
+        };
+        auto* ok = Creer<TButton>(OK.x() - 10, OK.y() - 10, 60, 25);
+        ok->OnClick = [attendre](TObject*) { attendre(QStringLiteral("ok")); };
+    }
+    void Rafale(const QString& geste) {
+        if (geste == QLatin1String("entree"))
+            QTest::keyClick(fenetre->windowHandle(), Qt::Key_Return);
+        else
+            Banc::Cliquer(fenetre, geste == QLatin1String("attente") ? ATTENTE
+                                   : geste == QLatin1String("ok")    ? OK
+                                                                     : AUTRE);
+    }
+    QStringList journal;
+};
+
+TEST_P(Repete, UnGesteRepeteNeCompteQuUneFois) {
+    const CasRepete& c = GetParam();
+    Banc::Cliquer(fenetre, c.depart);
+    Banc::Pomper();
+    QStringList attendu;
+    for (const char* n : c.journal) attendu << QString::fromLatin1(n);
+    EXPECT_EQ(journal, attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestes, Repete,
+    ::testing::Values(CasRepete{"le_controle_qui_attend", ATTENTE, "attente", 3, false, {"attente"}},
+                      CasRepete{"un_autre_controle", ATTENTE, "autre", 3, false, {"attente", "autre"}},
+                      CasRepete{"un_autre_controle_apres_un_tour", ATTENTE, "autre", 3, true, {"attente"}},
+                      CasRepete{"ok_qui_juge", OK, "ok", 2, false, {"ok"}},
+                      CasRepete{"entree_pendant_que_ok_juge", OK, "entree", 2, false, {"ok"}},
+                      CasRepete{"un_autre_controle_pendant_que_ok_juge", OK, "autre", 2, false, {"ok", "autre"}}),
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 // ---- A double-click is one click ------------------------------------------------
 

@@ -183,9 +183,9 @@ TEST_F(LivreReponse, UnClicPendantLeSacAttendQuIlSoitFini) {
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }
 
-// A click while the judging praises and waits runs after the judging, and
-// after the chick page has spoken: a corner turns once more, a second OK
-// finds no panel to judge.
+// A click while the judging praises and waits is given to a page that the
+// judging turns: once the chick page has spoken, neither a corner nor a
+// second OK does anything.
 struct CasClicRetenu {
     const char* nom;
     QPoint point;
@@ -216,7 +216,7 @@ TEST_P(ClicPendantLeJugement, IlAttendLaFinDuJugement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clics, ClicPendantLeJugement,
-                         ::testing::Values(CasClicRetenu{"coin", COIN_DROIT, 4}, CasClicRetenu{"ok", OK, 3}),
+                         ::testing::Values(CasClicRetenu{"coin", COIN_DROIT, 3}, CasClicRetenu{"ok", OK, 3}),
                          [](const auto& essai) { return std::string(essai.param.nom); });
 
 // A wrong answer left pending by a corner turn shows as if judging had turned.

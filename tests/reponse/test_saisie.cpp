@@ -58,7 +58,7 @@ TEST_F(Saisie, LeBoutonSeptDitSonNombreEtMontreSonSacDeuxSecondes) {
     Cliquer(BoutonNombre(7));
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("sept")}));
     EXPECT_TRUE(sac);
-    for (int n = 1; n <= 19; ++n) EXPECT_EQ(actifs.value(n - 1), n == 7 || n >= 15) << n;
+    for (int n = 1; n <= 19; ++n) EXPECT_EQ(actifs.value(n - 1), n == 7) << n;
     EXPECT_FALSE(Form1->panneau.imagesac);
     for (int n = 1; n <= 19; ++n) EXPECT_TRUE(Form1->panneau.boutonsnombre[n]->Enabled()) << n;
     EXPECT_EQ(etatreponse.saisie.repbouton, 7);
@@ -73,6 +73,23 @@ TEST_F(Saisie, LeBoutonDixSeptParleSansSac) {
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("dixsept")}));
     EXPECT_FALSE(pause);
     EXPECT_EQ(etatreponse.saisie.repbouton, 17);
+}
+
+// The buttons without a bag of their own are greyed like the others.
+TEST_F(Saisie, UnBoutonSansSacCliquePendantLeSacNeFaitRien) {
+    pendantPause = [] { PosterClic(BoutonNombre(16)); };
+    Cliquer(BoutonNombre(3));
+    Banc::Pomper();
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("trois")}));
+    EXPECT_EQ(etatreponse.saisie.repbouton, 3);
+}
+
+TEST_F(Saisie, EntreeSurUnChampVideLaisseLaReponseDuBouton) {
+    Cliquer(BoutonNombre(16));
+    Taper(QStringLiteral("|"));
+    EXPECT_EQ(etatreponse.saisie.repbouton, 16);
+    Cliquer(OK);
+    EXPECT_EQ(etatreponse.reptotale, 16);
 }
 
 TEST_F(Saisie, UnSacManquantRendLesBoutonsEtNeLaissePasDeSac) {
@@ -153,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cas, Clavier,
     ::testing::Values(CasClavier{"quatre", "4", "4", true, 4}, CasClavier{"quarante_deux", "42", "42", true, 42},
                       CasClavier{"troisieme", "427", "7", true, 7}, CasClavier{"retour_arriere", "42<", "4", true, 4},
-                      CasClavier{"entree", "12|", "12", true, 12}, CasClavier{"entree_vide", "|", "", true, 0},
+                      CasClavier{"entree", "12|", "12", true, 12}, CasClavier{"entree_vide", "|", "", false, 3},
                       CasClavier{"lettre", "a", "", false, 3}),
     [](const auto& essai) { return std::string(essai.param.nom); });
 

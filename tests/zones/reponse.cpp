@@ -74,7 +74,7 @@ TEST(Saisie, LeClavierEditeLeChampEtEnFaitLaReponse) {
         {"retour arriere", "42", CODE_RETOUR_ARRIERE, "4"},
         {"retour arriere sur vide: rien ne change", "", CODE_RETOUR_ARRIERE, "", false},
         {"entree garde le champ", "12", CODE_ENTREE, "12"},
-        {"entree sur vide", "", CODE_ENTREE, ""},
+        {"entree sur vide: rien ne change", "", CODE_ENTREE, "", false},
         {"lettre", "4", u'a', std::nullopt},
         {"espace", "4", u' ', std::nullopt},
         {"chiffre arabe-indien", "", u'\u0663', std::nullopt},
