@@ -91,6 +91,8 @@ struct Copie {
 };
 
 Copie& copie() {
+    // Made first, so that it is destroyed after the copy, whose end empties it.
+    memoire();
     static Copie c;
     return c;
 }
