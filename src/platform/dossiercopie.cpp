@@ -168,8 +168,9 @@ QString DossierCopie() {
     Copie& c = copie();
     if (!c.nom.isEmpty() && c.racine != DataRoot()) c.fermer();  // the data folder changed
     if (c.nom.isEmpty() && !fabriquer(c)) {
+        const int cause = errno;
         const QString tmp = CheminDonnees(QStringLiteral("tmp"));
-        c.probleme = messageProbleme(tmp, errno);
+        c.probleme = messageProbleme(tmp, cause);
         c.racine = DataRoot();
         c.nom = PREFIXE + EN_MEMOIRE;
         Memoire& m = memoire();
