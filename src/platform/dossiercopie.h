@@ -2,7 +2,9 @@
 // shared folder on several machines at once: each copy keeps its files in a
 // folder of its own under the data folder's "tmp", locked for as long as the
 // copy runs, so that no copy ever touches another's files, and a copy's
-// start-up clears only what copies that have stopped left behind.
+// start-up clears only what copies that have stopped left behind (those of
+// its own user: in the sticky scratch folder of an install, a folder is its
+// user's own).
 #pragma once
 
 #include <QByteArray>
@@ -33,7 +35,7 @@ QString ProblemeDossierCopie();
 // save cut short included), and the saved nests and hidden temporary files
 // that earlier versions of the program left loose in "tmp". The folder of a
 // copy still running, here or on another machine, is left untouched; so are
-// the scratch folder's other files.
+// the scratch folder's other files, and those another user may not delete.
 void NettoyerCopiesArretees();
 
 // Deletes this copy's folder with all it holds and lets its lock go (or
