@@ -8,7 +8,7 @@
 # error boxes.
 #
 #   scripts/endurance.sh [--minutes N] [--seed S] [--programme PATH]
-#                        [--rapport DIR] [--son]
+#                        [--rapport DIR] [--son] [--ecran N] [--help]
 #
 # --programme: the executable (build/bin/rero-bitxols by default), next to
 #   its images/, sons/, documents/ and outils/; a sanitizer build is run the
@@ -17,10 +17,15 @@
 #   temporary folder otherwise, whose path is printed).
 # --son: the cues play on SDL's dummy device, in real time, as on a machine
 #   with sound; by default there is no sound device and a cue returns at once.
+# --ecran: the number of the virtual display (:N), so that two runs on one
+#   machine stay apart; by default the first free number is taken.
+# --help: prints this usage.
 # The other windows of the program (the counting windows, the teacher window,
 # the help window) get most of the input while they are open: clicks, drags
 # and keys inside them; one that stays open long is sent Escape, then asked to
 # close by its close box (scripts/fermer-fenetre.c, built here with cc).
+# A copy that ends by itself, or by the SIGTERM that closes the last run, must
+# leave no folder of its own in the scratch folder.
 # Exit status: 0 nothing found, 1 something found, 77 Xvfb, xdotool or cc
 # missing.
 set -uo pipefail
@@ -31,14 +36,18 @@ graine=1
 programme="$racine/build/bin/rero-bitxols"
 rapport=""
 son=0
+ecran=""
+usage() { sed -n '2,/^set -uo/{/^set -uo/d;s/^# \{0,1\}//;p}' "$0"; }
 while [ $# -gt 0 ]; do
   case "$1" in
+    -h|--help) usage; exit 0 ;;
+    --ecran) ecran="$2"; shift 2 ;;
     --minutes) minutes="$2"; shift 2 ;;
     --seed) graine="$2"; shift 2 ;;
     --programme) programme="$2"; shift 2 ;;
     --rapport) rapport="$2"; shift 2 ;;
     --son) son=1; shift ;;
-    *) echo "Unknown option: $1" >&2; exit 2 ;;
+    *) echo "Unknown option: $1" >&2; usage >&2; exit 2 ;;
   esac
 done
 
@@ -93,7 +102,12 @@ cc -O2 -o "$fermeur" "$racine/scripts/fermer-fenetre.c" -lX11 2>"$travail/fermeu
 
 # The virtual display.
 exec 3>"$travail/ecran"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+if [ -n "$ecran" ]; then
+  # Xvfb writes the number it was given, as it does the one it takes.
+  Xvfb ":$ecran" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+else
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+fi
 pid_x=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$travail/ecran" ] && break; sleep 0.1; done
@@ -105,7 +119,7 @@ export DISPLAY=":$(head -n1 "$travail/ecran")"
 RANDOM=$graine
 hasard() { h=$((RANDOM % $1)); }  # h := 0 .. n-1
 
-actions=0 lancements=0 fins=0 plantages=0 rapports=0 blocages=0 erreurs=0
+actions=0 lancements=0 fins=0 plantages=0 rapports=0 blocages=0 erreurs=0 restants=0
 fenetre=""
 declare -A boites_vues=()
 # Other windows: the action count when each was first seen; how many of each
@@ -149,12 +163,24 @@ bilan_lancement() {
   fi
 }
 
+# A copy that ended by itself or by a signal leaves no folder in the
+# scratch folder (one killed or crashed cannot clear it).
+restes_du_lancement() {
+  local restes
+  restes="$(ls -d "$livre"/tmp/copie-* 2>/dev/null)"
+  [ -z "$restes" ] && return
+  restants=$((restants + 1))
+  journal "LEFT BEHIND: run $1 ended and left $restes"
+  rm -rf "$livre"/tmp/copie-*
+}
+
 # The program has ended: a normal end after the back cover, or a crash.
 fin_du_programme() {
   wait "$pid" 2>/dev/null
   local statut=$?
   if [ "$statut" -eq 0 ]; then
     fins=$((fins + 1))
+    restes_du_lancement "$lancements"
   elif [ "$statut" -eq 143 ]; then
     # SIGTERM: stopped by someone else, not by a fault of its own.
     journal "Run $lancements was stopped from outside (SIGTERM) after $actions actions"
@@ -383,7 +409,7 @@ sonde() {
   pid=""
 }
 
-journal "Endurance: $minutes min, seed $graine, $programme"
+journal "Endurance: $minutes min, seed $graine, $programme, display $DISPLAY"
 debut=$SECONDS
 fin=$((SECONDS + minutes * 60))
 while [ $SECONDS -lt $fin ]; do
@@ -409,10 +435,23 @@ if [ -n "$pid" ]; then
   if kill -0 "$pid" 2>/dev/null; then
     # Closed from outside, the program's own end is not checked; its error
     # output still is.
+    # It ends as by its close box, within 5 s, leaving nothing behind.
     kill -TERM "$pid" 2>/dev/null
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    if kill -0 "$pid" 2>/dev/null; then
+      journal "HANG: run $lancements did not end within 5 s of SIGTERM"
+      blocages=$((blocages + 1))
+      kill -KILL "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null
+    else
+      wait "$pid" 2>/dev/null
+      statut=$?
+      if [ "$statut" -ne 0 ]; then
+        plantages=$((plantages + 1))
+        journal "CRASH: run $lancements ended with status $statut on SIGTERM"
+      fi
+      restes_du_lancement "$lancements"
+    fi
     bilan_lancement "$lancements"
     pid=""
   else
@@ -421,9 +460,10 @@ if [ -n "$pid" ]; then
 fi
 
 journal "$((SECONDS - debut)) s, $actions actions, $lancements runs, $fins ended by the back cover," \
-  "$plantages crashes, $rapports sanitizer reports, $blocages hangs, $erreurs error boxes"
+  "$plantages crashes, $rapports sanitizer reports, $blocages hangs, $erreurs error boxes," \
+  "$restants folders left behind"
 for nom in "${!fenetres_vues[@]}"; do
   journal "  window \"$nom\" opened ${fenetres_vues[$nom]} times"
 done
 echo "Report: $rapport"
-[ $((plantages + rapports + blocages + erreurs)) -eq 0 ]
+[ $((plantages + rapports + blocages + erreurs + restants)) -eq 0 ]

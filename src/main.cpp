@@ -3,6 +3,7 @@
 #include "counting/installation.h"
 #include "platform/bussession.h"
 #include "platform/polices.h"
+#include "platform/signaux.h"
 #include "teacher/installation.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
     LireDAvance(imagesdudemarrage());
     PreparerPolices();
     QApplication app(argc, argv);
+    // A logout or a shutdown ends the copy as its close box does.
+    TerminerAuxSignaux();
     Application->Initialize();
     Application->SetTitle(QStringLiteral("Rero Bitxols"));
     installecomptage();

@@ -1,6 +1,7 @@
 // Start-up: the book window, its creation handler and the draw of a run.
 #include "tform1.h"
 
+#include "platform/application.h"
 #include "platform/chemins.h"
 #include "platform/creation.h"
 #include "platform/dossiercopie.h"
@@ -73,6 +74,9 @@ void TForm1::FormCreate(TObject*) {
     // stopped, never those of another copy still running from this folder.
     NettoyerCopiesArretees();
     videfichierstmp();
+    // A scratch folder that cannot take this copy's folder is said once,
+    // here; the nests are then kept in memory and no hatch reports it again.
+    if (const QString probleme = ProblemeDossierCopie(); !probleme.isEmpty()) ShowException(probleme);
 
     litdavance();
     // Then the fonts of the pages, while the child looks at the cover.

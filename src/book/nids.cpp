@@ -35,7 +35,7 @@ namespace {
 void metDeCote(std::int32_t n) {
     const QString abime = CheminDonnees(DossierCopie() + QStringLiteral("\\oeufs%1-abime.jpg").arg(n));
     QFile::remove(abime);
-    if (!QFile::rename(CheminDonnees(nidSauve(n)), abime)) QFile::remove(CheminDonnees(nidSauve(n)));
+    if (!QFile::rename(CheminDonnees(nidSauve(n)), abime)) DeleteFile(nidSauve(n));
 }
 
 // Loads the saved nest n into a picture; a damaged one is shown as an error
@@ -111,14 +111,13 @@ void TForm1::sauvetrous(std::int32_t n, int x, int y, int k) {
             nid = ChargerImage(CheminDonnees(sauve));
         } catch (const Exception& e) {
             // Damaged since it was shown: the hole goes into a fresh copy.
-            ShowException(e.Message());
+            if (PremierEchecImage(e.Message())) ShowException(e.Message());
             metDeCote(n);
         }
     }
-    if (nid.isNull()) nid = ChargerImage(CheminDonnees(QStringLiteral("images\\oeufs%1.jpg").arg(n)));
+    if (nid.isNull()) nid = LitImage(QStringLiteral("images\\oeufs%1.jpg").arg(n));
     nid = nid.convertToFormat(QImage::Format_RGB888);
-    const QImage trou =
-        ChargerImage(CheminDonnees(QStringLiteral("images\\trou%1.bmp").arg(k))).convertToFormat(QImage::Format_RGB888);
+    const QImage trou = LitImage(QStringLiteral("images\\trou%1.bmp").arg(k)).convertToFormat(QImage::Format_RGB888);
     {
         QPainter p(&nid);
         p.setCompositionMode(QPainter::CompositionMode_Source);

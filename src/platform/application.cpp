@@ -54,6 +54,7 @@ void Dispatch(const std::function<void()>& gestionnaire) {
     EntrerGestion();
     try {
         gestionnaire();
+    } catch (const EAbort&) {
     } catch (const Exception& e) {
         ShowException(e.Message());
     } catch (const std::exception& e) {

@@ -20,7 +20,8 @@
 
 class TForm;
 
-// Runs one event handler; catches every exception at its boundary.
+// Runs one event handler; catches every exception at its boundary (EAbort
+// in silence).
 void Dispatch(const std::function<void()>& gestionnaire);
 
 // Shows an error message as the platform does (modal box titled with the

@@ -2,22 +2,61 @@
 #include "chargeimage.h"
 
 #include "application.h"
+#include "chemins.h"
 #include "erreurs.h"
 
 #include <exception>
+#include <set>
+
+namespace {
+
+std::set<QString>& echecsSignales() {
+    static std::set<QString> echecs;
+    return echecs;
+}
+
+}  // namespace
+
+bool PremierEchecImage(const QString& message) {
+    return echecsSignales().insert(message).second;
+}
+
+void OublierEchecsImages() {
+    echecsSignales().clear();
+}
+
+namespace {
+
+// Handles a failure under the rule; false when it is to travel on as it is.
+bool traiter(const QString& message, SiEchec siechec) {
+    const bool nouveau = PremierEchecImage(message);
+    if (siechec == SiEchec::Interrompre) {
+        if (nouveau) return false;
+        throw EAbort();
+    }
+    if (nouveau) ShowException(message);
+    return true;
+}
+
+}  // namespace
 
 bool ChargeImage(TPicture* image, const QString& fichier, SiEchec siechec, const Affichage& affichage) {
-    if (siechec == SiEchec::Interrompre) {
-        image->LoadFromFile(fichier, affichage);
-        return true;
-    }
     try {
         image->LoadFromFile(fichier, affichage);
         return true;
     } catch (const Exception& e) {
-        ShowException(e.Message());
+        if (!traiter(e.Message(), siechec)) throw;
     } catch (const std::exception& e) {
-        ShowException(MessageErreurInterne(e));
+        if (!traiter(MessageErreurInterne(e), siechec)) throw;
     }
     return false;
+}
+
+QImage LitImage(const QString& fichier) {
+    try {
+        return ChargerImage(CheminDonnees(fichier));
+    } catch (const Exception& e) {
+        traiter(e.Message(), SiEchec::Interrompre);
+        throw;
+    }
 }

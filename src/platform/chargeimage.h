@@ -20,6 +20,12 @@
 //   once and nothing after the picture is built. Such a window still closes
 //   by its close box; an egg whose hole failed stays closed and hatches at a
 //   later click.
+//
+// Either way a picture's failure is reported once in a run: the same file
+// failing the same way again, for this control or any other (the egg button
+// of every egg page, the corners of every page), fails in silence, and an
+// interrupted handler ends silently (EAbort). So a damaged file gives the
+// teacher one box, not one per page.
 #pragma once
 
 #include "controle.h"
@@ -32,3 +38,13 @@ enum class SiEchec { Continuer, Interrompre };
 // Loads a picture file into a control's picture (decoding no more of it than
 // `affichage` shows), under the rule above; true when it loaded.
 bool ChargeImage(TPicture* image, const QString& fichier, SiEchec siechec, const Affichage& affichage = {});
+
+// Loads a picture that no control shows (one drawn into another, as a hole
+// into a saved nest) under the SiEchec::Interrompre rule.
+QImage LitImage(const QString& fichier);
+
+// True the first time a picture's failure of this message is met in the run
+// (and so to be reported); false after.
+bool PremierEchecImage(const QString& message);
+// Tests: every failure is new again.
+void OublierEchecsImages();

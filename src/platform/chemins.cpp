@@ -1,6 +1,8 @@
 // Data paths and file services.
 #include "platform/chemins.h"
 
+#include "platform/dossiercopie.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -76,7 +78,9 @@ QString CheminDonnees(const QString& relatif) {
 }
 
 bool FileExists(const QString& chemin) {
-    return QFileInfo(CheminDonnees(chemin)).isFile();
+    const QString complet = CheminDonnees(chemin);
+    if (DansDossierEnMemoire(complet)) return LireEnMemoire(complet).has_value();
+    return QFileInfo(complet).isFile();
 }
 
 bool CopyFile(const QString& source, const QString& destination, qint64 limite) {
@@ -123,6 +127,7 @@ int CreerFichierProvisoire(const QString& complet, QByteArray& nom) {
 
 bool DeleteFile(const QString& chemin) {
     const QString complet = CheminDonnees(chemin);
+    if (DansDossierEnMemoire(complet)) return EffacerEnMemoire(complet);
     if (QFileInfo(complet).isDir()) return false;
     return QFile::remove(complet);
 }
@@ -138,6 +143,11 @@ QStringList FindFiles(const QString& motif) {
 
     QStringList noms;
     if (filtre.isEmpty()) return noms;
+    if (const std::optional<QStringList> enMemoire = NomsEnMemoire(QDir::cleanPath(dossier))) {
+        for (const QString& nom : *enMemoire)
+            if (correspond(filtre, nom)) noms.append(nom);
+        return noms;
+    }
     QDirIterator iterateur(dossier, QDir::Files | QDir::Hidden);
     while (iterateur.hasNext()) {
         iterateur.next();
@@ -173,6 +183,13 @@ int LireFichier(const QString& chemin, qint64 limite, QByteArray& contenu) {
                 QByteArray::fromRawData(reinterpret_cast<const char*>(ressource.data()), qsizetype(ressource.size()));
         else
             contenu = ressource.uncompressedData();
+        return 0;
+    }
+    if (DansDossierEnMemoire(complet)) {
+        std::optional<QByteArray> enMemoire = LireEnMemoire(complet);
+        if (!enMemoire) return ENOENT;
+        if (enMemoire->size() > limite) return EFBIG;
+        contenu = std::move(*enMemoire);
         return 0;
     }
     const QByteArray nom = QFile::encodeName(complet);

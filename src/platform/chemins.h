@@ -25,6 +25,8 @@ inline constexpr qint64 TAILLE_MAX_TEXTE = qint64(1) << 20;
 inline constexpr qint64 TAILLE_MAX_FICHIER = qint64(64) << 20;
 
 // File services, on data paths (relative paths go through CheminDonnees).
+// The folder of this copy kept in memory, when it has none on disk, is a
+// folder to them as any other (see dossiercopie.h).
 bool FileExists(const QString& chemin);
 // Copies source to destination, overwriting; returns false on failure, never throws.
 // The source is read as LireFichier reads it, within `limite` bytes; the copy

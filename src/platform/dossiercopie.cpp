@@ -7,9 +7,14 @@
 // the folder is deleted under the lock. The maker checks after locking that
 // its lock file is still the one in its folder, so that a clearing that slipped
 // between the making and the locking only costs it a new name.
+//
+// Without a folder on disk, the copy's files are kept in a map of their own,
+// guarded by a mutex: the picture worker reads saved nests as the interface
+// thread writes them.
 #include "platform/dossiercopie.h"
 
 #include "platform/chemins.h"
+#include "platform/erreurs.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,6 +22,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <map>
+#include <mutex>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -27,15 +34,45 @@ namespace {
 
 const QString PREFIXE = QStringLiteral("copie-");
 const QString VERROU = QStringLiteral("verrou");
+// Longer than the six signs mkdtemp puts after the prefix: never a folder's.
+const QString EN_MEMOIRE = QStringLiteral("memoire");
 // A copy's folder without a lock file was made by a copy stopped before it
 // locked it, unless it is being made right now: only an old one is cleared.
 constexpr qint64 AGE_SANS_VERROU_SECONDES = 60;
 
+// The folder kept in memory: its full path, and its files by name.
+struct Memoire {
+    struct Fichier {
+        QByteArray contenu;
+        long long version = 0;
+    };
+    std::mutex verrou;
+    QString complet;  // empty while the copy has no folder in memory
+    std::map<QString, Fichier> fichiers;
+    long long ecritures = 0;
+
+    // The name of the file at a full path of the folder; empty for any other
+    // path. Under the lock.
+    QString nomDe(const QString& chemin) const {
+        if (complet.isEmpty() || chemin.size() <= complet.size() + 1 || !chemin.startsWith(complet) ||
+            chemin.at(complet.size()) != u'/')
+            return {};
+        const QString nom = chemin.mid(complet.size() + 1);
+        return nom.contains(u'/') ? QString() : nom;
+    }
+};
+
+Memoire& memoire() {
+    static Memoire m;
+    return m;
+}
+
 struct Copie {
-    QString racine;   // the data folder it was made under
-    QString nom;      // "copie-a1B2c3"; empty while there is none
-    QString complet;  // its full path
-    int verrou = -1;  // holds the lock while the copy runs
+    QString racine;    // the data folder it was made under
+    QString nom;       // "copie-a1B2c3"; empty while there is none
+    QString complet;   // its full path on disk
+    int verrou = -1;   // holds the lock while the copy runs
+    QString probleme;  // why its files are kept in memory; empty otherwise
 
     ~Copie() { fermer(); }
     void fermer() {
@@ -45,12 +82,30 @@ struct Copie {
         nom.clear();
         complet.clear();
         verrou = -1;
+        probleme.clear();
+        Memoire& m = memoire();
+        const std::lock_guard garde(m.verrou);
+        m.complet.clear();
+        m.fichiers.clear();
     }
 };
 
 Copie& copie() {
+    // Made first, so that it is destroyed after the copy, whose end empties it.
+    memoire();
     static Copie c;
     return c;
+}
+
+// The French message of a scratch folder that cannot take this copy's folder.
+QString messageProbleme(const QString& tmp, int numero) {
+    // "tmp" missing, or a file in its place: the path is what is wrong.
+    struct stat etat {};
+    if (::stat(QFile::encodeName(tmp).constData(), &etat) != 0 || !S_ISDIR(etat.st_mode)) numero = ENOTDIR;
+    return QStringLiteral(
+               "Impossible de créer le dossier de travail de cette copie dans \"%1\". %2 Les nids du livre sont "
+               "gardés en mémoire jusqu'à la fin de la séance.")
+        .arg(tmp, CauseSysteme(numero));
 }
 
 bool memeFichier(int fd, const QByteArray& chemin) {
@@ -60,15 +115,21 @@ bool memeFichier(int fd, const QByteArray& chemin) {
            ouvert.st_ino == nomme.st_ino;
 }
 
-// Makes a locked folder of this copy under tmp; false when tmp cannot take one.
+// Makes a locked folder of this copy under tmp; false when tmp cannot take
+// one, with errno set to the cause.
 bool fabriquer(Copie& c) {
     const QString tmp = CheminDonnees(QStringLiteral("tmp"));
+    int cause = EAGAIN;
     for (int essai = 0; essai < 8; ++essai) {
         QByteArray modele = QFile::encodeName(tmp + QLatin1Char('/') + PREFIXE + QStringLiteral("XXXXXX"));
         if (!::mkdtemp(modele.data())) return false;
         const QByteArray verrou = modele + '/' + QFile::encodeName(VERROU);
         const int fd = ::open(verrou.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0) continue;  // cleared meanwhile as a folder without lock
+        if (fd < 0) {  // cleared meanwhile as a folder without lock, or full
+            cause = errno;
+            ::rmdir(modele.constData());
+            continue;
+        }
         // A file system without locks: run unlocked; the other copies cannot
         // lock it either, so they leave it alone.
         const bool verrouille = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
@@ -81,6 +142,7 @@ bool fabriquer(Copie& c) {
         }
         ::close(fd);
     }
+    errno = cause;
     return false;
 }
 
@@ -105,8 +167,21 @@ void nettoyerSiArretee(const QString& dossier) {
 QString DossierCopie() {
     Copie& c = copie();
     if (!c.nom.isEmpty() && c.racine != DataRoot()) c.fermer();  // the data folder changed
-    if (c.nom.isEmpty()) fabriquer(c);
-    return QStringLiteral("tmp\\") + (c.nom.isEmpty() ? PREFIXE + QStringLiteral("absente") : c.nom);
+    if (c.nom.isEmpty() && !fabriquer(c)) {
+        const int cause = errno;
+        const QString tmp = CheminDonnees(QStringLiteral("tmp"));
+        c.probleme = messageProbleme(tmp, cause);
+        c.racine = DataRoot();
+        c.nom = PREFIXE + EN_MEMOIRE;
+        Memoire& m = memoire();
+        const std::lock_guard garde(m.verrou);
+        m.complet = tmp + QLatin1Char('/') + c.nom;
+    }
+    return QStringLiteral("tmp\\") + c.nom;
+}
+
+QString ProblemeDossierCopie() {
+    return copie().probleme;
 }
 
 void NettoyerCopiesArretees() {
@@ -118,7 +193,7 @@ void NettoyerCopiesArretees() {
     for (const QString& nom : dossiers) {
         if (!nom.startsWith(PREFIXE, Qt::CaseInsensitive)) continue;
         const QString dossier = tmp.filePath(nom);
-        if (dossier == c.complet) continue;
+        if (dossier == c.complet || nom == c.nom) continue;
         nettoyerSiArretee(dossier);
     }
     for (const QString& motif : {QStringLiteral("tmp\\*.jpg"), QStringLiteral("tmp\\.*.tmp")})
@@ -127,4 +202,52 @@ void NettoyerCopiesArretees() {
 
 void FermerDossierCopie() {
     copie().fermer();
+}
+
+bool DansDossierEnMemoire(const QString& complet) {
+    Memoire& m = memoire();
+    const std::lock_guard garde(m.verrou);
+    return !m.nomDe(complet).isEmpty();
+}
+
+std::optional<QByteArray> LireEnMemoire(const QString& complet) {
+    Memoire& m = memoire();
+    const std::lock_guard garde(m.verrou);
+    const auto f = m.fichiers.find(m.nomDe(complet));
+    if (f == m.fichiers.end()) return std::nullopt;
+    return f->second.contenu;
+}
+
+bool EcrireEnMemoire(const QString& complet, const QByteArray& contenu) {
+    Memoire& m = memoire();
+    const std::lock_guard garde(m.verrou);
+    const QString nom = m.nomDe(complet);
+    if (nom.isEmpty()) return false;
+    m.fichiers[nom] = {contenu, ++m.ecritures};
+    return true;
+}
+
+bool EffacerEnMemoire(const QString& complet) {
+    Memoire& m = memoire();
+    const std::lock_guard garde(m.verrou);
+    return m.fichiers.erase(m.nomDe(complet)) > 0;
+}
+
+std::optional<QStringList> NomsEnMemoire(const QString& dossier) {
+    Memoire& m = memoire();
+    const std::lock_guard garde(m.verrou);
+    if (m.complet.isEmpty() || dossier != m.complet) return std::nullopt;
+    QStringList noms;
+    for (const auto& [nom, fichier] : m.fichiers) noms.append(nom);
+    return noms;
+}
+
+bool EmpreinteEnMemoire(const QString& complet, long long& version, long long& taille) {
+    Memoire& m = memoire();
+    const std::lock_guard garde(m.verrou);
+    const auto f = m.fichiers.find(m.nomDe(complet));
+    if (f == m.fichiers.end()) return false;
+    version = f->second.version;
+    taille = f->second.contenu.size();
+    return true;
 }

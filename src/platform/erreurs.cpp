@@ -49,24 +49,52 @@ QString CauseSysteme(int numero) {
             return QStringLiteral("Le chemin d'accès spécifié est introuvable.");
         case EACCES:
         case EPERM:
-        case EISDIR:
             return QStringLiteral("Accès refusé.");
+        case EISDIR:
+            return QStringLiteral("Accès refusé : ce nom est celui d'un dossier.");
+        case ENXIO:
+        case ENODEV:
+            return QStringLiteral("Accès refusé : ce nom est celui d'un périphérique, non d'un fichier.");
+        case ELOOP:
+            return QStringLiteral("Le chemin d'accès passe par trop de liens symboliques.");
         case EROFS:
             return QStringLiteral("Le support est protégé en écriture.");
         case ENOSPC:
-        case EDQUOT:
             return QStringLiteral("Espace insuffisant sur le disque.");
+        case EDQUOT:
+            return QStringLiteral("Le quota d'espace disque de l'utilisateur est dépassé.");
+        case EFBIG:
+        case EOVERFLOW:
+            return QStringLiteral("Fichier trop volumineux.");
         case EMFILE:
         case ENFILE:
             return QStringLiteral("Le système ne peut pas ouvrir le fichier.");
         case ENAMETOOLONG:
             return QStringLiteral("Le nom de fichier ou l'extension est trop long.");
+        case EINVAL:
+            return QStringLiteral("Le nom de fichier est incorrect.");
+        case EEXIST:
+            return QStringLiteral("Le fichier existe déjà.");
+        case ENOTEMPTY:
+            return QStringLiteral("Le dossier n'est pas vide.");
+        case EXDEV:
+            return QStringLiteral("Le système ne peut pas déplacer le fichier vers un lecteur de disque différent.");
         case EBUSY:
         case ETXTBSY:
             return QStringLiteral(
                 "Le processus ne peut pas accéder au fichier car ce fichier est utilisé par un autre processus.");
+        case EAGAIN:
+            return QStringLiteral("Le fichier est momentanément indisponible.");
+        case EINTR:
+            return QStringLiteral("L'opération a été interrompue.");
         case EIO:
             return QStringLiteral("Erreur d'entrée/sortie sur le périphérique.");
+        case ESTALE:
+        case ETIMEDOUT:
+        case ENOLINK:
+            return QStringLiteral("Le fichier du partage réseau n'est plus disponible.");
+        case ENOTSUP:
+            return QStringLiteral("Le système de fichiers ne permet pas cette opération.");
         case ENOMEM:
             return QStringLiteral("Mémoire insuffisante pour traiter cette commande.");
         default:
@@ -87,11 +115,22 @@ QString MessageEntreeSortie(int numero) {
             return QStringLiteral("Trop de fichiers ouverts");
         case EACCES:
         case EPERM:
-        case EISDIR:
             return QStringLiteral("Accès au fichier refusé");
         case EFBIG:
+        case EOVERFLOW:
             return QStringLiteral("Fichier trop volumineux");
-        default:
-            return QStringLiteral("Erreur E/S %1").arg(numero);
+        case ENOSPC:
+            return QStringLiteral("Disque plein");
+        default: {
+            // The other causes in the words of the file services, without
+            // their closing full stop, as the platform's own are written.
+            QString cause = CauseSysteme(numero);
+            if (cause.endsWith(QLatin1Char('.'))) cause.chop(1);
+            return cause;
+        }
     }
+}
+
+QString MessageTexteIllisible(const QString& chemin, int numero) {
+    return QStringLiteral("Impossible de lire le fichier \"%1\". %2.").arg(chemin, MessageEntreeSortie(numero));
 }

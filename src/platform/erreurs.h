@@ -40,9 +40,14 @@ class EListError : public Exception {
 class EAccessViolation : public Exception {
     using Exception::Exception;
 };
-// A file read whole could not be opened or read: its message is the cause
-// alone, in the platform's words ("Fichier introuvable", "Accès au fichier
-// refusé", ...; see MessageEntreeSortie).
+// Ends the running handler without a word: its cause was already said.
+class EAbort : public Exception {
+public:
+    EAbort() : Exception(QString()) {}
+};
+// A file read whole could not be opened or read: its message names the file
+// and gives the cause in the platform's words ("Fichier introuvable", "Accès
+// au fichier refusé", ...; see MessageTexteIllisible).
 class EInOutError : public Exception {
 public:
     EInOutError(int numero, QString message) : Exception(std::move(message)), ErrorCode(numero) {}
@@ -63,7 +68,11 @@ QString MessageIndiceHorsLimites(int indice);
 // The French message of an error that is not one of the platform's own (a
 // library's exception); the handler boundary shows it in place of its text.
 QString MessageErreurInterne(const std::exception& erreur);
-// The French text of a system error number (errno), as a cause for the messages above.
+// The French text of a system error number (errno), as a cause for the
+// messages above: every number the file services can meet has its words.
 QString CauseSysteme(int numero);
-// The message of the input/output error for a system error number (errno).
+// The cause of an input/output error for a system error number (errno), in
+// the words of the platform's input/output errors.
 QString MessageEntreeSortie(int numero);
+// "Impossible de lire le fichier "<chemin>". <cause>." for a file read whole.
+QString MessageTexteIllisible(const QString& chemin, int numero);

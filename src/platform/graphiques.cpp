@@ -1,7 +1,9 @@
 // Graphic controls: picture, label, speed button.
 #include "graphiques.h"
 
+#include "chargeimage.h"
 #include "dessin.h"
+#include "erreurs.h"
 #include "formes.h"
 
 #include <QCursor>
@@ -25,9 +27,14 @@ TImage::TImage(QWidget* AOwner) : TControl(AOwner) {
 }
 
 // A picture that failed to decode here reports its error to the caller that
-// showed the control, as a failed load does; the control shows empty.
+// showed the control, as a failed load does, once in a run (chargeimage.h);
+// the control shows empty.
 void TImage::Montre() {
-    image_.Decoder();
+    try {
+        image_.Decoder();
+    } catch (const Exception& e) {
+        if (PremierEchecImage(e.Message())) throw;
+    }
 }
 
 void TImage::SetStretch(bool v) {

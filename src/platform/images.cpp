@@ -9,6 +9,7 @@
 #include "platform/images.h"
 
 #include "platform/chemins.h"
+#include "platform/dossiercopie.h"
 #include "platform/erreurs.h"
 
 #include <QBuffer>
@@ -22,6 +23,7 @@
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -481,10 +483,57 @@ void VerifierImage(const QString& chemin) {
     lireImage(chemin, {}, true);
 }
 
+namespace {
+
+// Encodes the 24-bit rows into an open file; the cause of a failure, or
+// nothing.
+QString ecrireJpeg(std::FILE* fichier, const QImage& rgb, int qualite) {
+    EcritureJpeg ecriture;
+    std::memset(&ecriture.info, 0, sizeof ecriture.info);
+    installerErreurJpeg(ecriture.erreur);
+    ecriture.info.err = &ecriture.erreur.pub;
+    ecriture.fichier = fichier;
+    ecriture.rgb = &rgb;
+    ecriture.qualite = qualite;
+    bool reussi;
+    {
+        struct Liberation {
+            jpeg_compress_struct& info;
+            ~Liberation() { jpeg_destroy_compress(&info); }
+        } liberation{ecriture.info};
+        reussi = protegerEcritureJpeg(ecriture);
+    }
+    if (reussi) return {};
+    return ecriture.erreur.numeroSysteme != 0
+               ? CauseSysteme(ecriture.erreur.numeroSysteme)
+               : QStringLiteral("Erreur JPEG : %1").arg(QString::fromLocal8Bit(ecriture.erreur.message));
+}
+
+// The same picture into this copy's folder kept in memory.
+void enregistrerJpegEnMemoire(const QImage& rgb, const QString& complet, int qualite) {
+    char* tampon = nullptr;
+    std::size_t taille = 0;
+    std::FILE* flux = ::open_memstream(&tampon, &taille);
+    if (!flux) throw EFCreateError(MessageCreationImpossible(complet, CauseSysteme(errno)));
+    const QString cause = ecrireJpeg(flux, rgb, qualite);
+    const bool ferme = std::fclose(flux) == 0;
+    const QByteArray contenu(tampon, qsizetype(taille));
+    std::free(tampon);
+    if (!cause.isEmpty()) throw EFCreateError(MessageCreationImpossible(complet, cause));
+    if (!ferme) throw EFCreateError(MessageCreationImpossible(complet, CauseSysteme(ENOMEM)));
+    EcrireEnMemoire(complet, contenu);
+}
+
+}  // namespace
+
 void EnregistrerJpeg(const QImage& image, const QString& chemin, int qualite) {
     const QString complet = CheminDonnees(chemin);
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     if (rgb.isNull()) throw EInvalidGraphic(MessageCreationImpossible(complet, QStringLiteral("L'image est vide.")));
+    if (DansDossierEnMemoire(complet)) {
+        enregistrerJpegEnMemoire(rgb, complet, qualite);
+        return;
+    }
 
     // The picture is written under a hidden name of its own beside the file
     // and renamed over it once complete, so a failed save leaves the old file
@@ -514,28 +563,8 @@ void EnregistrerJpeg(const QImage& image, const QString& chemin, int qualite) {
         }
     } effacement{nomProvisoire.constData()};
 
-    EcritureJpeg ecriture;
-    std::memset(&ecriture.info, 0, sizeof ecriture.info);
-    installerErreurJpeg(ecriture.erreur);
-    ecriture.info.err = &ecriture.erreur.pub;
-    ecriture.fichier = fichier.get();
-    ecriture.rgb = &rgb;
-    ecriture.qualite = qualite;
-    bool reussi;
-    {
-        struct Liberation {
-            jpeg_compress_struct& info;
-            ~Liberation() { jpeg_destroy_compress(&info); }
-        } liberation{ecriture.info};
-        reussi = protegerEcritureJpeg(ecriture);
-    }
-    if (!reussi) {
-        const QString cause =
-            ecriture.erreur.numeroSysteme != 0
-                ? CauseSysteme(ecriture.erreur.numeroSysteme)
-                : QStringLiteral("Erreur JPEG : %1").arg(QString::fromLocal8Bit(ecriture.erreur.message));
-        throw EFCreateError(MessageCreationImpossible(complet, cause));
-    }
+    const QString cause = ecrireJpeg(fichier.get(), rgb, qualite);
+    if (!cause.isEmpty()) throw EFCreateError(MessageCreationImpossible(complet, cause));
     const bool ecrit = std::ferror(fichier.get()) == 0;
     const int fermeture = std::fclose(fichier.release());
     if (!ecrit || fermeture != 0) {

@@ -7,6 +7,7 @@
 // their implicit copies across threads.
 #include "platform/application.h"
 #include "platform/chemins.h"
+#include "platform/dossiercopie.h"
 #include "platform/images.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,10 @@ bool empreinte(const QString& complet, Empreinte& e) {
     if (ressource(complet)) {
         e = {};
         return QFile::exists(complet);
+    }
+    if (DansDossierEnMemoire(complet)) {
+        e = {};
+        return EmpreinteEnMemoire(complet, e.secondes, e.taille);
     }
     struct stat etat {};
     if (::stat(QFile::encodeName(complet).constData(), &etat) != 0) return false;

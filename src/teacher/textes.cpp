@@ -4,15 +4,15 @@
 
 namespace {
 
-[[noreturn]] void echec(int numero) {
-    throw EInOutError(numero, MessageEntreeSortie(numero));
+[[noreturn]] void echec(const QString& chemin, int numero) {
+    throw EInOutError(numero, MessageTexteIllisible(CheminDonnees(chemin), numero));
 }
 
 }  // namespace
 
 QByteArray littexte(const QString& chemin) {
     QByteArray contenu;
-    if (const int numero = LireFichier(chemin, TAILLE_MAX_TEXTE, contenu)) echec(numero);
+    if (const int numero = LireFichier(chemin, TAILLE_MAX_TEXTE, contenu)) echec(chemin, numero);
     return contenu;
 }
 

@@ -10,7 +10,8 @@
 // Reads a data file ("documents\\objectifs.txt") whole. Only a regular file of
 // at most TAILLE_MAX_TEXTE bytes is a teaching text: a named pipe or a device
 // in its place is refused (access refused) without waiting, a larger file
-// with EFBIG. Throws EInOutError when the file cannot be opened or read.
+// with EFBIG. Throws EInOutError, naming the file, when it cannot be opened
+// or read.
 QByteArray littexte(const QString& chemin);
 
 // The memo's text of a teaching text: each byte is one character of

@@ -4,6 +4,8 @@
 #include "soutien/livre.h"
 #include "soutien/oeufs.h"
 
+#include "book/tform1.h"
+#include "platform/application.h"
 #include "platform/chemins.h"
 #include "platform/dossiercopie.h"
 #include "platform/images.h"
@@ -16,8 +18,12 @@
 #include <QProcess>
 #include <QThread>
 
+#include <csignal>
+#include <string>
+
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -151,5 +157,154 @@ TEST_F(Copies, LeDossierDeLaCopieDisparaitASaFin) {
     EXPECT_FALSE(QFileInfo::exists(dossier));
     EXPECT_TRUE(DossiersDeCopies(banc.Tmp()).isEmpty());
 }
+
+// ---- A scratch folder that cannot take this copy's folder ------------------------
+
+enum class Tmp { Absent, Fichier, LectureSeule };
+struct CasTmp {
+    const char* nom;
+    Tmp tmp;
+    const char* cause;
+};
+void PrintTo(const CasTmp& c, std::ostream* os) {
+    *os << c.nom;
+}
+
+class TmpInutilisable : public ::testing::TestWithParam<CasTmp> {
+protected:
+    void TearDown() override {
+        // A link is taken away, never followed.
+        if (QFileInfo(banc.Tmp()).isSymLink())
+            QFile::remove(banc.Tmp());
+        else
+            QFile::setPermissions(banc.Tmp(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // The scratch folder as the case wants it; false when this machine cannot
+    // make it so (a user whom no folder refuses).
+    bool Preparer() {
+        const QString tmp = banc.Tmp();
+        switch (GetParam().tmp) {
+            case Tmp::Absent:
+                return QDir(tmp).removeRecursively();
+            case Tmp::Fichier:
+                QDir(tmp).removeRecursively();
+                Ecrire(tmp, "pas un dossier");
+                return QFileInfo(tmp).isFile();
+            case Tmp::LectureSeule: {
+                QFile::setPermissions(tmp, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+                const QByteArray sonde = QFile::encodeName(tmp + QStringLiteral("/sonde"));
+                if (::mkdir(sonde.constData(), 0700) != 0) return true;
+                ::rmdir(sonde.constData());
+                // Root writes anywhere: a folder of the system that refuses
+                // it stands in for the read-only one.
+                QDir(tmp).removeRecursively();
+                if (!QFile::link(QStringLiteral("/sys"), tmp)) return false;
+                const bool refuse = ::mkdir(sonde.constData(), 0700) != 0;
+                if (!refuse) ::rmdir(sonde.constData());
+                return refuse;
+            }
+        }
+        return false;
+    }
+
+    void Eclore(int n, const std::vector<int>& trous) { Banc::Cliquer(Form1.get(), NID + *PointSur(n, trous)); }
+
+    Banc banc;
+};
+
+// Said once at start-up, with the folder and its real cause; then the nests
+// are kept in memory: a hatched egg keeps its hole over a turn and back and
+// never hatches again, and no click, turn or walk to the back cover says more.
+TEST_P(TmpInutilisable, DitUneFoisPourquoiEtGardeLesNidsEnMemoire) {
+    if (!Preparer()) GTEST_SKIP() << "no folder refuses this user";
+    const QString tmp = banc.Tmp();
+    const QStringList avant = QDir(banc.Dossier()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    banc.DemarrerLivre();
+    ASSERT_TRUE(Form1);
+    ASSERT_EQ(banc.erreurs.size(), 1);
+    EXPECT_EQ(banc.erreurs.first(),
+              QStringLiteral("Impossible de créer le dossier de travail de cette copie dans \"%1\". %2 Les nids du "
+                             "livre sont gardés en mémoire jusqu'à la fin de la séance.")
+                  .arg(tmp, QString::fromUtf8(GetParam().cause)));
+
+    etatlivre.livrechoisi = 0;
+    etatlivre.varianteoeufs = 0;  // page 2: eggs 9 and 11 of nest 120
+    ASSERT_TRUE(AllerA(2));
+    const QImage entier = Form1->oeufs.nidoeufs->Picture()->Graphic();
+    banc.Vider();
+    for (int fois = 0; fois < 3; ++fois) Eclore(9, {});
+    EXPECT_EQ(etatlivre.oeufeclos[9], 1);
+    EXPECT_EQ(banc.cues.count(QStringLiteral("chicks")), 1) << "the egg hatched once";
+    ASSERT_TRUE(AllerA(3));
+    ASSERT_TRUE(AllerA(2));
+    EXPECT_EQ(etatlivre.oeufeclos[9], 1);
+    EXPECT_NE(Form1->oeufs.nidoeufs->Picture()->Graphic(), entier) << "the nest shows its hole again";
+    banc.Vider();
+    Eclore(9, {});
+    EXPECT_TRUE(banc.cues.isEmpty()) << "no second hatch";
+    Eclore(11, {});
+    EXPECT_EQ(etatlivre.oeufeclos[11], 1);
+    ASSERT_TRUE(AllerA(24));
+    TournerAvant();
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+    // Nothing was written anywhere.
+    EXPECT_EQ(QDir(banc.Dossier()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), avant);
+    if (QFileInfo(tmp).isDir() && !QFileInfo(tmp).isSymLink()) {
+        EXPECT_TRUE(QDir(tmp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tmp, TmpInutilisable,
+                         ::testing::Values(CasTmp{"Absent", Tmp::Absent, "Le chemin d'accès spécifié est introuvable."},
+                                           CasTmp{"Fichier", Tmp::Fichier,
+                                                  "Le chemin d'accès spécifié est introuvable."},
+                                           CasTmp{"LectureSeule", Tmp::LectureSeule, "Accès refusé."}),
+                         [](const auto& essai) { return std::string(essai.param.nom); });
+
+// ---- The end of a session: a logout, a shutdown, a Ctrl+C ------------------------
+
+struct CasSignal {
+    const char* nom;
+    int signal;
+};
+void PrintTo(const CasSignal& c, std::ostream* os) {
+    *os << c.nom;
+}
+
+class FinParSignal : public Copies, public ::testing::WithParamInterface<CasSignal> {};
+
+// The real program, sent the signal once its cover is up: it ends as its
+// close box ends it, by itself and with status 0, and its folder is gone.
+TEST_P(FinParSignal, LaCopieFinitProprementEtSonDossierDisparait) {
+    const QString programme = banc.Dossier() + QStringLiteral("/rero-bitxols");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DOSSIER_PROGRAMME "/rero-bitxols"), programme));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("aucun"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), banc.Dossier() + QStringLiteral("/donnees"));
+    autre.setProcessEnvironment(env);
+    autre.start(programme, {});
+    ASSERT_TRUE(autre.waitForStarted(10000));
+    QElapsedTimer horloge;
+    horloge.start();
+    while (DossiersDeCopies(banc.Tmp()).isEmpty() && horloge.elapsed() < 30000 && autre.state() == QProcess::Running)
+        QThread::msleep(50);
+    ASSERT_EQ(DossiersDeCopies(banc.Tmp()).size(), 1) << autre.readAllStandardError().toStdString();
+    QThread::msleep(500);  // the cover shown, the event loop running
+    ASSERT_EQ(autre.state(), QProcess::Running);
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(autre.processId()), GetParam().signal), 0);
+    ASSERT_TRUE(autre.waitForFinished(30000));
+    EXPECT_EQ(autre.exitStatus(), QProcess::NormalExit) << "killed by the signal";
+    EXPECT_EQ(autre.exitCode(), 0);
+    EXPECT_TRUE(DossiersDeCopies(banc.Tmp()).isEmpty()) << DossiersDeCopies(banc.Tmp()).join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signaux, FinParSignal,
+                         ::testing::Values(CasSignal{"SIGTERM", SIGTERM}, CasSignal{"SIGHUP", SIGHUP},
+                                           CasSignal{"SIGINT", SIGINT}),
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 }  // namespace

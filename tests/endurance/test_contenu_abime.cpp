@@ -1,7 +1,8 @@
 // Each kind of file the book reads, missing, empty, cut short or replaced by
-// random bytes, on a copy of the content: the book shows a clear French error
-// naming the file (a cue and the font fail in silence), and a child can still
-// hatch eggs and turn every page to the back cover, where the program ends.
+// random bytes, on a copy of the content: the book shows one clear French
+// error naming the file over a walk to the back cover (a cue and the font fail
+// in silence), and a child can still hatch eggs and turn every page to the
+// back cover, where the program ends.
 #include "nid.h"
 
 #include "platform/application.h"
@@ -145,8 +146,10 @@ TEST_P(ContenuAbime, UneErreurClaireEtLeLivreVaJusquAuBout) {
 
     const QString chemin = Complet(c.fichier);
     const bool attendue = !c.fichier.silencieux && !(nidSauve && c.abimage == Abimage::Absent);
+    // One box over the whole walk, however many pages and controls show
+    // the picture (the egg button is on every egg page).
     if (attendue)
-        EXPECT_FALSE(banc.erreurs.isEmpty());
+        EXPECT_EQ(banc.erreurs.size(), 1) << banc.erreurs.join('\n').toStdString();
     else
         EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join('\n').toStdString();
     for (const QString& e : banc.erreurs) {

@@ -152,7 +152,10 @@ TEST_P(TexteAbime, LErreurOuLesOctetsEtLaFenetreContinue) {
     ChoisirTexte(f, QStringLiteral("Objectius"));
     ASSERT_TRUE(f);
     if (a == Abimage::Absent) {
-        EXPECT_EQ(banc.erreurs, QStringList{QStringLiteral("Fichier introuvable")});
+        EXPECT_EQ(banc.erreurs,
+                  QStringList{QStringLiteral("Impossible de lire le fichier \"%1/documents/objectifs.txt\". "
+                                             "Fichier introuvable.")
+                                  .arg(banc.Dossier())});
         EXPECT_FALSE(f->Memo1->Visible());
     } else {
         EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join('\n').toStdString();

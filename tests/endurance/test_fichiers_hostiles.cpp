@@ -6,6 +6,7 @@
 #include "nid.h"
 
 #include "platform/application.h"
+#include "platform/chemins.h"
 #include "teacher/installation.h"
 #include "teacher/tform4.h"
 
@@ -42,7 +43,8 @@ struct Cas {
     Sorte sorte;
     const char* chemin;  // in the data folder
     Hostile hostile;
-    qint64 octets;  // the size of the Enorme file
+    qint64 octets;           // the size of the Enorme file
+    bool oeufFerme = false;  // the hole of egg 9 cannot be saved: it stays closed
 };
 std::string NomCas(const Cas& c) {
     return std::string(c.role) + NomHostile(c.hostile);
@@ -152,20 +154,18 @@ TEST_P(FichiersHostiles, LeLivreNAttendPasEtContinue) {
 
     switch (c.sorte) {
         case Sorte::Image:
-            ASSERT_EQ(banc.erreurs.size(), 1);
-            EXPECT_TRUE(banc.erreurs.first().startsWith(QStringLiteral("Impossible d'ouvrir le fichier \"") + chemin +
-                                                        QStringLiteral("\". Accès refusé.")))
-                << banc.erreurs.first().toStdString();
-            break;
+            break;  // its error is counted over the walk below
+
         case Sorte::Texte: {
             EXPECT_TRUE(banc.erreurs.isEmpty());
             Banc::Cliquer(Form1.get(), BOUTON_ENSEIGNANT);
             QPointer<TForm4> f = Form4.get();
             ASSERT_TRUE(f);
             ASSERT_NO_FATAL_FAILURE(OuvrirObjectius(f));
-            const QString attendue = c.hostile == Hostile::Enorme ? QStringLiteral("Fichier trop volumineux")
-                                                                  : QStringLiteral("Accès au fichier refusé");
-            EXPECT_EQ(banc.erreurs, QStringList{attendue});
+            const QString cause = c.hostile == Hostile::Enorme ? QStringLiteral("Fichier trop volumineux")
+                                                               : QStringLiteral("Accès au fichier refusé");
+            EXPECT_EQ(banc.erreurs,
+                      QStringList{QStringLiteral("Impossible de lire le fichier \"%1\". %2.").arg(chemin, cause)});
             ASSERT_TRUE(f);
             EXPECT_FALSE(f->Memo1->Visible());
             f->close();
@@ -193,12 +193,21 @@ TEST_P(FichiersHostiles, LeLivreNAttendPasEtContinue) {
     EXPECT_FALSE(lecteurLache);
 
     // The book turns on and hatches its eggs.
-    banc.Vider();
+    if (c.sorte != Sorte::Image) banc.Vider();
     ASSERT_TRUE(AllerA(2));
     Eclore(9);
-    EXPECT_EQ(etatlivre.oeufeclos[9], 1);
+    EXPECT_EQ(etatlivre.oeufeclos[9], c.oeufFerme ? 0 : 1);
     ASSERT_TRUE(AllerA(4));
-    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join('\n').toStdString();
+    if (c.sorte == Sorte::Image) {
+        // Its cause in words, once, however many pages show the picture
+        // (the egg button shows on pages 2 and 4).
+        const QString cause =
+            c.hostile == Hostile::Enorme ? QStringLiteral("Fichier trop volumineux.") : QStringLiteral("Accès refusé.");
+        EXPECT_EQ(banc.erreurs,
+                  QStringList{QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2").arg(chemin, cause)});
+    } else {
+        EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join('\n').toStdString();
+    }
 }
 
 std::vector<Cas> TousLesCas() {
@@ -211,6 +220,13 @@ std::vector<Cas> TousLesCas() {
     }
     cas.push_back({"Texte", Sorte::Texte, "documents/objectifs.txt", Hostile::Enorme, qint64(10) << 20});
     cas.push_back({"Police", Sorte::Police, "outils/vazivo.ttf", Hostile::Enorme, qint64(17) << 20});
+    // A picture of each kind over its limit.
+    const qint64 image = TAILLE_MAX_IMAGE + 1024;
+    cas.push_back({"Couverture", Sorte::Image, "images/couvertursanstitre.png", Hostile::Enorme, image});
+    cas.push_back({"NidPng", Sorte::Image, "images/oeufs120.png", Hostile::Enorme, image});
+    cas.push_back({"NidJpeg", Sorte::Image, "images/oeufs120.jpg", Hostile::Enorme, image, true});
+    cas.push_back({"TrouBmp", Sorte::Image, "images/trou4.bmp", Hostile::Enorme, image, true});
+    cas.push_back({"BoutonOeuf", Sorte::Image, "images/oeuficon.bmp", Hostile::Enorme, image});
     return cas;
 }
 

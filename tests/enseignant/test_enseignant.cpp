@@ -373,7 +373,10 @@ TEST_F(Enseignant, UnTexteManquantDonneLErreurEtLaFenetreContinue) {
     Choisir(f, A::Estructura);
     ASSERT_TRUE(f->Memo1->Visible());
     Choisir(f, A::Objectius);
-    EXPECT_EQ(banc.erreurs, QStringList{QStringLiteral("Fichier introuvable")});
+    // Named, of the four texts, so the teacher knows which one to put back.
+    EXPECT_EQ(banc.erreurs, QStringList{QStringLiteral("Impossible de lire le fichier \"%1/documents/objectifs.txt\". "
+                                                       "Fichier introuvable.")
+                                            .arg(banc.Dossier())});
     EXPECT_FALSE(f->Memo1->Visible());
     EXPECT_TRUE(f->Memo1->Text().isEmpty());
     Choisir(f, A::Estructura);

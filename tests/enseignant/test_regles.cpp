@@ -5,6 +5,8 @@
 #include "teacher/choix.h"
 #include "teacher/textes.h"
 
+#include "platform/chemins.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
@@ -81,19 +83,41 @@ INSTANTIATE_TEST_SUITE_P(Causes, ErreurEntreeSortie,
                                            CasErreur{"nom", ENAMETOOLONG, "Nom de fichier incorrect"},
                                            CasErreur{"trop", EMFILE, "Trop de fichiers ouverts"},
                                            CasErreur{"refuse", EACCES, "Accès au fichier refusé"},
-                                           CasErreur{"autre", EIO, "Erreur E/S 5"}),
+                                           CasErreur{"trop_gros", EFBIG, "Fichier trop volumineux"},
+                                           CasErreur{"autre", EIO, "Erreur d'entrée/sortie sur le périphérique"}),
                          [](const auto& essai) { return std::string(essai.param.nom); });
 
-TEST(LectureTexteManquant, LeveLErreurEntreeSortie) {
+// The error names the text, of the four the teacher may open.
+TEST(LectureTexteManquant, LeveLErreurEntreeSortieQuiNommeLeFichier) {
     QTemporaryDir dossier;
+    const QString absent = dossier.filePath(QStringLiteral("absent.txt"));
     try {
-        littexte(dossier.filePath(QStringLiteral("absent.txt")));
+        littexte(absent);
         FAIL() << "no error";
     } catch (const EInOutError& e) {
         EXPECT_EQ(e.ErrorCode, ENOENT);
-        EXPECT_EQ(e.Message(), QStringLiteral("Fichier introuvable"));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Impossible de lire le fichier \"%1\". Fichier introuvable.").arg(absent));
     }
     EXPECT_THROW(littexte(dossier.path()), EInOutError) << "a folder is no text";
+}
+
+TEST(LectureTexteTropGros, DitFichierTropVolumineuxEtLeNomme) {
+    QTemporaryDir dossier;
+    const QString gros = dossier.filePath(QStringLiteral("pedago.txt"));
+    {
+        QFile f(gros);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(TAILLE_MAX_TEXTE + 1));
+    }
+    try {
+        littexte(gros);
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode, EFBIG);
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Impossible de lire le fichier \"%1\". Fichier trop volumineux.").arg(gros));
+    }
 }
 
 // ---- The choice ------------------------------------------------------------------------------

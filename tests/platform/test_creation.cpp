@@ -10,9 +10,11 @@
 #include "platform/graphiques.h"
 
 #include <gtest/gtest.h>
+
 #include <QPointer>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -137,7 +139,37 @@ TEST_F(Fenetre, InterrompreFinitLeGestionnaireQuiMontreLErreurUneFois) {
     ASSERT_NE(image, nullptr);
     EXPECT_TRUE(image->Picture()->Empty());
     EXPECT_EQ(image->Parent(), fenetre);
-    EXPECT_THROW(ChargeImage(image->Picture(), MANQUANTE, SiEchec::Interrompre), EFOpenError);
+    // Failing again in the run, it ends a handler all the same, in silence.
+    Dispatch([&] {
+        ChargeImage(image->Picture(), MANQUANTE, SiEchec::Interrompre);
+        suite = true;
+    });
+    EXPECT_FALSE(suite);
+    EXPECT_EQ(banc.erreurs.size(), 1);
+    EXPECT_THROW(ChargeImage(image->Picture(), MANQUANTE, SiEchec::Interrompre), EAbort);
+}
+
+// One box in a run for one failing picture, whatever control shows it and
+// under either rule; each control stays empty and the building goes on. A
+// picture failing otherwise (another file) has its own box.
+TEST_F(Fenetre, UneImageQuiEchoueNEstSignaleeQuUneFoisDansLaSeance) {
+    std::vector<TImage*> images;
+    int construites = 0;
+    for (int page = 0; page < 3; ++page) {
+        Dispatch([&] {
+            auto* image = Nouveau<TImage>(fenetre, {0, 0, 50, 70});
+            images.push_back(image);
+            EXPECT_FALSE(ChargeImage(image->Picture(), MANQUANTE, SiEchec::Continuer));
+            ++construites;
+        });
+    }
+    Dispatch([&] { ChargeImage(images.front()->Picture(), MANQUANTE, SiEchec::Interrompre); });
+    EXPECT_EQ(construites, 3);
+    for (TImage* image : images) EXPECT_TRUE(image->Picture()->Empty());
+    ASSERT_EQ(banc.erreurs.size(), 1);
+    EXPECT_TRUE(banc.erreurs.first().contains(QStringLiteral("/images/absente.png")));
+    Dispatch([&] { ChargeImage(images.front()->Picture(), QStringLiteral("images\\autre.png"), SiEchec::Continuer); });
+    EXPECT_EQ(banc.erreurs.size(), 2);
 }
 
 }  // namespace

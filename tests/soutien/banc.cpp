@@ -3,6 +3,7 @@
 #include "book/etat.h"
 #include "book/tform1.h"
 #include "platform/application.h"
+#include "platform/chargeimage.h"
 #include "platform/chemins.h"
 #include "platform/dossiercopie.h"
 #include "platform/images.h"
@@ -50,6 +51,8 @@ Banc::Banc() {
     qputenv("XDG_DATA_HOME", polices_.path().toUtf8());
     SetSoundSink([this](const QString& nom) { cues << NomDeCue(nom); });
     SetErrorSink([this](const QString& message) { erreurs << message; });
+    // A bench is a run of its own: its pictures' failures are new to it.
+    OublierEchecsImages();
     Application->Reinitialiser();
     Application->SetPompeRapide(true);
     EtatDuChargement();
