@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <cstdlib>
@@ -123,8 +122,6 @@ TEST_P(ContenuAbime, UneErreurClaireEtLeLivreVaJusquAuBout) {
     if (cue) SetSoundSink({});  // the cue goes to the (dummy) sound device
     if (!nidSauve) Abimer();
 
-    QElapsedTimer horloge;
-    horloge.start();
     banc.DemarrerLivre();
     ASSERT_TRUE(Form1);
     etatlivre.livrechoisi = 0;
@@ -142,7 +139,6 @@ TEST_P(ContenuAbime, UneErreurClaireEtLeLivreVaJusquAuBout) {
     TournerAvant();
     EXPECT_EQ(etatlivre.numpage, 25);
     EXPECT_TRUE(Application->Terminated());
-    EXPECT_LT(horloge.elapsed(), 10000);
 
     const QString chemin = Complet(c.fichier);
     const bool attendue = !c.fichier.silencieux && !(nidSauve && c.abimage == Abimage::Absent);

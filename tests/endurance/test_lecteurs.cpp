@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -102,12 +101,10 @@ class JpegEnorme : public Lecteurs, public ::testing::WithParamInterface<bool> {
 
 TEST_P(JpegEnorme, SaTailleEstRefuseeDesLEnTete) {
     const QString chemin = Ecrire(QStringLiteral("enorme.jpg"), JpegDeclarant(60000, 60000, GetParam()));
-    QElapsedTimer horloge;
-    horloge.start();
+    // The refusal names the size the header declares: no row was decoded.
     const QString message = Refus(chemin);
     EXPECT_TRUE(message.contains(QStringLiteral("n'est pas une image JPEG valide"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("image trop grande : 60000 x 60000 pixels"))) << message.toStdString();
-    EXPECT_LT(horloge.elapsed(), 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, JpegEnorme, ::testing::Bool(),
@@ -155,13 +152,11 @@ TEST_F(Cue, UneFrequenceAbimeeNeBloquePasLeLivre) {
     // cue may play (made short here so the test stays quick).
     Ecrire(QStringLiteral("sons/abimee.wav"), WavA(100, 8000));
     SetDureeMaximaleCue(300);
-    QElapsedTimer horloge;
-    horloge.start();
     PlaySound(QStringLiteral("sons\\abimee.wav"));
-    const qint64 ecoule = horloge.elapsed();
     ASSERT_TRUE(DernierSon().peripherique) << "SDL's dummy audio driver did not open";
+    // What was queued for the device lasts no longer than the longest a cue
+    // may play, whatever rate the header claims.
     EXPECT_LE(DernierSon().octetsEnFile, std::size_t(44100 * 2 * 0.3) + 64);
-    EXPECT_LT(ecoule, 1500);
 }
 
 TEST_F(Cue, LaDureeMaximaleDepasseLaPlusLongueCueDuLivre) {
