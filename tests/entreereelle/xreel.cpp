@@ -110,4 +110,24 @@ QImage Pixels(const QWidget* fenetre) {
     return image;
 }
 
+void Presser(const QWidget* w, QPoint p) {
+    Aller(w, p);
+    XTestFakeButtonEvent(ecran, 1, True, CurrentTime);
+    Envoyer();
+}
+
+void Lacher(const QWidget* w, QPoint p) {
+    Aller(w, p);
+    XTestFakeButtonEvent(ecran, 1, False, CurrentTime);
+    Envoyer();
+}
+
+bool PointeurLibre() {
+    const int resultat = XGrabPointer(ecran, DefaultRootWindow(ecran), False, ButtonPressMask, GrabModeAsync,
+                                      GrabModeAsync, None, None, CurrentTime);
+    XUngrabPointer(ecran, CurrentTime);
+    Envoyer();
+    return resultat == GrabSuccess;
+}
+
 }  // namespace xreel

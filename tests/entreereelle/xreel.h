@@ -30,5 +30,10 @@ void Roulette(const QWidget* w, QPoint p, int crans);
 void Decouvrir(const QWidget* fenetre);
 // What the X server shows of the window, pixel for pixel.
 QImage Pixels(const QWidget* fenetre);
+// The button pressed, and let go, at point p of w: a drag between the two.
+void Presser(const QWidget* w, QPoint p);
+void Lacher(const QWidget* w, QPoint p);
+// True when no client holds the pointer: another client could grab it.
+bool PointeurLibre();
 
 }  // namespace xreel
