@@ -7,7 +7,7 @@
 // are compared come in pairs measured under the same conditions: both with
 // no picture decoded yet ("cold"), or both with their pictures decoded
 // ("warm"). The whole-process figures on a real display are made by
-// bench/mesures/mesure-ecran (see the README).
+// bench/mesures/mesure-ecran (see docs/vitesse.md).
 #include "soutien/banc.h"
 
 #include "book/lanceurs.h"

@@ -1,6 +1,7 @@
 // Speed of the answer loop: opening the answer panel, and the forward turn
 // onto a chick page that shows a full answer (14 answer chicks and the 12
-// bar chicks), each built and painted. Compare with BM_TournerLesPages.
+// bar chicks), each built and painted. Compare the turn with an ordinary one,
+// BM_TourPagesDejaLues (bench/livre.cpp).
 #include "soutien/banc.h"
 
 #include "book/tform1.h"

@@ -5,8 +5,10 @@
 #
 # TABLE holds one cue a line, "cue<TAB>Catalan text" in UTF-8; empty lines and
 # lines starting with # are skipped. Each cue becomes OUTDIR/<cue>.wav.
-# A cue whose file is newer than the table and than this script is kept as it
-# is, so a build that changed nothing speaks nothing. The cues are spoken in
+# Beside the cues, OUTDIR/.repliques-dites.tsv notes what each file was spoken
+# from (the way of speaking and the text): a cue whose file is whole and was
+# spoken from its text of the table, the same way, is kept as it is, so a
+# build speaks only the cues whose text changed. The cues are spoken in
 # parallel, one Festival per processor. Every file is written under a
 # temporary name and renamed when it is complete, so an interrupted build
 # never leaves a truncated cue behind. At the end every cue of the table must
@@ -14,6 +16,10 @@
 set -euo pipefail
 
 VOIX='voice_upc_ca_ona_hts'
+# The way a cue is spoken: the voice and a number to raise whenever this
+# script speaks them otherwise (options, encoding of the text), which speaks
+# every cue again.
+FACON="$VOIX 1"
 
 echec() {
     echo "generer-sons.sh: $*" >&2
@@ -23,7 +29,6 @@ echec() {
 [[ $# -eq 2 ]] || { echo "usage: generer-sons.sh TABLE OUTDIR" >&2; exit 2; }
 TABLE=$1
 SORTIE=$2
-SCRIPT=$(readlink -f "${BASH_SOURCE[0]}")
 [[ -r $TABLE ]] || echec "cannot read the cue table '$TABLE'"
 
 # True when $1 starts like a RIFF/WAVE file: "RIFF", four size bytes, "WAVE".
@@ -60,6 +65,15 @@ done < "$TABLE"
 (( ${#CUES[@]} > 0 )) || echec "no cue in '$TABLE'"
 
 mkdir -p -- "$SORTIE"
+DITES=$SORTIE/.repliques-dites.tsv
+
+# What each file was spoken from, "cue<TAB>way<TAB>text" a line.
+declare -A DITS=()
+if [[ -f $DITES ]]; then
+    while IFS= read -r ligne || [[ -n $ligne ]]; do
+        if [[ $ligne == *$'\t'* ]]; then DITS[${ligne%%$'\t'*}]=${ligne#*$'\t'}; fi
+    done < "$DITES"
+fi
 
 # ---- Which cues need speaking -------------------------------------------------
 # Sizes of the existing files in one call: stat -c '%s %n' prints "size path".
@@ -86,7 +100,7 @@ taille_des_fichiers
 declare -a A_DIRE=()
 for cue in "${CUES[@]}"; do
     f=$SORTIE/$cue.wav
-    if [[ $f -nt $TABLE && $f -nt $SCRIPT ]] && cue_valide "$cue"; then
+    if [[ ${DITS[$cue]-} == "$FACON"$'\t'"${TEXTES[$cue]}" ]] && cue_valide "$cue"; then
         continue
     fi
     A_DIRE+=("$cue")
@@ -100,7 +114,7 @@ if (( ${#A_DIRE[@]} > 0 )); then
     TRAVAIL=$(mktemp -d "${TMPDIR:-/tmp}/generer-sons.XXXXXX")
     nettoyer() {
         rm -rf -- "$TRAVAIL"
-        rm -f -- "$SORTIE"/.*.wav.partiel
+        rm -f -- "$SORTIE"/.*.wav.partiel "$SORTIE"/.repliques-dites.tsv.partiel
     }
     trap nettoyer EXIT
     trap 'exit 130' INT
@@ -136,16 +150,30 @@ if (( ${#A_DIRE[@]} > 0 )); then
             return 1
         fi
         mv -f -- "$partiel" "$SORTIE/$cue.wav"
+        : > "$TRAVAIL/$cue.dite"
     }
     export -f dire_cue est_wav entete_wav
     export VOIX TRAVAIL SORTIE
 
     paralleles=$(nproc 2> /dev/null || echo 4)
     echo "Speaking ${#A_DIRE[@]} of ${#CUES[@]} voice cues (${paralleles} at a time)"
+    dites=1
     # shellcheck disable=SC2016  # $1 belongs to the inner bash
     printf '%s\n' "${A_DIRE[@]}" |
-        xargs -d '\n' -n 1 -P "$paralleles" bash -c 'dire_cue "$1"' dire_cue ||
-        echec "some voice cues could not be spoken"
+        xargs -d '\n' -n 1 -P "$paralleles" bash -c 'dire_cue "$1"' dire_cue || dites=0
+
+    # The cues spoken now, the others as they were: a cue that failed keeps
+    # the note of the file it still has.
+    for cue in "${A_DIRE[@]}"; do
+        if [[ -e $TRAVAIL/$cue.dite ]]; then DITS[$cue]=$FACON$'\t'${TEXTES[$cue]}; fi
+    done
+    notes=$SORTIE/.repliques-dites.tsv.partiel
+    : > "$notes"
+    for cue in "${CUES[@]}"; do
+        if [[ -n ${DITS[$cue]+x} ]]; then printf '%s\t%s\n' "$cue" "${DITS[$cue]}" >> "$notes"; fi
+    done
+    mv -f -- "$notes" "$DITES"
+    ((dites)) || echec "some voice cues could not be spoken"
 fi
 
 # ---- Every cue of the table has its file --------------------------------------

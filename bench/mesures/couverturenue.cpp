@@ -6,6 +6,11 @@
 // (the strip's three buttons and the cover's title, in the handwriting font
 // read from the program's folder), so that it pays, as any screen with text
 // does, for the font system and the text.
+// It takes the book's session-bus setting (platform/bussession.h; see
+// docs/contournements.md, item 6), so that where no session bus can be had
+// neither program forks to look for one.
+#include "platform/bussession.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -89,6 +94,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    PreparerBusSession();
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool textes = arguments.contains(QStringLiteral("--textes"));

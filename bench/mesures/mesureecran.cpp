@@ -6,10 +6,11 @@
 //   mesure-ecran demarrage N PROGRAMME-A -- PROGRAMME-B
 //       N whole-process start-ups of each, alternated: from the fork to the
 //       last pixel of the first screen.
-//   mesure-ecran tours N PROGRAMME
-//       N runs: per run, 10 turns forward (pages read for the first time),
-//       10 back and 10 forward again (pages already read), each timed from
-//       the click on the page corner to the last pixel.
+//   mesure-ecran tours N PROGRAMME-A [-- PROGRAMME-B]
+//       N runs of each, alternated run for run: per run, 10 turns forward
+//       (pages read for the first time), 10 back and 10 forward again (pages
+//       already read), each timed from the click on the page corner to the
+//       last pixel.
 //   mesure-ecran enseignant N PROGRAMME
 //       one run: N openings of the teacher window by the strip's button,
 //       each timed from the click to the last pixel; the window is then
@@ -252,30 +253,45 @@ int demarrage(int n, const std::vector<std::string>& a, const std::vector<std::s
     return 0;
 }
 
-int tours(int n, const std::vector<std::string>& programme) {
-    Ecran e;
+struct Tours {
     Serie premiere, relue;
     long memoire = 0;
-    for (int i = 0; i < n; ++i) {
-        pid_t pid;
-        demarrer(e, pid, programme);
-        if (e.principales.empty()) {
-            std::fprintf(stderr, "no window\n");
-            arreter(e, pid);
-            return 1;
-        }
-        const Window w = e.principales.front();
-        // The cover's corner, then the page corners (the bare program swaps
-        // its pictures at any click).
-        for (int t = 0; t < 10; ++t) premiere.Ajouter(clicMesure(e, w, t == 0 ? 774 : 775, t == 0 ? 552 : 555));
-        for (int t = 0; t < 10; ++t) relue.Ajouter(clicMesure(e, w, 20, 555));
-        for (int t = 0; t < 10; ++t) relue.Ajouter(clicMesure(e, w, t == 0 ? 774 : 775, t == 0 ? 552 : 555));
-        memoire = std::max(memoire, memoireMax(pid));
+};
+
+// One run: the program started, its pages turned, the program ended.
+bool unTour(Ecran& e, const std::vector<std::string>& programme, Tours& mesures) {
+    pid_t pid;
+    demarrer(e, pid, programme);
+    if (e.principales.empty()) {
+        std::fprintf(stderr, "no window\n");
         arreter(e, pid);
+        return false;
     }
-    premiere.Ecrire("turn, first reading");
-    relue.Ecrire("turn, page already read");
-    std::printf("peak memory %ld kB\n", memoire);
+    const Window w = e.principales.front();
+    // The cover's corner, then the page corners (the bare program swaps its
+    // pictures at any click).
+    for (int t = 0; t < 10; ++t) mesures.premiere.Ajouter(clicMesure(e, w, t == 0 ? 774 : 775, t == 0 ? 552 : 555));
+    for (int t = 0; t < 10; ++t) mesures.relue.Ajouter(clicMesure(e, w, 20, 555));
+    for (int t = 0; t < 10; ++t) mesures.relue.Ajouter(clicMesure(e, w, t == 0 ? 774 : 775, t == 0 ? 552 : 555));
+    mesures.memoire = std::max(mesures.memoire, memoireMax(pid));
+    arreter(e, pid);
+    return true;
+}
+
+// N runs of each program, in turn run for run, so that both meet the same
+// load.
+int tours(int n, const std::vector<std::vector<std::string>>& programmes) {
+    Ecran e;
+    std::vector<Tours> mesures(programmes.size());
+    for (int i = 0; i < n; ++i)
+        for (std::size_t k = 0; k < programmes.size(); ++k)
+            if (!unTour(e, programmes[k], mesures[k])) return 1;
+    for (std::size_t k = 0; k < programmes.size(); ++k) {
+        const std::string nom = programmes[k][0].substr(programmes[k][0].rfind('/') + 1);
+        mesures[k].premiere.Ecrire(("turn, first reading, " + nom).c_str());
+        mesures[k].relue.Ecrire(("turn, page already read, " + nom).c_str());
+        std::printf("peak memory %ld kB, %s\n", mesures[k].memoire, nom.c_str());
+    }
     return 0;
 }
 
@@ -313,7 +329,7 @@ int main(int argc, char** argv) {
     if (argc < 4) {
         std::fprintf(stderr,
                      "usage: %s demarrage N PROGRAM-A [ARGS] -- PROGRAM-B [ARGS]\n"
-                     "       %s tours N PROGRAM [ARGS]\n"
+                     "       %s tours N PROGRAM-A [ARGS] [-- PROGRAM-B [ARGS]]\n"
                      "       %s enseignant N PROGRAM [ARGS]\n",
                      argv[0], argv[0], argv[0]);
         return 2;
@@ -321,13 +337,18 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
     const std::string mode = argv[1];
     const int n = std::atoi(argv[2]);
+    char** separation = std::find_if(argv + 3, argv + argc, [](const char* s) { return std::strcmp(s, "--") == 0; });
     if (mode == "demarrage") {
-        char** separation =
-            std::find_if(argv + 3, argv + argc, [](const char* s) { return std::strcmp(s, "--") == 0; });
         if (separation == argv + argc) return 2;
         return demarrage(n, decouper(argv + 3, separation), decouper(separation + 1, argv + argc));
     }
-    if (mode == "tours") return tours(n, decouper(argv + 3, argv + argc));
+    if (mode == "tours") {
+        std::vector<std::vector<std::string>> programmes{decouper(argv + 3, separation)};
+        if (separation != argv + argc) programmes.push_back(decouper(separation + 1, argv + argc));
+        for (const auto& programme : programmes)
+            if (programme.empty()) return 2;
+        return tours(n, programmes);
+    }
     if (mode == "enseignant") return enseignant(n, decouper(argv + 3, argv + argc));
     return 2;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The screen measures of the README, in pairs with the bare Qt yardstick,
-# on a virtual display of their own.
+# The screen measures of docs/vitesse.md, in pairs with the bare Qt yardstick
+# (the two programs run in turn, run for run, under the same session-bus
+# setting), on a virtual display of their own.
 #   bench/mesures/mesurer.sh [--ecran N] [--fois N] [--programme DOSSIER]
 # DOSSIER holds rero-bitxols and its images/ (default build/bin). The helper
 # and the yardstick are taken from build/bin.
@@ -30,9 +31,7 @@ echo "== start-up to the painted cover, $fois pairs"
 "$outils/mesure-ecran" demarrage "$fois" "$livre" -- "${nue[@]}"
 echo "== start-up, against the bare window that also writes the screen's texts, $fois pairs"
 "$outils/mesure-ecran" demarrage "$fois" "$livre" -- "${nue[@]}" --textes
-echo "== page turns, $fois runs of the book"
-"$outils/mesure-ecran" tours "$fois" "$livre"
-echo "== the same clicks on the bare window"
-"$outils/mesure-ecran" tours 2 "${nue[@]}"
+echo "== page turns, $fois runs of the book and of the bare window, in turn"
+"$outils/mesure-ecran" tours "$fois" "$livre" -- "${nue[@]}"
 echo "== teacher window, after a walk through the book"
 "$outils/mesure-ecran" enseignant 10 "$livre"

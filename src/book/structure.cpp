@@ -14,18 +14,22 @@ std::int32_t selectiondepage(std::int32_t page) {
     return surEcran ? e.livrepage : e.livrechoisi;
 }
 
+// Past the book (forward from the back cover, back from the cover) there is
+// no step to take: the page stays, and the steps kept are left as they were.
 int TForm1::pagsuiv(std::int32_t page) {
     const int pas = pasenavant(page, selectiondepage(page));
-    if (pas != PAS_AUCUN) etatlivre.pasavant = pas;
+    if (pas == PAS_AUCUN) return page;
+    etatlivre.pasavant = pas;
     etatlivre.pasarriere = 0;
-    return page + etatlivre.pasavant;
+    return page + pas;
 }
 
 int TForm1::pagpreced(std::int32_t page) {
     const int pas = pasenarriere(page, etatlivre.livrechoisi);
-    if (pas != PAS_AUCUN) etatlivre.pasarriere = pas;
+    if (pas == PAS_AUCUN) return page;
+    etatlivre.pasarriere = pas;
     etatlivre.pasavant = 0;
-    return page + etatlivre.pasarriere;
+    return page + pas;
 }
 
 int TForm1::nbrgrivpagsuiv(std::int32_t page) {

@@ -26,6 +26,7 @@ namespace {
 // paint would fault its pages in one at a time, a megabyte for the teacher's
 // window, twice that for the book's. Made now, as the window is shown and
 // before the window system exposes it, and its pages faulted in at once.
+// Leans on Qt's behaviour: docs/contournements.md, item 3.
 void PreparerSurface(QWidget* fenetre) {
     QBackingStore* surface = fenetre->backingStore();
     if (!surface || fenetre->size().isEmpty()) return;
@@ -51,7 +52,7 @@ void PreparerSurface(QWidget* fenetre) {
 // The start of a paint that paints nothing leaves the surface as it is,
 // except where it must not be asked: on a window that lets the desktop show
 // through (it would clear), and over a scrolled view, whose scrolled pixels
-// live on the server alone.
+// live on the server alone. Leans on Qt's behaviour: docs/contournements.md, item 2.
 void FinirLectureSurface(QWidget* fenetre) {
     QBackingStore* surface = fenetre->backingStore();
     const QWindow* fenetreSysteme = fenetre->windowHandle();

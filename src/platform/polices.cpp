@@ -107,6 +107,7 @@ QString DossierPolicesUtilisateur() {
     return DossierPolices(qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME"), compte);
 }
 
+// Leans on how Qt loads the font configuration: docs/contournements.md, item 5.
 void PreparerPolices() {
     if (!preparation().joinable()) preparation() = std::thread([] { FcInit(); });
 }

@@ -245,6 +245,7 @@ void attendreFin(SDL_AudioDeviceID id, const SDL_AudioSpec& format) {
     const Uint64 limite = sdl->GetTicks64() + duree + 2000;
     while (sdl->GetQueuedAudioSize(id) > 0) {
         if (sdl->GetAudioDeviceStatus(id) != SDL_AUDIO_PLAYING || sdl->GetTicks64() > limite) {
+            bilan().abandonne = true;
             sdl->ClearQueuedAudio(id);
             break;
         }

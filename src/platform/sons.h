@@ -28,5 +28,6 @@ struct BilanSon {
     std::size_t octetsConvertis = 0;  // the whole cue in the device's format
     std::size_t octetsEnFile = 0;     // queued, its silences cut
     std::size_t octetsRestants = 0;   // still queued when PlaySound returned
+    bool abandonne = false;           // the device stopped playing it: the rest was dropped
 };
 BilanSon DernierSon();

@@ -92,15 +92,22 @@ TEST(StructureLivre, LaPageDOeufsAfficheeGardeSaSelection) {
     EXPECT_EQ(livre.pagpreced(9), 2);
 }
 
+// Past the book no turn takes a step, whatever step the last turn took: the
+// page stays.
 TEST(StructureLivre, AucunPasAuDelaDuLivre) {
     Banc banc;
     TForm1 livre;
     etatlivre.livrechoisi = 2;
-    etatlivre.pasavant = 3;
-    EXPECT_EQ(livre.pagsuiv(25), 28);  // no step: the last one is kept
-    etatlivre.pasarriere = -2;
-    EXPECT_EQ(livre.pagpreced(0), -2);
-    EXPECT_EQ(livre.pagpreced(-1), -3);  // compared as unsigned: no row
+    for (int page : {25, 26, -1}) {
+        etatlivre.pasavant = 3;
+        etatlivre.pasarriere = 0;
+        EXPECT_EQ(livre.pagsuiv(page), page) << "forward from page " << page;
+    }
+    for (int page : {0, 26, -1}) {
+        etatlivre.pasavant = 0;
+        etatlivre.pasarriere = -2;
+        EXPECT_EQ(livre.pagpreced(page), page) << "back from page " << page;
+    }
 }
 
 }  // namespace

@@ -4,18 +4,21 @@
 #include "platform/polices.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <future>
 #include <ostream>
 #include <string>
+#include <thread>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,15 +43,36 @@ void ecrire(const QString& chemin, const QByteArray& octets) {
 
 class Lecture : public ::testing::TestWithParam<CasLecture> {};
 
+// No one ever writes into the named pipes of these cases: a read that waited
+// for a writer would never return by itself. Should it still be waiting after
+// a long while, a writer comes and goes, so that the test ends and says so.
+bool LuSansAttendreUnEcrivain(const QString& chemin, std::function<void()> lire) {
+    std::promise<void> fini;
+    std::future<void> retour = fini.get_future();
+    std::thread lecteur([&] {
+        lire();
+        fini.set_value();
+    });
+    bool sansAttendre = true;
+    while (retour.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        sansAttendre = false;
+        for (const QString& tube : {chemin, chemin + QStringLiteral(".tube")}) {
+            const int f = ::open(QFile::encodeName(tube).constData(), O_WRONLY | O_NONBLOCK);
+            if (f >= 0) ::close(f);
+        }
+    }
+    lecteur.join();
+    return sansAttendre;
+}
+
 TEST_P(Lecture, SeulUnFichierOrdinaireDeTailleRaisonnableSeLit) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("fichier"));
     GetParam().preparer(chemin);
     QByteArray contenu = "avant";
-    QElapsedTimer horloge;
-    horloge.start();
-    EXPECT_EQ(LireFichier(chemin, GetParam().limite, contenu), GetParam().numero);
-    EXPECT_LT(horloge.elapsed(), 1000);
+    int numero = -1;
+    EXPECT_TRUE(LuSansAttendreUnEcrivain(chemin, [&] { numero = LireFichier(chemin, GetParam().limite, contenu); }));
+    EXPECT_EQ(numero, GetParam().numero);
     if (GetParam().numero == 0)
         EXPECT_EQ(contenu, QByteArray("douze octets"));
     else

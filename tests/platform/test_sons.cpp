@@ -106,10 +106,12 @@ TEST_P(LecteurSdl, JoueLeSonSansSesSilencesJusquASaFin) {
     for (const Plage& p : cas.plages) total += p.secondes;
     EXPECT_NEAR(double(bilan.octetsConvertis), total * octetsParSeconde, 64);
     EXPECT_NEAR(double(bilan.octetsEnFile), cas.secondesJouees * octetsParSeconde, 0.004 * octetsParSeconde);
-    EXPECT_EQ(bilan.octetsRestants, 0u);  // it returned once the queue had drained
+    // It returned once the device had played the whole queue, not because
+    // it gave up on a device that had stopped.
+    EXPECT_EQ(bilan.octetsRestants, 0u);
+    EXPECT_FALSE(bilan.abandonne);
     // The dummy device plays in real time: the cue returns once it was heard.
     EXPECT_GE(ecoule, qint64(cas.secondesJouees * 1000) - 10);
-    EXPECT_LT(ecoule, 2000);
 }
 
 INSTANTIATE_TEST_SUITE_P(

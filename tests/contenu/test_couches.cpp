@@ -1,0 +1,105 @@
+// The layer check of the build (scripts/verifier-couches.sh) on small trees of
+// sources: an include that reaches a layer above is refused however it is
+// written, and one that reaches the own layer or one below passes.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+QString script() {
+#ifdef DOSSIER_SOURCES
+    return QDir(QStringLiteral(DOSSIER_SOURCES)).filePath(QStringLiteral("scripts/verifier-couches.sh"));
+#else
+    QDir d = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
+    d.cdUp();
+    d.cdUp();
+    return d.filePath(QStringLiteral("scripts/verifier-couches.sh"));
+#endif
+}
+
+// "@" in a text stands for the tree's own src/ folder (a full path).
+struct CasCouches {
+    const char* nom;
+    std::vector<std::pair<QString, QString>> fichiers;  // path under src/, text
+    const char* refus;                                  // what the report names; nullptr: accepted
+};
+void PrintTo(const CasCouches& c, std::ostream* os) {
+    *os << c.nom;
+}
+
+// The headers that the cases include, one in each layer.
+const std::vector<std::pair<QString, QString>> entetes = {
+    {"platform/outil.h", "#pragma once\n"},  {"zones/regle.h", "#pragma once\n"},    {"book/livre.h", "#pragma once\n"},
+    {"counting/tform2.h", "#pragma once\n"}, {"teacher/tform4.h", "#pragma once\n"},
+};
+
+class Couches : public ::testing::TestWithParam<CasCouches> {};
+
+TEST_P(Couches, UneInclusionVersUneCoucheAuDessusEstRefuseeQuelQueSoitSonChemin) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString src = dossier.filePath(QStringLiteral("src"));
+    auto ecrire = [&](const QString& chemin, QString texte) {
+        const QString complet = src + QLatin1Char('/') + chemin;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(complet).absolutePath()));
+        QFile f(complet);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texte.replace(QLatin1Char('@'), src).toUtf8());
+    };
+    for (const auto& [chemin, texte] : entetes) ecrire(chemin, texte);
+    for (const auto& [chemin, texte] : GetParam().fichiers) ecrire(chemin, texte);
+
+    QProcess verification;
+    verification.setProcessChannelMode(QProcess::MergedChannels);
+    verification.start(script(), {src, "platform:zones,book,counting,teacher", "zones:platform,book,counting,teacher",
+                                  "book:counting,teacher", "counting:teacher", "teacher:counting"});
+    ASSERT_TRUE(verification.waitForFinished(-1));
+    const QString rapport = QString::fromUtf8(verification.readAll());
+    ASSERT_EQ(verification.exitStatus(), QProcess::NormalExit);
+    if (GetParam().refus) {
+        EXPECT_EQ(verification.exitCode(), 1) << rapport.toStdString();
+        EXPECT_TRUE(rapport.contains(QString::fromUtf8(GetParam().refus))) << rapport.toStdString();
+    } else {
+        EXPECT_EQ(verification.exitCode(), 0) << rapport.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inclusions, Couches,
+    ::testing::Values(
+        CasCouches{"RelativeDepuisUnSource",
+                   {{"book/page.cpp", "#include \"livre.h\"\n#include \"../counting/tform2.h\"\n"}},
+                   "book/page.cpp:2: includes ../counting/tform2.h"},
+        CasCouches{"RelativeDepuisUnEntete",
+                   {{"book/page.h", "#pragma once\n  #  include \"./../teacher/tform4.h\"\n"}},
+                   "book/page.h:2: includes ./../teacher/tform4.h"},
+        CasCouches{"RelativeDansUnSousDossier",
+                   {{"zones/tables/oeufs.h", "#include \"../../book/livre.h\"\n"}},
+                   "zones/tables/oeufs.h:1: includes ../../book/livre.h"},
+        CasCouches{"CheminComplet",
+                   {{"platform/outil.cpp", "#include \"@/zones/regle.h\"\n"}},
+                   "platform/outil.cpp:1: includes"},
+        CasCouches{"ParSonNom", {{"book/page.cpp", "#include <counting/tform2.h>\n"}}, "book/page.cpp:1: includes"},
+        CasCouches{"EntreDeuxCouchesVoisines",
+                   {{"counting/fenetre.cpp", "#include \"../teacher/tform4.h\"\n"}},
+                   "counting/fenetre.cpp:1: includes ../teacher/tform4.h"},
+        CasCouches{"VersLaMemeCoucheEtEnDessousPermis",
+                   {{"counting/fenetre.cpp",
+                     "#include \"tform2.h\"\n#include \"../book/livre.h\"\n"
+                     "#include \"zones/regle.h\"\n#include <platform/outil.h>\n"
+                     "#include <QWidget>\n#include \"@/zones/regle.h\"\n"}},
+                   nullptr}),
+    [](const auto& essai) { return std::string(essai.param.nom); });
+
+}  // namespace
