@@ -178,6 +178,7 @@ QWidget* leurre() {
 // controls: their crossings come with the pointer's next motion instead. The
 // toolkit sends none while a widget holds the mouse; the stand-in holds it
 // only while the control changes, and no input is read meanwhile.
+// Leans on Qt internals: docs/contournements.md, item 1.
 void ChangerVisibilite(QWidget* w, bool visible) {
     if (w->isVisible() == visible || QWidget::mouseGrabber() || !w->window()->isVisible()) {
         w->QWidget::setVisible(visible);
