@@ -4,8 +4,7 @@
 // opened and closed and a chick dragged, all through the X server, no widget
 // holds the mouse, no client holds the pointer, and a click still reaches
 // the book and each of its windows.
-#include "attendre.h"
-#include "xreel.h"
+#include "livrereel.h"
 
 #include "soutien/banc.h"
 #include "soutien/livre.h"
@@ -30,40 +29,10 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <chrono>
-
 namespace {
 
-using namespace std::chrono_literals;
-
-bool Expose(QWidget* w) {
-    return w && w->windowHandle() && w->windowHandle()->isExposed();
-}
-
-class PriseSouris : public ::testing::Test {
+class PriseSouris : public LivreReel {
 protected:
-    void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb") || !xreel::Ouvrir())
-            GTEST_SKIP() << "no X display with XTEST";
-        Application->SetPompeRapide(false);
-        SetDureeRonde(400ns);
-        installecomptage();
-        installeenseignant();
-        banc.DemarrerLivre();
-        ASSERT_TRUE(Form1);
-        Form1->activateWindow();
-        ASSERT_TRUE(Attendre([] { return Expose(Form1.get()); }));
-        etatlivre.livrechoisi = 0;
-        etatlivre.varianteoeufs = 0;
-        etatlivre.variantecouvee = 1;
-    }
-    void TearDown() override {
-        if (Form4) delete Form4.get();
-        if (Form8) delete Form8.get();
-        Banc::Pomper();
-        SetDureeRonde(DUREE_RONDE_NORMALE);
-    }
-
     // Nobody holds the mouse, inside the program or on the X server.
     static void RienNeTientLaSouris(const char* apres) {
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "after " << apres;
@@ -79,8 +48,6 @@ protected:
         xreel::Cliquer(Form1.get(), coin + QPoint(decalage - 9, 0));
         return Attendre([avant] { return etatlivre.numpage != avant; }, 3000);
     }
-
-    Banc banc;
 };
 
 TEST_F(PriseSouris, ApresLesRafalesLesFenetresEtUnGlisserChaqueClicArrive) {

@@ -3,8 +3,7 @@
 // book never stands still under the forward corner, the nest and its
 // question agree, and the chick pages follow the new selection from the next
 // page on.
-#include "attendre.h"
-#include "xreel.h"
+#include "livrereel.h"
 
 #include "soutien/banc.h"
 #include "soutien/livre.h"
@@ -29,42 +28,18 @@
 #include <QTest>
 #include <QWindow>
 
-#include <chrono>
 #include <functional>
 #include <vector>
 
 namespace {
 
-using namespace std::chrono_literals;
-
-class TriaReelle : public ::testing::Test {
+class TriaReelle : public LivreReel {
 protected:
-    void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb") || !xreel::Ouvrir())
-            GTEST_SKIP() << "no X display with XTEST";
-        Application->SetPompeRapide(false);
-        SetDureeRonde(400ns);
-        installecomptage();
-        installeenseignant();
-        banc.DemarrerLivre();
-        ASSERT_TRUE(Form1);
-        Form1->activateWindow();
-        ASSERT_TRUE(Attendre([] { return Form1->windowHandle() && Form1->windowHandle()->isExposed(); }));
-        etatlivre.varianteoeufs = 0;
-        etatlivre.variantecouvee = 1;
-        banc.Vider();
-    }
-    void TearDown() override {
-        if (Form4) delete Form4.get();
-        Banc::Pomper();
-        SetDureeRonde(DUREE_RONDE_NORMALE);
-    }
-
     // The teacher opens her window, "Tria del llibre", ticks selection s and
     // confirms.
     static void ChoisirSelection(int s) {
         xreel::Cliquer(Form1.get(), BOUTON_ENSEIGNANT);
-        ASSERT_TRUE(Attendre([] { return Form4 && Form4->windowHandle() && Form4->windowHandle()->isExposed(); }));
+        ASSERT_TRUE(Attendre([] { return Expose(Form4.get()); }));
         QMenuBar* barre = Form4->MainMenu1->Barre();
         QAction* tria = ActionDe(barre, QStringLiteral("Tria del llibre"));
         ASSERT_TRUE(tria);
@@ -131,7 +106,6 @@ protected:
     }
 
     std::vector<int> trous;  // the eggs hatched on the page on screen
-    Banc banc;
 };
 
 // Page 2 found, forward to 4, 5, back to 4, then "5, 7, 9, 10, 12": the
