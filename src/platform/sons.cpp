@@ -1,5 +1,5 @@
-// The cue player, on SDL2's audio alone, loaded at the first cue. The device is opened at the first cue
-// and kept; each cue is decoded, converted to the device's format, queued, and
+// The cue player, on SDL2's audio alone, loaded at the first cue. The device is opened at a cue and
+// closed once the voice has been silent a while; each cue is decoded, converted to the device's format, queued, and
 // waited for on the calling thread, so the caller resumes when it has ended.
 // That wait is a wait like the others (attentes.h): the windows repaint and
 // input is held with its target.
@@ -9,6 +9,7 @@
 #include "platform/chemins.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <SDL.h>
 
@@ -98,10 +99,20 @@ std::function<void(const QString&)>& puits() {
 }
 
 struct Peripherique {
-    bool essaye = false;  // opening is tried once per run
+    bool essaye = false;  // SDL's audio is started once per run
+    bool audio = false;   // and started
     SDL_AudioDeviceID id = 0;
     SDL_AudioSpec format{};
+    unsigned cues = 0;  // cues played: a closing planned before the last one is void
 };
+
+// An open device keeps SDL's audio thread waking tens of times a second,
+// paused or not. Once the voice has been silent that long, the device is
+// closed, and opened again at the next cue.
+int& delaiFermeture() {
+    static int delai = DELAI_FERMETURE_SON;
+    return delai;
+}
 
 int& dureeMaximale() {
     static int duree = DUREE_MAXIMALE_CUE;
@@ -137,18 +148,25 @@ void faireTaireAlsa() {
     }
 }
 
-// The device, opened at the first call; 0 when there is none.
-SDL_AudioDeviceID ouvrirPeripherique() {
+// SDL's audio, started at the first call; false when there is none.
+bool demarrerAudio() {
     Peripherique& p = peripherique();
-    if (p.essaye) return p.id;
+    if (p.essaye) return p.audio;
     p.essaye = true;
-    if (!chargerSdl()) return 0;
-
+    if (!chargerSdl()) return false;
     sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     sdl->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Rero Bitxols");
-    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     faireTaireAlsa();
+    p.audio = true;
+    std::atexit(fermerPeripherique);
+    return true;
+}
 
+// The device, opened when it is not; 0 when there is none.
+SDL_AudioDeviceID ouvrirPeripherique() {
+    Peripherique& p = peripherique();
+    if (p.id != 0 || !demarrerAudio()) return p.id;
     SDL_AudioSpec voulu{};
     voulu.freq = 44100;
     voulu.format = AUDIO_S16SYS;
@@ -156,12 +174,24 @@ SDL_AudioDeviceID ouvrirPeripherique() {
     voulu.samples = 1024;
     voulu.callback = nullptr;  // queued audio
     p.id = sdl->OpenAudioDevice(nullptr, 0, &voulu, &p.format, 0);
-    if (p.id == 0) {
-        sdl->QuitSubSystem(SDL_INIT_AUDIO);
-        return 0;
-    }
-    std::atexit(fermerPeripherique);
     return p.id;
+}
+
+// Closes the device once the voice has been silent for the delay, unless a
+// cue played meanwhile. Without an event loop the device stays open.
+void fermerApresSilence() {
+    if (!QCoreApplication::instance()) return;
+    const unsigned cue = peripherique().cues;
+    QTimer::singleShot(delaiFermeture(), QCoreApplication::instance(), [cue] {
+        Peripherique& p = peripherique();
+        if (p.cues != cue || p.id == 0 || EnGestion()) {
+            // Still speaking, or a handler running that may speak again.
+            if (p.cues == cue && p.id != 0) fermerApresSilence();
+            return;
+        }
+        sdl->CloseAudioDevice(p.id);
+        p.id = 0;
+    });
 }
 
 void alerte() {
@@ -290,8 +320,10 @@ void jouer(const QString& chemin) {
         return;
     }
     sdl->PauseAudioDevice(id, 0);
+    ++peripherique().cues;
     attendreFin(id, format);
     bilan().octetsRestants = sdl->GetQueuedAudioSize(id);
+    fermerApresSilence();
 }
 
 }  // namespace
@@ -310,6 +342,14 @@ void PlaySound(const QString& nom) {
 
 void SetSoundSink(std::function<void(const QString& nom)> sink) {
     puits() = std::move(sink);
+}
+
+void SetDelaiFermetureSon(int millisecondes) {
+    delaiFermeture() = millisecondes;
+}
+
+bool PeripheriqueSonOuvert() {
+    return peripherique().id != 0;
 }
 
 void SetDureeMaximaleCue(int millisecondes) {

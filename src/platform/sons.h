@@ -17,6 +17,14 @@ inline constexpr int DUREE_MAXIMALE_CUE = 15000;
 // Tests: a shorter limit, so that a cut cue is heard quickly.
 void SetDureeMaximaleCue(int millisecondes);
 
+// Once the voice has been silent this long (milliseconds), the sound device
+// is closed, so that the program wakes no more for it; the next cue opens it.
+inline constexpr int DELAI_FERMETURE_SON = 3000;
+// Tests: a shorter delay.
+void SetDelaiFermetureSon(int millisecondes);
+// Tests: the device is open now.
+bool PeripheriqueSonOuvert();
+
 // Tests: every PlaySound goes to the sink instead of the sound device.
 // An empty function restores the device.
 void SetSoundSink(std::function<void(const QString& nom)> sink);

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
 
@@ -42,10 +43,10 @@ protected:
     // A click on a corner that turns the book, away from the last click so
     // that the two make no double click.
     static bool Tourner(QPoint coin) {
-        static int decalage = 0;
-        decalage = (decalage + 9) % 18;
+        static int decalage = 12;
+        decalage = -decalage;
         const int avant = etatlivre.numpage;
-        xreel::Cliquer(Form1.get(), coin + QPoint(decalage - 9, 0));
+        xreel::Cliquer(Form1.get(), coin + QPoint(decalage, 0));
         return Attendre([avant] { return etatlivre.numpage != avant; }, 3000);
     }
 };
@@ -56,6 +57,8 @@ TEST_F(PriseSouris, ApresLesRafalesLesFenetresEtUnGlisserChaqueClicArrive) {
     for (int i = 0; i < 3; ++i) xreel::Cliquer(Form1.get(), COIN_GAUCHE + QPoint(i % 2 ? 8 : -8, 0));
     ASSERT_TRUE(Attendre([] { return true; }));
     RienNeTientLaSouris("bursts of page turns");
+    // The next click would make a double click with the last of the burst.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     for (int i = 0; i < 30 && etatlivre.numpage != 2; ++i)
         ASSERT_TRUE(Tourner(etatlivre.numpage < 2 ? COIN_DROIT : COIN_GAUCHE));
     ASSERT_EQ(etatlivre.numpage, 2);

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtEndian>
 
 #include <cmath>
@@ -127,6 +128,45 @@ TEST(LecteurSdlSansFichier, UnFichierAbsentNeTouchePasAuPeripherique) {
     SetSoundSink({});
     PlaySound("sons\\absent-de-partout.wav");
     EXPECT_FALSE(DernierSon().peripherique);
+}
+
+// The threads of this process.
+int Fils() {
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Once the voice has been silent a while, the device is closed and SDL's
+// audio thread ends with it: the program wakes no more for the sound. The
+// next cue opens the device again and plays whole.
+TEST(LecteurSdlSilence, LeSilenceFermeLePeripheriqueEtSonFil) {
+    ASSERT_TRUE(piloteFactice);
+    SetSoundSink({});
+    QTemporaryDir dossier;
+    SetDataRoot(dossier.path());
+    ASSERT_TRUE(QDir(dossier.path()).mkpath("sons"));
+    QFile fichier(dossier.path() + "/sons/essai.wav");
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write(Wav(44100, 1, {{0.1, true}}));
+    fichier.close();
+    SetDelaiFermetureSon(100);
+
+    PlaySound("sons\\essai.wav");
+    ASSERT_TRUE(DernierSon().peripherique) << "SDL's dummy audio driver did not open";
+    EXPECT_TRUE(PeripheriqueSonOuvert());
+    const int filsOuvert = Fils();
+    QElapsedTimer horloge;
+    horloge.start();
+    while (PeripheriqueSonOuvert() && horloge.elapsed() < 5000) QTest::qWait(10);
+    EXPECT_FALSE(PeripheriqueSonOuvert()) << "the device stays open in the silence";
+    EXPECT_LT(Fils(), filsOuvert) << "SDL's audio thread goes on after the device closed";
+
+    PlaySound("sons\\essai.wav");
+    EXPECT_TRUE(DernierSon().peripherique);
+    EXPECT_EQ(DernierSon().octetsRestants, 0u);
+    EXPECT_FALSE(DernierSon().abandonne);
+
+    SetDelaiFermetureSon(DELAI_FERMETURE_SON);
+    SetDataRoot(QString());
 }
 
 }  // namespace
