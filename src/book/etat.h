@@ -5,27 +5,30 @@
 // {};` and the same for the others puts the book back as it was loaded).
 #pragma once
 
+#include "zones/pages.h"
+#include "zones/placesreponse.h"
+
 #include <cstdint>
 
 // What lasts the run: the pages, the selections and the eggs.
 struct EtatLivre {
-    std::int32_t numpage = 0;          // page index 0..25
-    std::int32_t livrechoisi = 0;      // page selection 0..6
-    std::int32_t livrepage = -1;       // the selection the egg page on screen was built under; -1: none
-    std::int32_t varianteoeufs = 0;    // egg layout variant 0..9
-    std::int32_t variantecouvee = 0;   // chick-nest variant 1..3
-    std::int32_t pasavant = 0;         // last forward step, 0 after a backward turn
-    std::int32_t pasarriere = 0;       // last backward step, 0 after a forward turn
-    std::int32_t numdouble = 0;        // double-page counter of the printed numbers
-    std::int32_t oeufeclos[13] = {};   // egg n (1..12) has hatched in this run
-    std::uint16_t trousnid[130] = {};  // by nest picture: bit n set when its saved copy holds egg n's hole
-    std::int32_t nbrtrouves = 0;       // hatched eggs of the current page's batch
-    std::int32_t nbratrouver = 0;      // chicks to find on the current egg page
-    std::int32_t pagequestion = 0;     // page where the answer panel opened last
-    std::int32_t etatquestion = 0;     // 0 not asked, 1 panel open, 2 last question's page again
-    std::int32_t numnidoeufs = 0;      // nest picture of the current egg page
-    std::int32_t numnidgrivons = 0;    // chick-nest picture of the current chick page
-    std::int32_t sourisx = 0;          // last mouse-down point
+    std::int32_t numpage = 0;                   // page index 0..25
+    std::int32_t livrechoisi = 0;               // page selection 0..6
+    std::int32_t livrepage = -1;                // the selection the egg page on screen was built under; -1: none
+    std::int32_t varianteoeufs = 0;             // egg layout variant 0..9
+    std::int32_t variantecouvee = 0;            // chick-nest variant 1..3
+    std::int32_t pasavant = 0;                  // last forward step, 0 after a backward turn
+    std::int32_t pasarriere = 0;                // last backward step, 0 after a forward turn
+    std::int32_t numdouble = 0;                 // double-page counter of the printed numbers
+    std::int32_t oeufeclos[NB_OEUFS + 1] = {};  // egg n (1..12) has hatched in this run
+    std::uint16_t trousnid[130] = {};           // by nest picture: bit n set when its saved copy holds egg n's hole
+    std::int32_t nbrtrouves = 0;                // hatched eggs of the current page's batch
+    std::int32_t nbratrouver = 0;               // chicks to find on the current egg page
+    std::int32_t pagequestion = 0;              // page where the answer panel opened last
+    std::int32_t etatquestion = 0;              // 0 not asked, 1 panel open, 2 last question's page again
+    std::int32_t numnidoeufs = 0;               // nest picture of the current egg page
+    std::int32_t numnidgrivons = 0;             // chick-nest picture of the current chick page
+    std::int32_t sourisx = 0;                   // last mouse-down point
     std::int32_t sourisy = 0;
     std::uint8_t consignesdites = 0;  // the first answer panel has said how to answer
 };
@@ -54,8 +57,8 @@ struct EtatReponse {
 // What lasts one question too, but outlives the showing of its answer: the
 // answer chicks counted aloud on the nest of the chick page.
 struct EtatComptine {
-    std::int32_t comptereponse[15] = {};  // slots 1..14
-    std::int32_t comptebarre[13] = {};    // slots 1..12
+    std::int32_t comptereponse[NB_CASES_GRIVONS + 1] = {};  // slots 1..14
+    std::int32_t comptebarre[NB_OEUFS + 1] = {};            // slots 1..12
     std::int32_t nbcomptes = 0;
 };
 

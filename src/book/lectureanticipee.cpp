@@ -68,7 +68,7 @@ std::vector<ImageALire> imagesdepage(int page) {
             images.push_back(image(QStringLiteral("griv%1.png").arg(numerocouvee(page, e.variantecouvee))));
             break;
         case GenrePage::Aurevoir:
-            ajoute(images, {MAISON});
+            ajoute(images, {imagespages::MAISON});
             break;
         case GenrePage::Dos:
             ajoute(images, {DOS});

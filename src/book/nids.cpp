@@ -84,7 +84,7 @@ void TForm1::eclosdelapage(bool nidsauve) {
 }
 
 void TForm1::gestionzone(std::uint32_t n) {
-    if (n < 1 || n > 12) return;
+    if (n < 1 || n > NB_OEUFS) return;
     const TrouOeuf& trou = tabletrous[n];
     // The hole goes into the nest of the page on which the egg hatched.
     const std::int32_t nid = etatlivre.numnidoeufs;

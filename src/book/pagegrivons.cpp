@@ -8,6 +8,7 @@
 
 #include "platform/chargeimage.h"
 #include "platform/creation.h"
+#include "zones/pages.h"
 #include "zones/placesreponse.h"
 
 namespace {
@@ -20,11 +21,11 @@ struct Poussin {
 };
 
 Poussin trouvepoussin(TForm1::Reponse& reponse, TObject* source, bool barreaussi) {
-    for (int k = 1; k <= 14; ++k)
+    for (int k = 1; k <= NB_CASES_GRIVONS; ++k)
         if (source && reponse.grivonsreponse[k].get() == source)
             return {reponse.grivonsreponse[k].get(), &etatcomptine.comptereponse[k]};
     if (barreaussi) {
-        for (int k = 1; k <= 12; ++k)
+        for (int k = 1; k <= NB_OEUFS; ++k)
             if (source && reponse.grivonsbarre[k].get() == source)
                 return {reponse.grivonsbarre[k].get(), &etatcomptine.comptebarre[k]};
     }

@@ -9,12 +9,13 @@
 #include "platform/creation.h"
 #include "zones/casoeufs.h"
 #include "zones/pages.h"
+#include "zones/placesreponse.h"
 #include "zones/repliques.h"
 #include "zones/tablesoeufs.h"
 
 void TForm1::affichepagoeufs(std::int32_t n) {
-    for (int i = 1; i <= 14; ++i) reponse.grivonsreponse[i].Hide();
-    for (int i = 1; i <= 12; ++i) reponse.grivonsbarre[i].Hide();
+    for (int i = 1; i <= NB_CASES_GRIVONS; ++i) reponse.grivonsreponse[i].Hide();
+    for (int i = 1; i <= NB_OEUFS; ++i) reponse.grivonsbarre[i].Hide();
     etatreponse = {};
     // The page is built, and will be finished, under the selection in force
     // now: its batch, its count to find, its question and its answer.

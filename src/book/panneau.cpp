@@ -45,7 +45,7 @@ void TForm1::remplissage(TPanel* panel) {
     oeufs.cherchesitxt.Hide();
     panneau = {};
 
-    for (int k = 1; k <= 14; ++k) {
+    for (int k = 1; k <= NB_CASES_GRIVONS; ++k) {
         const Place p = placegrivonpanneau(k);
         auto* grivon = Nouveau<TImage>(panel, {p.gauche, p.haut, p.largeur, p.hauteur});
         panneau.grivonspanneau[k] = grivon;
@@ -58,7 +58,7 @@ void TForm1::remplissage(TPanel* panel) {
     panneau.imagepanier = panier;
     ChargeImage(panier->Picture(), CheminImage(imagespages::PANIER), SiEchec::Interrompre);
 
-    for (int k = 1; k <= 14; ++k) {
+    for (int k = 1; k <= NB_CASES_GRIVONS; ++k) {
         const Place& p = placesgrivonspanier[static_cast<std::size_t>(k)];
         auto* grivon = Nouveau<TImage>(panel, {p.gauche, p.haut, p.largeur, p.hauteur});
         panneau.grivonspanier[k] = grivon;
@@ -116,8 +116,8 @@ void TForm1::remplissage(TPanel* panel) {
 namespace {
 
 // The slot (1..14) of the control among the slots, or 0.
-int slotde(const Ref<TImage> (&cases)[15], TObject* controle) {
-    for (int k = 1; k <= 14; ++k)
+int slotde(const Ref<TImage> (&cases)[NB_CASES_GRIVONS + 1], TObject* controle) {
+    for (int k = 1; k <= NB_CASES_GRIVONS; ++k)
         if (controle && cases[k].get() == controle) return k;
     return 0;
 }
@@ -144,7 +144,7 @@ void TForm1::paniversgriv(TObject* Sender) {
 }
 
 void TForm1::rangegrivons() {
-    for (int k = 1; k <= 14; ++k) {
+    for (int k = 1; k <= NB_CASES_GRIVONS; ++k) {
         panneau.grivonspanneau[k].Show();
         panneau.grivonspanier[k].Hide();
     }

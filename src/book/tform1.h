@@ -13,6 +13,8 @@
 #include "platform/listes.h"
 #include "platform/polices.h"
 #include "platform/saisies.h"
+#include "zones/pages.h"
+#include "zones/placesreponse.h"
 
 #include <memory>
 
@@ -178,16 +180,16 @@ public:
     struct Reponse {
         Ref<TPanel> panneaureponse;
         Ref<TBitBtn> boutonok;
-        Ref<TImage> grivonsreponse[15];  // slots 1..14
-        Ref<TImage> grivonsbarre[13];    // slots 1..12
+        Ref<TImage> grivonsreponse[NB_CASES_GRIVONS + 1];  // slots 1..14
+        Ref<TImage> grivonsbarre[NB_OEUFS + 1];            // slots 1..12
     } reponse;
 
     // What the answer panel holds; all of it is freed with the panel.
     struct ContenuPanneau {
-        Ref<TImage> grivonspanneau[15];  // slots 1..14: a click puts the chick into the basket
+        Ref<TImage> grivonspanneau[NB_CASES_GRIVONS + 1];  // slots 1..14: a click puts the chick into the basket
         Ref<TImage> imagepanier;
-        Ref<TImage> grivonspanier[15];  // slots 1..14, shown while their panel chick is not
-        Ref<TMaskEdit> saisie;          // the answer field: two digits at most
+        Ref<TImage> grivonspanier[NB_CASES_GRIVONS + 1];  // slots 1..14, shown while their panel chick is not
+        Ref<TMaskEdit> saisie;                            // the answer field: two digits at most
         Ref<TImage> imageclavier;
         Ref<TSpeedButton> touches[11];   // in the order of touchesclavier
         Ref<TBitBtn> boutonsnombre[20];  // 1..19

@@ -19,7 +19,10 @@ inline constexpr Place MAISON_AUREVOIR{18, 125, 350, 383};
 inline constexpr Place NID_GRIVONS{18, 218, 350, 230};
 // The empty egg nest beside the twelve chicks on the last chick page (23).
 inline constexpr Place NID_DERNIERE_PAGE{428, 218, 350, 230};
-inline constexpr int TAILLE_GRIVON_REPONSE = 27;  // answer and bar chicks are 27 x 27
+inline constexpr int TAILLE_GRIVON_REPONSE = 27;
+// The answer chicks, the panel's chicks and the basket's: 14 slots each (the
+// largest answer shown); the bar chicks: one a chick of the full nest, 12.
+inline constexpr int NB_CASES_GRIVONS = 14;  // answer and bar chicks are 27 x 27
 
 // Answer chick k (1..14), entry 0 unused. Slots 1..13 make an arc across the
 // foot of the house, slot 14 stands above its middle.
