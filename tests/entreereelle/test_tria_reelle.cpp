@@ -3,6 +3,7 @@
 // book never stands still under the forward corner, the nest and its
 // question agree, and the chick pages follow the new selection from the next
 // page on.
+#include "attendre.h"
 #include "xreel.h"
 
 #include "soutien/banc.h"
@@ -24,7 +25,6 @@
 #include "zones/tablesoeufs.h"
 
 #include <gtest/gtest.h>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QTest>
@@ -37,19 +37,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// Waits until the condition holds, the program handling its events
-// meanwhile; false when it still does not after the time given.
-// The book is idle only once no handler runs any more.
-bool Attendre(const std::function<bool()>& condition, int ms = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition() || EnGestion()) {
-        if (t.elapsed() > ms) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
 
 class TriaReelle : public ::testing::Test {
 protected:

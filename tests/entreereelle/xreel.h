@@ -30,5 +30,9 @@ void Roulette(const QWidget* w, QPoint p, int crans);
 void Decouvrir(const QWidget* fenetre);
 // What the X server shows of the window, pixel for pixel.
 QImage Pixels(const QWidget* fenetre);
+// A marker numbered `numero` sent to the window after all the input given so
+// far: the X server hands it to the program after that input.
+void Marquer(const QWidget* fenetre, long numero);
+unsigned long AtomeMarque();
 
 }  // namespace xreel
