@@ -8,6 +8,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
@@ -113,4 +114,22 @@ bool ToutAffiche(const QWidget* fenetre, int ms) {
     std::free(xcb_get_geometry_reply(
         connexion, xcb_get_geometry(connexion, static_cast<xcb_drawable_t>(fenetre->winId())), nullptr));
     return true;
+}
+
+bool Repeint(const QWidget* fenetre, const std::function<void()>& faire, int ms) {
+    struct Peintures : QObject {
+        const QWidget* fenetre = nullptr;
+        bool vue = false;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            const auto* w = qobject_cast<QWidget*>(o);
+            if (e->type() == QEvent::Paint && w && w->window() == fenetre) vue = true;
+            return false;
+        }
+    } peintures;
+    peintures.fenetre = fenetre;
+    QCoreApplication::instance()->installEventFilter(&peintures);
+    faire();
+    const bool peinte = Attendre([&peintures] { return peintures.vue; }, ms);
+    QCoreApplication::instance()->removeEventFilter(&peintures);
+    return peinte && ToutAffiche(fenetre, ms);
 }

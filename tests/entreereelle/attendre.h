@@ -24,3 +24,7 @@ bool ToutTraite(const QWidget* fenetre, int ms = 5000);
 // ToutTraite, then the X server has carried out everything the program asked
 // of it (its paints included): what the screen shows is what it drew.
 bool ToutAffiche(const QWidget* fenetre, int ms = 5000);
+
+// Does `faire`, then waits until a control of the window has painted and the
+// screen shows what the window drew.
+bool Repeint(const QWidget* fenetre, const std::function<void()>& faire, int ms = 5000);

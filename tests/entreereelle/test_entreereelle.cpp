@@ -604,37 +604,15 @@ TEST(Surface, UnMemoDefileResteJusteQuandLaFenetreEstDecouverte) {
     memo->Vue()->setFocusPolicy(Qt::NoFocus);  // no blinking text cursor
     auto* etiquette = Nouveau<TLabel>(&fenetre, {10, 190, 300, 30});
     etiquette->SetCaption(QStringLiteral("0"));
-    // The rest after a paint: the window painted, the program at rest and
-    // the X server done with what it was asked.
-    struct Peintures : QObject {
-        const QWidget* fenetre = nullptr;
-        int n = 0;
-        bool eventFilter(QObject* o, QEvent* e) override {
-            auto* w = qobject_cast<QWidget*>(o);
-            if (e->type() == QEvent::Paint && w && w->window() == fenetre) ++n;
-            return false;
-        }
-    } peintures;
-    peintures.fenetre = &fenetre;
-    qApp->installEventFilter(&peintures);
-    const auto reposer = [&](int avant) {
-        return Attendre([&] { return peintures.n > avant; }) && ToutAffiche(&fenetre);
-    };
-    fenetre.Show();
-    ASSERT_TRUE(Attendre([&fenetre] { return fenetre.windowHandle() && fenetre.windowHandle()->isExposed(); }));
-    ASSERT_TRUE(reposer(-1));
+    // Each paint followed by a rest: the window painted, the program at rest
+    // and the X server done with what it was asked.
+    ASSERT_TRUE(Repeint(&fenetre, [&fenetre] { fenetre.Show(); }));
     for (int i = 1; i <= 4; ++i) {
         const int defilement = memo->Vue()->verticalScrollBar()->value();
-        int avant = peintures.n;
-        xreel::Roulette(&fenetre, QPoint(100, 80), 2);
-        ASSERT_TRUE(Attendre([&] { return memo->Vue()->verticalScrollBar()->value() > defilement; }))
-            << "the wheel did not scroll the memo";
-        ASSERT_TRUE(reposer(avant));
-        avant = peintures.n;
-        etiquette->SetCaption(QString::number(i));
-        ASSERT_TRUE(reposer(avant));
+        ASSERT_TRUE(Repeint(&fenetre, [&fenetre] { xreel::Roulette(&fenetre, QPoint(100, 80), 2); }));
+        ASSERT_GT(memo->Vue()->verticalScrollBar()->value(), defilement) << "the wheel did not scroll the memo";
+        ASSERT_TRUE(Repeint(&fenetre, [etiquette, i] { etiquette->SetCaption(QString::number(i)); }));
     }
-    qApp->removeEventFilter(&peintures);
     ASSERT_GT(memo->Vue()->verticalScrollBar()->value(), 0) << "the wheel did not scroll the memo";
     xreel::Decouvrir(&fenetre);
     ASSERT_TRUE(ToutAffiche(&fenetre));

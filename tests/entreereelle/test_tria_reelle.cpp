@@ -27,11 +27,9 @@
 #include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QTest>
 #include <QWindow>
 
 #include <chrono>
-#include <functional>
 #include <vector>
 
 namespace {
