@@ -1,23 +1,30 @@
-// Waiting on what the program does, not on time: the real-input tests act,
-// then wait until the state they need holds and no handler runs any more.
+// Waits on what the program has done with the input, never on time alone: on
+// a loaded machine a fixed pause lets a check pass before the input has even
+// arrived. Each wait gives up after a generous time and says so.
 #pragma once
-
-#include "platform/attentes.h"
-
-#include <QElapsedTimer>
-#include <QTest>
 
 #include <functional>
 
-// Waits until the condition holds and the book is idle (no handler running),
-// the program handling its events meanwhile; false when that still is not so
-// after the time given.
-inline bool Attendre(const std::function<bool()>& condition, int ms = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition() || EnGestion()) {
-        if (t.elapsed() > ms) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
+class QWidget;
+
+// Waits until the condition holds and no handler runs, the program handling
+// its events meanwhile; false when it still does not after `ms`.
+bool Attendre(const std::function<bool()>& condition, int ms = 5000);
+
+// Waits until the program is at rest: no handler runs, and none starts from
+// the input it held (delivered once the last handler has returned).
+bool AuRepos(int ms = 5000);
+
+// Waits until the program has handled all the real input given so far: a
+// marker sent to `fenetre` after it has come back through the program's
+// events, then the program is at rest. What must NOT happen is checked after
+// this, never after a pause.
+bool ToutTraite(const QWidget* fenetre, int ms = 5000);
+
+// ToutTraite, then the X server has carried out everything the program asked
+// of it (its paints included): what the screen shows is what it drew.
+bool ToutAffiche(const QWidget* fenetre, int ms = 5000);
+
+// Does `faire`, then waits until a control of the window has painted and the
+// screen shows what the window drew.
+bool Repeint(const QWidget* fenetre, const std::function<void()>& faire, int ms = 5000);

@@ -8,6 +8,7 @@
 // for nothing: one answer, one verdict.
 // Real windows on an Xvfb display of the test's own, real waits shortened
 // through the length of a round; each cue lasts as long as a short word.
+#include "attendre.h"
 #include "xreel.h"
 
 #include "soutien/banc.h"
@@ -73,6 +74,7 @@ struct Geste {
     QString cue;
     std::chrono::milliseconds apres{0};
     std::function<void()> faire;
+    bool fait = false;
 };
 
 class EntreeReelle : public ::testing::Test {
@@ -86,13 +88,17 @@ protected:
         SetSoundSink([this](const QString& fichier) {
             const QString nom = Banc::NomDeCue(fichier);
             banc.cues << nom;
-            for (Geste& g : gestes) {
+            for (std::size_t i = 0; i < gestes.size(); ++i) {
+                Geste& g = gestes[i];
                 if (g.cue != nom || !g.faire) continue;
-                auto faire = std::exchange(g.faire, {});
+                auto faire = [this, i, f = std::exchange(g.faire, {})] {
+                    f();
+                    gestes[i].fait = true;
+                };
                 if (g.apres.count() == 0)
                     faire();
                 else
-                    QTimer::singleShot(g.apres, faire);
+                    QTimer::singleShot(g.apres, &contexte, faire);
             }
             Attente attente;
             Patienter(DUREE_CUE);
@@ -100,7 +106,8 @@ protected:
         banc.DemarrerLivre();
         ASSERT_TRUE(Form1);
         Form1->activateWindow();
-        Laisser();
+        ASSERT_TRUE(Attendre([] { return Form1->windowHandle()->isExposed() && Form1->isActiveWindow(); }))
+            << "the book's window never showed with the keyboard focus";
         etatlivre.livrechoisi = 0;
         etatlivre.varianteoeufs = 0;
         etatlivre.variantecouvee = 1;
@@ -113,16 +120,43 @@ protected:
         SetDureeRonde(DUREE_RONDE_NORMALE);
     }
 
-    // The program handles what has come, with no further input meanwhile.
-    static void Laisser(int ms = 400) { QTest::qWait(ms); }
+    // Every gesture given and all the input, real or not, handled: what must
+    // not happen is checked after this.
+    ::testing::AssertionResult Traite() {
+        if (!Attendre(
+                [this] { return std::all_of(gestes.begin(), gestes.end(), [](const Geste& g) { return g.fait; }); }))
+            return ::testing::AssertionFailure()
+                   << "a gesture never came: its cue was not said (cues: " << banc.cues.join(' ').toStdString() << ")";
+        if (!ToutTraite(Form1.get())) return ::testing::AssertionFailure() << "the input was not handled in 5 s";
+        return ::testing::AssertionSuccess();
+    }
+
+    // A click on a page corner through the X server; true once the page
+    // has turned. Two clicks in one place within the double-click time make
+    // a click and a double click, as on any desktop: the next click lands a
+    // few pixels away, still on the corner.
+    static void CliquerCoin(QPoint coin) {
+        static bool decale = false;
+        decale = !decale;
+        xreel::Cliquer(Form1.get(), decale ? coin + QPoint(10, 8) : coin);
+    }
+    static bool Tourner(QPoint coin) {
+        const int avant = etatlivre.numpage;
+        CliquerCoin(coin);
+        return Attendre([avant] { return etatlivre.numpage != avant; });
+    }
 
     // Preparation: the book's own window-system path, without the X server.
     static void Clic(QPoint p) {
         QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, p);
-        Laisser(50);
+        AuRepos();
     }
     static bool AllerA(int page) {
-        for (int i = 0; i < 30 && etatlivre.numpage < page; ++i) Clic(COIN_DROIT);
+        for (int i = 0; i < 30 && etatlivre.numpage < page; ++i) {
+            const int avant = etatlivre.numpage;
+            Clic(COIN_DROIT);
+            if (!Attendre([avant] { return etatlivre.numpage != avant; })) return false;
+        }
         return etatlivre.numpage == page;
     }
     static void Eclore() {
@@ -143,10 +177,15 @@ protected:
         ASSERT_TRUE(Form1->reponse.panneaureponse);
     }
     // A counting window of the chick page on show, opened by its colour button.
+    // Once it has asked for the answer it holds the keyboard focus, unless
+    // the keys typed meanwhile have answered and closed it already.
     template <class T>
     T* OuvrirFenetre(Ref<T>& variable, int gauche) {
         xreel::Cliquer(Form1.get(), QPoint(gauche + 15, 49));
-        Laisser(800);
+        const bool ouverte = Attendre([this, &variable] {
+            return banc.cues.contains(QStringLiteral("ecris")) && (!variable || variable->isActiveWindow());
+        });
+        EXPECT_TRUE(ouverte) << "the counting window did not open and ask for the answer";
         T* f = variable.get();
         if (f) ouvertes.push_back(f);
         return f;
@@ -156,6 +195,7 @@ protected:
     std::vector<Geste> gestes;
     std::vector<QPointer<TForm>> ouvertes;
     Banc banc;
+    QObject contexte;  // the gestures to come die with the test
 };
 
 // ---- The book -------------------------------------------------------------------
@@ -163,14 +203,13 @@ protected:
 TEST_F(EntreeReelle, OkCliqueDeNouveauPendantBravoNeSautePasLaPageDesGrivons) {
     OuvrirPanneau();
     xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(2)));
-    Laisser(900);
-    ASSERT_EQ(etatreponse.saisie.repbouton, 2);
+    ASSERT_TRUE(Attendre([] { return etatreponse.saisie.repbouton == 2; }));
     gestes = {{QStringLiteral("bravo"), 0ms, [] { xreel::Cliquer(Form1.get(), OK); }}};
     banc.Vider();
     xreel::Cliquer(Form1.get(), OK);
-    Laisser(800);
+    ASSERT_TRUE(Traite());
     xreel::Aller(Form1.get(), OK + QPoint(1, 0));  // the child's hand moves on
-    Laisser();
+    ASSERT_TRUE(Traite());
     EXPECT_EQ(etatlivre.numpage, 3);
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("bravo"), QStringLiteral("autant")}));
     ASSERT_TRUE(Form1->reponse.grivonsreponse[2]);
@@ -185,14 +224,18 @@ TEST_F(EntreeReelle, AvecLeVraiLecteurOkPendantBravoNeSautePasLaPageDesGrivons) 
     qputenv("SDL_AUDIODRIVER", "dummy");
     OuvrirPanneau();
     xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(2)));
-    Laisser(900);
-    ASSERT_EQ(etatreponse.saisie.repbouton, 2);
+    ASSERT_TRUE(Attendre([] { return etatreponse.saisie.repbouton == 2; }));
     SetSoundSink({});
-    QTimer::singleShot(250ms, [] { xreel::Cliquer(Form1.get(), OK); });
+    bool deuxieme = false;
+    QTimer::singleShot(250ms, &contexte, [&deuxieme] {
+        xreel::Cliquer(Form1.get(), OK);
+        deuxieme = true;
+    });
     xreel::Cliquer(Form1.get(), OK);
-    Laisser(4000);
+    ASSERT_TRUE(Attendre([&deuxieme] { return deuxieme; }));
+    ASSERT_TRUE(Traite());
     xreel::Aller(Form1.get(), OK + QPoint(1, 0));
-    Laisser();
+    ASSERT_TRUE(Traite());
     EXPECT_TRUE(DernierSon().peripherique) << "the cue played on a device";
     EXPECT_EQ(etatlivre.numpage, 3);
     ASSERT_TRUE(Form1->reponse.grivonsreponse[2]);
@@ -204,9 +247,9 @@ TEST_F(EntreeReelle, UnClicSurLeSacNeTombePasSurLeGrivonDessous) {
     const QPoint sac(PANNEAU.gauche + SAC.gauche + SAC.largeur / 2, PANNEAU.haut + SAC.haut + SAC.hauteur / 2);
     gestes = {{QStringLiteral("sept"), DUREE_CUE + 150ms, [sac] { xreel::Cliquer(Form1.get(), sac); }}};
     xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(7)));
-    Laisser(1200);
+    ASSERT_TRUE(Traite());
     xreel::Aller(Form1.get(), sac + QPoint(1, 0));  // the child's hand moves on
-    Laisser();
+    ASSERT_TRUE(Traite());
     EXPECT_EQ(etatreponse.saisie.repbouton, 7);
     EXPECT_EQ(etatreponse.saisie.reppanier, 0);
     EXPECT_FALSE(Form1->panneau.imagesac);
@@ -218,7 +261,7 @@ TEST_F(EntreeReelle, UnBoutonGrisePendantLeSacNeFaitRienEnsuite) {
                [] { xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(5))); }}};
     banc.Vider();
     xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(7)));
-    Laisser(1500);
+    ASSERT_TRUE(Traite());
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("sept")}));
     EXPECT_EQ(etatreponse.saisie.repbouton, 7);
 }
@@ -231,7 +274,7 @@ TEST_F(EntreeReelle, UnClicOuOkSeraPendantLesConsignesNeJugeRien) {
     gestes = {{QStringLiteral("clicbd"), 0ms, [ouOkSera] { xreel::Cliquer(Form1.get(), ouOkSera); }}};
     banc.Vider();
     xreel::Cliquer(Form1.get(), QUESTION);
-    Laisser(900);
+    ASSERT_TRUE(Traite());
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("clicbd"), QStringLiteral("panier"), QStringLiteral("clavier")}));
     EXPECT_EQ(etatlivre.numpage, 2);
     EXPECT_TRUE(Form1->reponse.panneaureponse);
@@ -246,7 +289,11 @@ TEST_F(EntreeReelle, DesTouchesPendantLaCueSontLivreesSansAttendreUnAutreEveneme
                    xreel::Taper("Return");
                }}};
     QPointer<TForm9> f = OuvrirFenetre(Form9, 210);
-    Laisser(600);
+    // No marker here, nor any other input: the keys must be delivered with
+    // nothing more coming from the X server, and this wait sends nothing.
+    // Keys that waited for a later event would never be judged.
+    EXPECT_TRUE(Attendre([&f, this] { return banc.cues.contains(QStringLiteral("bravo")) && (!f || f->Freed()); }))
+        << "the keys typed during the cue were not judged";
     EXPECT_TRUE(banc.cues.contains(QStringLiteral("bravo"))) << banc.cues.join(' ').toStdString();
     EXPECT_TRUE(!f || f->Freed());
 }
@@ -258,8 +305,8 @@ TEST_F(EntreeReelle, LaCaseDeFermetureDuranteLeJugementFermeEnsuite) {
     gestes = {{QStringLiteral("bonrep"), 0ms, [f] { xreel::DemanderFermeture(f); }}};
     xreel::Taper("3");
     xreel::Taper("Return");
-    Laisser(900);
-    EXPECT_TRUE(!f || f->Freed() || !f->isVisible());
+    ASSERT_TRUE(Traite());
+    EXPECT_TRUE(Attendre([&f] { return !f || f->Freed() || !f->isVisible(); }));
 }
 
 struct CasJugement {
@@ -284,7 +331,7 @@ TEST_P(JugementReel, EntreeOuOkPendantLeJugementNeJugentPasDeNouveau) {
                }}};
     xreel::Taper(c.faux);
     xreel::Taper("Return");
-    Laisser(1000);
+    ASSERT_TRUE(Traite());
     ASSERT_TRUE(f);
     EXPECT_EQ(f->nbfautes(), 1);
     EXPECT_EQ(banc.cues.count(QStringLiteral("bonrep")), 1);
@@ -302,14 +349,16 @@ TEST_F(EntreeReelle, UneFenetreAgrandieLeResteQuandOnYRevientDuLivre) {
     ASSERT_TRUE(f);
     xreel::Taper("9");
     xreel::Taper("Return");
-    Laisser(900);
+    ASSERT_TRUE(Traite());
     const QSize grande(f->parametres().largeurgrande, f->parametres().hauteurgrande);
     ASSERT_EQ(QSize(f->Width(), f->Height()), grande);
     const TImage* gommette = f->gommettes[1].get();
     xreel::DonnerFocus(Form1.get());
-    Laisser();
+    ASSERT_TRUE(Attendre([] { return Form1->isActiveWindow(); })) << "the book never took the focus";
+    ASSERT_TRUE(Traite());
     xreel::DonnerFocus(f);
-    Laisser();
+    ASSERT_TRUE(Attendre([&f] { return !f || f->isActiveWindow(); })) << "the window never took the focus back";
+    ASSERT_TRUE(Traite());
     ASSERT_TRUE(f);
     EXPECT_TRUE(f->isActiveWindow());
     EXPECT_EQ(QSize(f->Width(), f->Height()), grande);
@@ -324,13 +373,12 @@ TEST_F(EntreeReelle, UneFenetreAgrandieLeResteQuandOnYRevientDuLivre) {
 TEST_F(EntreeReelle, OkCliqueDeNouveauPendantLeJugementNeJugePasDeNouveau) {
     OuvrirPanneau();
     xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(6)));
-    Laisser(900);
-    ASSERT_EQ(etatreponse.saisie.repbouton, 6);
+    ASSERT_TRUE(Attendre([] { return etatreponse.saisie.repbouton == 6; }));
     gestes = {{QStringLiteral("bonrep"), 0ms, [] { xreel::Cliquer(Form1.get(), OK); }},
               {QStringLiteral("bonrep"), DUREE_CUE / 2, [] { xreel::Cliquer(Form1.get(), OK); }}};
     banc.Vider();
     xreel::Cliquer(Form1.get(), OK);
-    Laisser(1200);
+    ASSERT_TRUE(Traite());
     EXPECT_EQ(etatreponse.nberreurs, 1);
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("bonrep")}));
     EXPECT_EQ(etatlivre.numpage, 2);
@@ -357,16 +405,15 @@ TEST_P(ApresTourReel, UnClicDonnePendantLeTourEstOublie) {
     const CasApresTour c = GetParam();
     OuvrirPanneau();
     xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(c.bouton)));
-    Laisser(900);
-    ASSERT_EQ(etatreponse.saisie.repbouton, c.bouton);
+    ASSERT_TRUE(Attendre([&c] { return etatreponse.saisie.repbouton == c.bouton; }));
     etatreponse.nberreurs = c.erreurs;
     const QPoint p = c.point;
     gestes = {{QString::fromLatin1(c.cue), 0ms, [p] { xreel::Cliquer(Form1.get(), p); }},
               {QString::fromLatin1(c.cue), DUREE_CUE / 2, [p] { xreel::Cliquer(Form1.get(), p); }}};
     xreel::Cliquer(Form1.get(), OK);
-    Laisser(2500);
+    ASSERT_TRUE(Traite());
     xreel::Aller(Form1.get(), p + QPoint(1, 0));  // the child's hand moves on
-    Laisser();
+    ASSERT_TRUE(Traite());
     EXPECT_EQ(etatlivre.numpage, 3);
 }
 
@@ -384,7 +431,7 @@ TEST_F(EntreeReelle, CinqClicsSurOkPendantLeSacNeJugentQuUneFois) {
                }}};
     banc.Vider();
     xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(7)));
-    Laisser(2000);
+    ASSERT_TRUE(Traite());
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("sept"), QStringLiteral("bonrep")}));
     EXPECT_EQ(etatreponse.nberreurs, 1);
     EXPECT_EQ(etatlivre.numpage, 2);
@@ -401,7 +448,7 @@ TEST_F(EntreeReelle, DesTapesSurLaQuestionNeSontPasToutesRejouees) {
                       }});
     banc.Vider();
     xreel::Cliquer(Form1.get(), QUESTION);
-    Laisser(900);
+    ASSERT_TRUE(Traite());
     EXPECT_EQ(banc.cues.count(QStringLiteral("patrouv")), 1) << banc.cues.join(' ').toStdString();
     EXPECT_EQ(etatlivre.numpage, 3);
 }
@@ -416,21 +463,22 @@ TEST_F(EntreeReelle, UnClicRetenuSousLaFenetreDAideEstOublie) {
                    xreel::Cliquer(Form1.get(), BOUTON_AIDE);
                    xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(5)));
                }}};
-    // The help window closed by its close box once it shows.
+    // The help window closed by its close box once it shows on the screen.
     bool aideVue = false;
     QTimer fermeture;
     QObject::connect(&fermeture, &QTimer::timeout, [&] {
-        if (!Form8 || !Form8->isVisible() || aideVue) return;
+        if (aideVue || !Form8 || !Form8->isVisible() || !Form8->windowHandle() || !Form8->windowHandle()->isExposed())
+            return;
         aideVue = true;
-        QTimer::singleShot(300ms, [] {
-            if (Form8) xreel::DemanderFermeture(Form8.get());
-        });
+        xreel::DemanderFermeture(Form8.get());
     });
     fermeture.start(20);
     banc.Vider();
     xreel::Cliquer(Form1.get(), QUESTION);
-    Laisser(2500);
+    EXPECT_TRUE(Attendre([&aideVue] { return aideVue && (!Form8 || !Form8->isVisible()); }))
+        << "the help window did not open, or did not close by its close box";
     fermeture.stop();
+    ASSERT_TRUE(Traite());
     EXPECT_TRUE(aideVue);
     EXPECT_TRUE(!Form8 || !Form8->isVisible());
     EXPECT_EQ(etatreponse.saisie.repbouton, 0);
@@ -445,18 +493,13 @@ TEST_F(EntreeReelle, UnClicRetenuSousLaFenetreDAideEstOublie) {
 TEST_F(EntreeReelle, TournerLesPagesNeDemandePasOuEstLePointeur) {
     ASSERT_TRUE(AllerA(1));
     xreel::Aller(Form1.get(), COIN_DROIT);
-    Laisser();
+    ASSERT_TRUE(Traite());
     const int avant = questionsPointeur;
     int tours = 0;
-    for (; tours < 30 && etatlivre.numpage < 7; ++tours) {
-        xreel::Cliquer(Form1.get(), COIN_DROIT);
-        Laisser(500);  // no double-click
-    }
+    for (; tours < 30 && etatlivre.numpage < 7; ++tours) ASSERT_TRUE(Tourner(COIN_DROIT));
     ASSERT_EQ(etatlivre.numpage, 7);
-    for (int i = 0; i < 2; ++i, ++tours) {
-        xreel::Cliquer(Form1.get(), COIN_GAUCHE);
-        Laisser(500);
-    }
+    for (int i = 0; i < 2; ++i, ++tours) ASSERT_TRUE(Tourner(COIN_GAUCHE));
+    ASSERT_TRUE(Traite());
     EXPECT_EQ(etatlivre.numpage, 5);
     EXPECT_EQ(questionsPointeur - avant, 0) << "over " << tours << " turns";
 }
@@ -466,7 +509,7 @@ TEST_F(EntreeReelle, TournerLesPagesNeDemandePasOuEstLePointeur) {
 TEST_F(EntreeReelle, UnTourDePagePeintSansAttendreLeServeur) {
     ASSERT_TRUE(AllerA(1));
     xreel::Aller(Form1.get(), COIN_DROIT);
-    Laisser();
+    ASSERT_TRUE(Traite());
     struct PremierePeinture : QObject {
         int synchronisationsAvant = -1;
         bool eventFilter(QObject*, QEvent* e) override {
@@ -479,8 +522,13 @@ TEST_F(EntreeReelle, UnTourDePagePeintSansAttendreLeServeur) {
         const int page = etatlivre.numpage;
         premiere.synchronisationsAvant = -1;
         const int depart = synchronisations;
-        xreel::Cliquer(Form1.get(), COIN_DROIT);
-        Laisser(500);  // no double-click
+        CliquerCoin(COIN_DROIT);
+        // The wait after the paint is done once the child looks: the page
+        // turned, then the program idle.
+        Attendre([&] {
+            return etatlivre.numpage != page && premiere.synchronisationsAvant >= 0 && synchronisations != depart;
+        });
+        ASSERT_TRUE(Traite());
         ASSERT_NE(etatlivre.numpage, page);
         ASSERT_GE(premiere.synchronisationsAvant, 0) << "turn " << tour << " painted nothing";
         EXPECT_EQ(premiere.synchronisationsAvant - depart, 0) << "turn " << tour << " waited before painting";
@@ -496,18 +544,20 @@ TEST_F(EntreeReelle, UnLabelApparuSousLePointeurParleASonPremierMouvement) {
     ASSERT_TRUE(AllerA(1));
     const QPoint surLeLabel(100, 475);  // where the first egg page asks "Busca si hi ha ous..."
     xreel::Aller(Form1.get(), surLeLabel);
-    Laisser();
+    ASSERT_TRUE(Traite());
     Clic(COIN_DROIT);  // through the window: the pointer stays where it is
-    Laisser();
+    ASSERT_TRUE(Traite());
     ASSERT_EQ(etatlivre.numpage, 2);
     ASSERT_TRUE(Form1->oeufs.cherchesitxt);
     banc.Vider();
-    Laisser();
+    // The marker is no motion: all that came has been handled, the pointer
+    // has not moved.
+    ASSERT_TRUE(Traite());
     EXPECT_TRUE(banc.cues.isEmpty()) << "spoken before the pointer moved";
     xreel::Aller(Form1.get(), surLeLabel + QPoint(1, 0));
-    Laisser();
+    ASSERT_TRUE(Traite());
     xreel::Aller(Form1.get(), surLeLabel + QPoint(2, 1));
-    Laisser();
+    ASSERT_TRUE(Traite());
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("ana9")}));
 }
 
@@ -527,13 +577,13 @@ TEST(Croisements, UnControleMontreALaPressionLaisseLeClicAuControlePresse) {
     };
     presse->OnClick = [&](TObject*) { ++clics; };
     fenetre.Show();
-    QTest::qWait(300);
+    ASSERT_TRUE(Attendre([&fenetre] { return fenetre.windowHandle() && fenetre.windowHandle()->isExposed(); }));
     xreel::Cliquer(&fenetre, QPoint(70, 70));
-    QTest::qWait(300);
+    ASSERT_TRUE(ToutTraite(&fenetre));
     EXPECT_EQ(clics, 1);
     EXPECT_EQ(clicsDessus, 0);
     xreel::Cliquer(&fenetre, QPoint(140, 140));  // the new control takes the next click
-    QTest::qWait(300);
+    ASSERT_TRUE(ToutTraite(&fenetre));
     EXPECT_EQ(clicsDessus, 1);
 }
 
@@ -554,17 +604,18 @@ TEST(Surface, UnMemoDefileResteJusteQuandLaFenetreEstDecouverte) {
     memo->Vue()->setFocusPolicy(Qt::NoFocus);  // no blinking text cursor
     auto* etiquette = Nouveau<TLabel>(&fenetre, {10, 190, 300, 30});
     etiquette->SetCaption(QStringLiteral("0"));
-    fenetre.Show();
-    QTest::qWait(400);
+    // Each paint followed by a rest: the window painted, the program at rest
+    // and the X server done with what it was asked.
+    ASSERT_TRUE(Repeint(&fenetre, [&fenetre] { fenetre.Show(); }));
     for (int i = 1; i <= 4; ++i) {
-        xreel::Roulette(&fenetre, QPoint(100, 80), 2);
-        QTest::qWait(300);
-        etiquette->SetCaption(QString::number(i));
-        QTest::qWait(300);
+        const int defilement = memo->Vue()->verticalScrollBar()->value();
+        ASSERT_TRUE(Repeint(&fenetre, [&fenetre] { xreel::Roulette(&fenetre, QPoint(100, 80), 2); }));
+        ASSERT_GT(memo->Vue()->verticalScrollBar()->value(), defilement) << "the wheel did not scroll the memo";
+        ASSERT_TRUE(Repeint(&fenetre, [etiquette, i] { etiquette->SetCaption(QString::number(i)); }));
     }
     ASSERT_GT(memo->Vue()->verticalScrollBar()->value(), 0) << "the wheel did not scroll the memo";
     xreel::Decouvrir(&fenetre);
-    QTest::qWait(400);
+    ASSERT_TRUE(ToutAffiche(&fenetre));
     const QImage ecran = xreel::Pixels(&fenetre);
     const QImage attendu = fenetre.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(ecran.size(), attendu.size());
@@ -595,7 +646,7 @@ TEST(Ouverture, LesTextesDesPagesAttendentQueLaCouvertureSoitPeinte) {
     const long long avant = TextesPrepares();
     Form1->installEventFilter(&premiere);
     Form1->Show();
-    for (int i = 0; i < 100 && TextesPrepares() - avant < 6; ++i) QTest::qWait(20);
+    Attendre([avant] { return TextesPrepares() - avant >= 6; });
     Form1->removeEventFilter(&premiere);
     EXPECT_EQ(premiere.textesALaPeinture, avant) << "texts written before the cover was painted";
     EXPECT_GE(TextesPrepares() - avant, 6);
@@ -612,11 +663,10 @@ TEST(Ouverture, DesFenetresHorsDeLEcranNeRetiennentLeTravailQuUneFois) {
     seconde.SetBounds(350, 100, 200, 100);
     premiere.Show();
     seconde.Show();
-    QTest::qWait(200);
+    ASSERT_TRUE(Attendre([&] { return premiere.windowHandle()->isExposed() && seconde.windowHandle()->isExposed(); }));
     xreel::Reduire(&premiere);
     xreel::Reduire(&seconde);
-    for (int i = 0; i < 150 && (premiere.windowHandle()->isExposed() || seconde.windowHandle()->isExposed()); ++i)
-        QTest::qWait(20);
+    Attendre([&] { return !premiere.windowHandle()->isExposed() && !seconde.windowHandle()->isExposed(); });
     ASSERT_TRUE(premiere.isVisible() && seconde.isVisible());
     ASSERT_FALSE(premiere.windowHandle()->isExposed() || seconde.windowHandle()->isExposed());
     QElapsedTimer montre;
@@ -628,8 +678,10 @@ TEST(Ouverture, DesFenetresHorsDeLEcranNeRetiennentLeTravailQuUneFois) {
     EXPECT_GE(montre.elapsed(), 1800);
     bool ensuite = false;
     ApresAffichage([&] { ensuite = true; });
-    QTest::qWait(100);
-    EXPECT_TRUE(ensuite) << "waited again for a window off the screen";
+    // A time limit, for once: held again, the work would wait a second for
+    // each window; else it runs at the next turn of the event loop, which
+    // even a loaded machine comes to well within this.
+    EXPECT_TRUE(Attendre([&ensuite] { return ensuite; }, 800)) << "waited again for a window off the screen";
 }
 
 // An answer from the X server on its way from libxcb to the toolkit,

@@ -27,6 +27,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QStyleHints>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -55,7 +56,7 @@ TEST_F(PriseSouris, ApresLesRafalesLesFenetresEtUnGlisserChaqueClicArrive) {
     // Bursts of turns, the child not waiting for the book.
     for (int i = 0; i < 6; ++i) xreel::Cliquer(Form1.get(), COIN_DROIT + QPoint(i % 2 ? 8 : -8, 0));
     for (int i = 0; i < 3; ++i) xreel::Cliquer(Form1.get(), COIN_GAUCHE + QPoint(i % 2 ? 8 : -8, 0));
-    ASSERT_TRUE(Attendre([] { return true; }));
+    ASSERT_TRUE(ToutTraite(Form1.get()));
     RienNeTientLaSouris("bursts of page turns");
     // The next click would make a double click with the last of the burst.
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);

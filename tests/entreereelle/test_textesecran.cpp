@@ -2,6 +2,7 @@
 // written stroke for stroke as Qt alone writes it in the same font, and a
 // small text keeps its stems apart ("lli" of "Retorn al llibre", three
 // strokes, not one grey block).
+#include "attendre.h"
 #include "xreel.h"
 
 #include "soutien/banc.h"
@@ -19,7 +20,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
-#include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -43,9 +44,10 @@ QImage EncreALEcran(QWidget* fenetre, QRect boite, const std::function<void(cons
     QImage vues[2];
     const QColor couleurs[2] = {Qt::black, Qt::white};
     for (int i = 0; i < 2; ++i) {
-        colorer(couleurs[i]);
-        fenetre->update();
-        QTest::qWait(150);
+        EXPECT_TRUE(Repeint(fenetre, [&] {
+            colorer(couleurs[i]);
+            fenetre->update();
+        })) << "the window did not paint the text again";
         vues[i] = xreel::Pixels(fenetre).copy(boite);
     }
     QImage encre(boite.size(), QImage::Format_RGB32);
@@ -141,7 +143,8 @@ protected:
         banc.DemarrerLivre();
         ASSERT_TRUE(Form1);
         Form1->activateWindow();
-        QTest::qWait(400);
+        ASSERT_TRUE(Attendre([] { return Form1->windowHandle()->isExposed() && Form1->isActiveWindow(); }))
+            << "the book's window never showed with the keyboard focus";
     }
     void TearDown() override {
         if (enseignant) delete enseignant.data();
@@ -171,12 +174,15 @@ TEST_F(TextesALEcran, ChaqueBoutonIMenuEscriuElSeuTextComQtSol) {
     vus.push_back(Bouton("A propos", Form1->entete.boutonapropos.get()));
 
     xreel::Cliquer(Form1.get(), QPoint(742, 14));  // "A propos"
-    QTest::qWait(400);
+    ASSERT_TRUE(Attendre([] { return bool(Form1->apropos.boutonretour); }));
+    ASSERT_TRUE(ToutAffiche(Form1.get()));
     ASSERT_TRUE(Form1->apropos.boutonretour);
     vus.push_back(Bouton("Retorn al llibre (A propos)", Form1->apropos.boutonretour.get()));
 
     xreel::Cliquer(Form1.get(), QPoint(632, 14));  // "Menú docent"
-    QTest::qWait(600);
+    ASSERT_TRUE(Attendre([] { return Form4 && Form4->windowHandle() && Form4->windowHandle()->isExposed(); }))
+        << "the teacher window did not show";
+    ASSERT_TRUE(ToutAffiche(Form4.get()));
     enseignant = Form4.get();
     ASSERT_TRUE(enseignant);
     auto* barre = enseignant->findChild<QMenuBar*>();

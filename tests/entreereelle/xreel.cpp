@@ -95,6 +95,22 @@ void Decouvrir(const QWidget* fenetre) {
     Envoyer();
 }
 
+unsigned long AtomeMarque() {
+    return XInternAtom(ecran, "XREEL_MARQUE", False);
+}
+
+void Marquer(const QWidget* fenetre, long numero) {
+    const Window w = static_cast<Window>(fenetre->winId());
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = AtomeMarque();
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = numero;
+    XSendEvent(ecran, w, False, NoEventMask, &e);
+    Envoyer();
+}
+
 QImage Pixels(const QWidget* fenetre) {
     const auto w = static_cast<Window>(fenetre->winId());
     XWindowAttributes attributs{};

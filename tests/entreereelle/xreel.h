@@ -35,5 +35,9 @@ void Presser(const QWidget* w, QPoint p);
 void Lacher(const QWidget* w, QPoint p);
 // True when no client holds the pointer: another client could grab it.
 bool PointeurLibre();
+// A marker numbered `numero` sent to the window after all the input given so
+// far: the X server hands it to the program after that input.
+void Marquer(const QWidget* fenetre, long numero);
+unsigned long AtomeMarque();
 
 }  // namespace xreel
