@@ -53,6 +53,9 @@ inline constexpr std::initializer_list<const char*> DE_LA_PAGE_GRIVONS = {
 }  // namespace imagespages
 
 // The path of a picture of the book: "images\" and its name.
+inline QString CheminImage(const QString& nom) {
+    return QStringLiteral("images\\") + nom;
+}
 inline QString CheminImage(const char* nom) {
-    return QStringLiteral("images\\") + QLatin1String(nom);
+    return CheminImage(QLatin1String(nom));
 }

@@ -16,11 +16,11 @@
 namespace {
 
 ImageALire image(const QString& nom) {
-    return {QStringLiteral("images\\") + nom, {}};
+    return {CheminImage(nom), {}};
 }
 
 void ajoute(std::vector<ImageALire>& images, std::initializer_list<const char*> noms) {
-    for (const char* nom : noms) images.push_back({CheminImage(nom), {}});
+    for (const char* nom : noms) images.push_back(image(QLatin1String(nom)));
 }
 
 void ajoutenidoeufs(std::vector<ImageALire>& images, std::int32_t n) {

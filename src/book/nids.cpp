@@ -47,6 +47,14 @@ bool chargeNidSauve(TPicture* image, std::int32_t n) {
     return false;
 }
 
+// The holes held by the saved copy of the nest shown now; none for a number
+// that is no nest picture.
+std::uint16_t* trousdunidaffiche() {
+    EtatLivre& e = etatlivre;
+    if (e.numnidoeufs < 0 || e.numnidoeufs >= static_cast<std::int32_t>(std::size(e.trousnid))) return nullptr;
+    return &e.trousnid[e.numnidoeufs];
+}
+
 }  // namespace
 
 bool TForm1::affichenid(std::int32_t n) {
@@ -71,10 +79,11 @@ bool TForm1::affichenid(std::int32_t n) {
 void TForm1::eclosdelapage(bool nidsauve) {
     EtatLivre& e = etatlivre;
     if (e.varianteoeufs < 0 || e.varianteoeufs >= NB_VARIANTES) return;
-    if (e.numnidoeufs < 0 || e.numnidoeufs >= static_cast<std::int32_t>(std::size(e.trousnid))) return;
+    std::uint16_t* trousnid = trousdunidaffiche();
+    if (!trousnid) return;
     // A nest shown without its saved copy holds no hole.
-    std::uint16_t& trous = e.trousnid[e.numnidoeufs];
-    if (!nidsauve) trous = 0;
+    if (!nidsauve) *trousnid = 0;
+    const std::uint16_t trous = *trousnid;
     const auto& ordre = ordreeclosion[static_cast<std::size_t>(e.varianteoeufs)];
     const int avant = eclosavant(e.numpage);
     for (int i = 0; i < NB_OEUFS; ++i) {
@@ -138,8 +147,7 @@ void TForm1::nidoeufsMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) 
         const int n = cas.eclosent.oeufs[static_cast<std::size_t>(i)];
         gestionzone(static_cast<std::uint32_t>(n));
         e.oeufeclos[n] = 1;
-        if (e.numnidoeufs >= 0 && e.numnidoeufs < static_cast<std::int32_t>(std::size(e.trousnid)))
-            e.trousnid[e.numnidoeufs] |= static_cast<std::uint16_t>(1u << n);
+        if (std::uint16_t* trous = trousdunidaffiche()) *trous |= static_cast<std::uint16_t>(1u << n);
     }
     if (cas.lot.nombre > 0) e.nbrtrouves = nombreeclos(cas.lot, e.oeufeclos);
     e.nbratrouver = cas.K;

@@ -8,17 +8,21 @@
 #include "xreel.h"
 
 #include "soutien/banc.h"
+#include "soutien/livre.h"
+#include "soutien/menus.h"
 
 #include "book/etat.h"
 #include "book/tform1.h"
 #include "counting/installation.h"
 #include "platform/application.h"
+#include "platform/menus.h"
 #include "teacher/installation.h"
 #include "teacher/tform4.h"
 #include "teacher/tform8.h"
 
 #include <gtest/gtest.h>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QWindow>
 
 #include <chrono>
@@ -50,6 +54,19 @@ protected:
         if (Form8) delete Form8.get();
         Banc::Pomper();
         SetDureeRonde(DUREE_RONDE_NORMALE);
+    }
+
+    // The teacher window opened from the strip (unless it is open) and its
+    // menu item `titre` clicked, through the X server.
+    static void MenuEnseignant(const QString& titre) {
+        if (!Form4) {
+            xreel::Cliquer(Form1.get(), BOUTON_ENSEIGNANT);
+            ASSERT_TRUE(Attendre([] { return Expose(Form4.get()); })) << "the teacher window opens";
+        }
+        QMenuBar* barre = Form4->MainMenu1->Barre();
+        QAction* action = ActionDe(barre, titre);
+        ASSERT_TRUE(action) << titre.toStdString();
+        xreel::Cliquer(barre, barre->actionGeometry(action).center());
     }
 
     Banc banc;

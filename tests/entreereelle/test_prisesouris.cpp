@@ -65,12 +65,7 @@ TEST_F(PriseSouris, ApresLesRafalesLesFenetresEtUnGlisserChaqueClicArrive) {
     ASSERT_EQ(etatlivre.numpage, 2);
 
     // The teacher window opened, its text shown, closed by its menu.
-    xreel::Cliquer(Form1.get(), BOUTON_ENSEIGNANT);
-    ASSERT_TRUE(Attendre([] { return Expose(Form4.get()); }));
-    QMenuBar* barre = Form4->MainMenu1->Barre();
-    QAction* retour = ActionDe(barre, QStringLiteral("Retorn al llibre"));
-    ASSERT_TRUE(retour);
-    xreel::Cliquer(barre, barre->actionGeometry(retour).center());
+    MenuEnseignant(QStringLiteral("Retorn al llibre"));
     ASSERT_TRUE(Attendre([] { return !Form4; })) << "a click reaches the teacher window";
     RienNeTientLaSouris("the teacher window");
 

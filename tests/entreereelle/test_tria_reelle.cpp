@@ -38,12 +38,7 @@ protected:
     // The teacher opens her window, "Tria del llibre", ticks selection s and
     // confirms.
     static void ChoisirSelection(int s) {
-        xreel::Cliquer(Form1.get(), BOUTON_ENSEIGNANT);
-        ASSERT_TRUE(Attendre([] { return Expose(Form4.get()); }));
-        QMenuBar* barre = Form4->MainMenu1->Barre();
-        QAction* tria = ActionDe(barre, QStringLiteral("Tria del llibre"));
-        ASSERT_TRUE(tria);
-        xreel::Cliquer(barre, barre->actionGeometry(tria).center());
+        MenuEnseignant(QStringLiteral("Tria del llibre"));
         ASSERT_TRUE(Attendre([] { return Form4 && Form4->choixlivre && Form4->choixlivre->isVisible(); }));
         TRadioGroup* groupe = Form4->choixlivre.get();
         int y = 0;
