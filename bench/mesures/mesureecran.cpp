@@ -70,6 +70,9 @@ struct Ecran {
             std::fprintf(stderr, "the display lacks DAMAGE or XTEST\n");
             std::exit(2);
         }
+        // A window may be gone by the time its damage is asked for (a
+        // program ending, a short-lived window): nothing to watch then.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         racine = DefaultRootWindow(d);
         XSelectInput(d, racine, SubstructureNotifyMask);
         XSync(d, False);

@@ -27,6 +27,9 @@ bool LanceurDisponible(const char* lanceur) {
 }  // namespace
 
 void PreparerBusSession(const char* lanceur) {
+#ifdef SANS_CONTOURNEMENT_BUS
+    return;
+#endif
     SourcesBusSession sources;
     sources.adresse = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     const QByteArray execution = qgetenv("XDG_RUNTIME_DIR");

@@ -180,6 +180,10 @@ QWidget* leurre() {
 // only while the control changes, and no input is read meanwhile.
 // Leans on Qt internals: docs/contournements.md, item 1.
 void ChangerVisibilite(QWidget* w, bool visible) {
+#ifdef SANS_CONTOURNEMENT_LEURRE
+    w->QWidget::setVisible(visible);
+    return;
+#endif
     if (w->isVisible() == visible || QWidget::mouseGrabber() || !w->window()->isVisible()) {
         w->QWidget::setVisible(visible);
         return;

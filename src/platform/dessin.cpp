@@ -30,6 +30,10 @@ void DessinerImage(QPainter& p, const QRect& cible, const QImage& image, const Q
             p.drawImage(cible.topLeft(), image);
     };
     const QRegion aPeindre = zone.intersected(cible);
+#ifdef SANS_CONTOURNEMENT_BANDES
+    dessiner();
+    return;
+#endif
     if (aPeindre.rectCount() == 1 && aPeindre.boundingRect().height() <= bande) {
         dessiner();
         return;

@@ -28,6 +28,9 @@ namespace {
 // before the window system exposes it, and its pages faulted in at once.
 // Leans on Qt's behaviour: docs/contournements.md, item 3.
 void PreparerSurface(QWidget* fenetre) {
+#ifdef SANS_CONTOURNEMENT_SURFACE
+    return;
+#endif
     QBackingStore* surface = fenetre->backingStore();
     if (!surface || fenetre->size().isEmpty()) return;
     if (surface->size() != fenetre->size()) surface->resize(fenetre->size());
@@ -54,6 +57,9 @@ void PreparerSurface(QWidget* fenetre) {
 // through (it would clear), and over a scrolled view, whose scrolled pixels
 // live on the server alone. Leans on Qt's behaviour: docs/contournements.md, item 2.
 void FinirLectureSurface(QWidget* fenetre) {
+#ifdef SANS_CONTOURNEMENT_PEINTUREVIDE
+    return;
+#endif
     QBackingStore* surface = fenetre->backingStore();
     const QWindow* fenetreSysteme = fenetre->windowHandle();
     if (!surface || !surface->handle() || !fenetreSysteme || fenetreSysteme->format().hasAlpha()) return;

@@ -109,6 +109,9 @@ QString DossierPolicesUtilisateur() {
 
 // Leans on how Qt loads the font configuration: docs/contournements.md, item 5.
 void PreparerPolices() {
+#ifdef SANS_CONTOURNEMENT_POLICES
+    return;
+#endif
     if (!preparation().joinable()) preparation() = std::thread([] { FcInit(); });
 }
 

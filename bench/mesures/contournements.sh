@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The gain of each way the platform leans on what Qt and the system do not
+# promise (docs/contournements.md): the book as it is and the book built
+# without one of them, run in turn on a virtual display of their own.
+#   bench/mesures/contournements.sh [--ecran N] [--fois N] [--charge DOSSIER] NOM...
+# NOM: temoin (the book against a second copy of itself: the noise of a
+# pair), leurre, peinturevide, surface, seuilmalloc, polices, bus, bandes.
+# Each is measured where it is meant to gain: the turns (leurre,
+# peinturevide, bandes, seuilmalloc), the teacher window (surface), the
+# start-up (polices, bus). Both copies are built here, in
+# build-contournements/, from the same sources and options, and read the
+# content of build/bin. With --charge, a parallel build of DOSSIER runs
+# again and again for the whole measure.
+set -euo pipefail
+racine="$(cd "$(dirname "$0")/../.." && pwd)"
+ecran=98
+fois=5
+charge=""
+noms=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --ecran) ecran="$2"; shift 2 ;;
+    --fois) fois="$2"; shift 2 ;;
+    --charge) charge="$(cd "$2" && pwd)"; shift 2 ;;
+    -*) echo "unknown option $1" >&2; exit 2 ;;
+    *) noms+=("$1"); shift ;;
+  esac
+done
+[ ${#noms[@]} -gt 0 ] || { echo "name at least one workaround, or temoin" >&2; exit 2; }
+outils="$racine/build/bin"
+construction="$racine/build-contournements"
+travail="$(mktemp -d)"
+xvfb=""
+chargeur=""
+finir() {
+  [ -n "$chargeur" ] && kill -- "-$chargeur" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$travail"
+}
+trap finir EXIT
+
+# copie NAME [WORKAROUND]: the program built without WORKAROUND (or whole),
+# copied into a folder of its own beside the content of build/bin.
+copie() {
+  cmake -S "$racine" -B "$construction" -DBUILD_TESTING=OFF -DGENERATE_SOUNDS=OFF \
+    -DCONTOURNEMENTS_OTES="${2:-}" >/dev/null
+  cmake --build "$construction" -j"$(nproc)" --target rero-bitxols >/dev/null
+  mkdir -p "$travail/$1/tmp"
+  cp "$construction/bin/rero-bitxols" "$travail/$1/rero-bitxols"
+  for dossier in images sons documents outils; do ln -s "$outils/$dossier" "$travail/$1/$dossier"; done
+}
+
+copie avec
+for nom in "${noms[@]}"; do
+  case "$nom" in
+    temoin) copie temoin ;;
+    leurre | peinturevide | surface | seuilmalloc | polices | bus | bandes) copie "sans-$nom" "$nom" ;;
+    *) echo "unknown workaround $nom" >&2; exit 2 ;;
+  esac
+done
+
+if [ -n "$charge" ]; then
+  setsid bash -c "while :; do cmake --build '$charge' --clean-first -j$(nproc) >/dev/null 2>&1; done" &
+  chargeur=$!
+  sleep 20
+fi
+Xvfb ":$ecran" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+sleep 1
+export DISPLAY=":$ecran" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=aucun XDG_DATA_HOME="$travail/donnees"
+charge_moyenne() { cut -d' ' -f1 /proc/loadavg; }
+
+for nom in "${noms[@]}"; do
+  avec="$travail/avec/rero-bitxols"
+  if [ "$nom" = temoin ]; then sans="$travail/temoin/rero-bitxols"; else sans="$travail/sans-$nom/rero-bitxols"; fi
+  case "$nom" in
+    polices | bus) mode=(demarrage $((fois * 4))) ;;
+    surface) mode=(enseignant "$fois") ;;
+    *) mode=(tours "$fois") ;;
+  esac
+  modes=("${mode[*]}")
+  [ "$nom" = temoin ] && modes=("tours $fois" "demarrage $((fois * 4))" "enseignant $fois")
+  for m in "${modes[@]}"; do
+    echo "== $nom: $m, with (first) and without (second), in turn; load average $(charge_moyenne)"
+    # shellcheck disable=SC2086
+    "$outils/mesure-ecran" $m "$avec" -- "$sans"
+  done
+done
+echo "== load average at the end $(charge_moyenne)"
