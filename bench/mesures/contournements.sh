@@ -6,8 +6,8 @@
 # NOM: temoin (the book against a second copy of itself: the noise of a
 # pair), leurre, peinturevide, surface, seuilmalloc, polices, bus, bandes.
 # Each is measured where it is meant to gain: the turns (leurre,
-# peinturevide, bandes, seuilmalloc), the teacher window (surface), the
-# start-up (polices, bus). Both copies are built here, in
+# peinturevide, bandes, seuilmalloc), the teacher window and the start-up
+# (surface), the start-up (polices, bus). Both copies are built here, in
 # build-contournements/, from the same sources and options, and read the
 # content of build/bin. With --charge, a parallel build of DOSSIER runs
 # again and again for the whole measure.
@@ -79,6 +79,7 @@ for nom in "${noms[@]}"; do
     *) mode=(tours "$fois") ;;
   esac
   modes=("${mode[*]}")
+  [ "$nom" = surface ] && modes=("enseignant $fois" "demarrage $((fois * 4))")
   [ "$nom" = temoin ] && modes=("tours $fois" "demarrage $((fois * 4))" "enseignant $fois")
   for m in "${modes[@]}"; do
     echo "== $nom: $m, with (first) and without (second), in turn; load average $(charge_moyenne)"

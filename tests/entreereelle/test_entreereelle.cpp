@@ -32,9 +32,11 @@
 #include "zones/tablesoeufs.h"
 
 #include <gtest/gtest.h>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -44,7 +46,10 @@
 #include <xcb/xcb.h>
 
 #include <dlfcn.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -624,6 +629,48 @@ TEST(Surface, UnMemoDefileResteJusteQuandLaFenetreEstDecouverte) {
         for (int x = 0; x < ecran.width(); ++x)
             if ((ecran.pixel(x, y) & 0xffffffu) != (attendu.pixel(x, y) & 0xffffffu)) ++differents;
     EXPECT_EQ(differents, 0) << "pixels on the screen unlike what the window paints";
+}
+
+// A new window's surface is made as the window is shown, its pages already
+// in memory, and the window's first paint paints into that very surface: the
+// faults are not paid again at the first paint.
+TEST(Surface, LaSurfaceFaiteALAffichageEstCelleDeLaPremierePeinture) {
+    if (!XReel()) GTEST_SKIP() << "no X display with XTEST";
+    Banc banc;
+    TForm fenetre;
+    fenetre.SetBounds(100, 100, 520, 400);
+    struct Premiere : QObject {
+        QWidget* fenetre = nullptr;
+        const uchar* pixels = nullptr;
+        bool peinte = false;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (o == fenetre && e->type() == QEvent::Paint && !peinte) {
+                peinte = true;
+                const auto* image = dynamic_cast<const QImage*>(fenetre->backingStore()->paintDevice());
+                pixels = image ? image->constBits() : nullptr;
+            }
+            return false;
+        }
+    } premiere;
+    premiere.fenetre = &fenetre;
+    fenetre.installEventFilter(&premiere);
+    fenetre.Show();
+    ASSERT_FALSE(premiere.peinte);
+    const auto* image =
+        fenetre.backingStore() ? dynamic_cast<const QImage*>(fenetre.backingStore()->paintDevice()) : nullptr;
+    ASSERT_NE(image, nullptr) << "no surface once shown";
+    ASSERT_EQ(image->size(), fenetre.size() * fenetre.devicePixelRatio());
+    const uchar* pixels = image->constBits();
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto debut = reinterpret_cast<std::uintptr_t>(pixels) & ~(page - 1);
+    const auto fin = reinterpret_cast<std::uintptr_t>(pixels) + static_cast<std::uintptr_t>(image->sizeInBytes());
+    std::vector<unsigned char> presentes((fin - debut + page - 1) / page);
+    ASSERT_EQ(::mincore(reinterpret_cast<void*>(debut), fin - debut, presentes.data()), 0);
+    const auto absentes = std::count_if(presentes.begin(), presentes.end(), [](unsigned char p) { return !(p & 1); });
+    EXPECT_EQ(absentes, 0) << "of " << presentes.size() << " pages of the surface, not yet in memory";
+    ASSERT_TRUE(Attendre([&] { return premiere.peinte; }));
+    EXPECT_EQ(premiere.pixels, pixels) << "the first paint made a surface of its own";
+    fenetre.removeEventFilter(&premiere);
 }
 
 // ---- The opening ------------------------------------------------------------------
