@@ -225,7 +225,10 @@ TEST_P(Eclosion, ChaquePageDOeufsSeJoueEnCliquantSurLesOeufs) {
         EXPECT_EQ(etatlivre.pagequestion, page);
     }
     EXPECT_EQ(etatlivre.numpage, 23);
-    EXPECT_EQ(pagesJouees, planpages[static_cast<std::size_t>(selection)].nombre);
+    // The egg pages on the path of each selection, from "2, 3, ... 12" with
+    // eleven to "5, 6, 7, 9, 12" with five.
+    const int pagesoeufs[] = {11, 8, 7, 6, 5, 8, 5};
+    EXPECT_EQ(pagesJouees, pagesoeufs[selection]);
     for (int n = 1; n <= 12; ++n) EXPECT_EQ(etatlivre.oeufeclos[n], 1) << "egg " << n;
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }

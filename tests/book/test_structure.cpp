@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 namespace {
@@ -32,6 +33,12 @@ TEST_P(Structure, LeCheminEnAvantPuisSonExactContraire) {
     EXPECT_EQ(arriere, attendu);
 }
 
+// The chicks in the nest of each chick page: two on page 3, one more on each
+// chick page after it, the twelve on page 23.
+const std::map<int, int> GRIVONS = {
+    {3, 2}, {5, 3}, {7, 4}, {9, 5}, {11, 6}, {13, 7}, {15, 8}, {17, 9}, {19, 10}, {21, 11}, {23, 12},
+};
+
 TEST_P(Structure, LaReponseAttendueEstLeNombreDeBitxolsDeLaPageSuivante) {
     const Chemin& chemin = GetParam();
     etatlivre.livrechoisi = chemin.selection;
@@ -39,7 +46,9 @@ TEST_P(Structure, LaReponseAttendueEstLeNombreDeBitxolsDeLaPageSuivante) {
         const int p = chemin.pages[i];
         if (estpageoeufs(p)) {
             const int suivante = chemin.pages[i + 1];
-            EXPECT_EQ(livre.nbrgrivpagsuiv(p), grivonsdelapage(suivante)) << "page " << p;
+            ASSERT_EQ(GRIVONS.count(suivante), 1u) << "page " << p << " goes on to page " << suivante;
+            EXPECT_EQ(livre.nbrgrivpagsuiv(p), GRIVONS.at(suivante)) << "page " << p;
+            EXPECT_EQ(grivonsdelapage(suivante), GRIVONS.at(suivante)) << "page " << suivante;
         }
     }
     for (int p : {0, 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 24, 25, -1, 26}) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -369,12 +370,14 @@ TEST(LotsOeufs, UnRangEclotChaqueOeufUneFois) {
 }
 
 TEST(LotsOeufs, LaPage2EclotLesDeuxPremiersOeufs) {
+    // The first two eggs of the hatching order of each variant 0 to 9.
+    const std::array<std::array<int, 2>, 10> premiers = {
+        {{9, 11}, {1, 11}, {9, 11}, {1, 4}, {4, 9}, {1, 11}, {4, 9}, {9, 11}, {4, 9}, {1, 4}}};
     for (const Rang& r : RANGS) {
         EXPECT_GE(comptepage(r.s, 2), 2) << r.s;
         for (int v : TOUTES) {
             const std::vector<int> l = lot(r.s, 2, v);
-            for (int i = 0; i < 2; ++i) {
-                const int oeuf = ordreeclosion[static_cast<std::size_t>(v)][static_cast<std::size_t>(i)];
+            for (int oeuf : premiers[static_cast<std::size_t>(v)]) {
                 EXPECT_NE(std::find(l.begin(), l.end(), oeuf), l.end())
                     << "selection " << r.s << " variant " << v << " egg " << oeuf;
             }

@@ -10,27 +10,64 @@
 
 namespace {
 
+// Nest picture 10 e + v holds the last e eggs of variant v's hatching
+// order, in that order.
 TEST(Nids, LesOeufsDUnNidSontLesDerniersDeLOrdre) {
-    const auto& ordre4 = ordreeclosion[4];
-    EXPECT_EQ(oeufsdunid(124), std::vector<int>(ordre4.begin(), ordre4.end()));
-    EXPECT_EQ(oeufsdunid(13), std::vector<int>({ordreeclosion[3][11]}));
-    EXPECT_EQ(oeufsdunid(59), std::vector<int>(ordreeclosion[9].end() - 5, ordreeclosion[9].end()));
+    struct Cas {
+        int nid;
+        std::vector<int> oeufs;
+    };
+    const Cas cas[] = {
+        {124, {4, 9, 1, 12, 11, 2, 5, 3, 7, 10, 6, 8}},  // variant 4, all twelve
+        {120, {9, 11, 1, 12, 4, 10, 3, 5, 2, 7, 6, 8}},  // variant 0, all twelve
+        {100, {1, 12, 4, 10, 3, 5, 2, 7, 6, 8}},         // variant 0, ten left
+        {55, {7, 10, 6, 8, 9}},                          // variant 5, five left
+        {59, {5, 2, 7, 6, 8}},                           // variant 9, five left
+        {26, {6, 8}},                                    // variant 6, two left
+        {13, {8}},                                       // variant 3, the last egg
+        {15, {9}},                                       // variant 5, the last egg
+    };
+    for (const Cas& c : cas) EXPECT_EQ(oeufsdunid(c.nid), c.oeufs) << "nest " << c.nid;
     for (int sansOeuf : {0, 5, -10, 130}) EXPECT_TRUE(oeufsdunid(sansOeuf).empty()) << sansOeuf;
 }
+
+// The eggs still in the nest of each egg page: twelve on page 2, then twelve
+// less the p / 2 chicks of chick page p - 1.
+struct NidDePage {
+    int page;
+    int oeufs;                   // eggs in the nest, under every variant
+    std::vector<int> variante0;  // those eggs under variant 0
+};
+
+const NidDePage NIDS[] = {
+    {2, 12, {9, 11, 1, 12, 4, 10, 3, 5, 2, 7, 6, 8}},
+    {4, 10, {1, 12, 4, 10, 3, 5, 2, 7, 6, 8}},
+    {6, 9, {12, 4, 10, 3, 5, 2, 7, 6, 8}},
+    {8, 8, {4, 10, 3, 5, 2, 7, 6, 8}},
+    {10, 7, {10, 3, 5, 2, 7, 6, 8}},
+    {12, 6, {3, 5, 2, 7, 6, 8}},
+    {14, 5, {5, 2, 7, 6, 8}},
+    {16, 4, {2, 7, 6, 8}},
+    {18, 3, {7, 6, 8}},
+    {20, 2, {6, 8}},
+    {22, 1, {8}},
+};
 
 // Every egg page shows the nest that still holds its batch and every egg
 // hatching after it, and none hatched before it.
 TEST(Nids, ChaquePageMontreLeNidDeSesOeufsEtDesSuivants) {
-    for (int s = 0; s < NB_SELECTIONS; ++s) {
-        for (int v = 0; v < NB_VARIANTES; ++v) {
-            for (int p = 2; p <= 22; p += 2) {
-                const LotOeufs lot = oeufspage(s, p, v);
+    for (const NidDePage& n : NIDS) {
+        EXPECT_EQ(eclosavant(n.page), NB_OEUFS - n.oeufs) << "page " << n.page;
+        EXPECT_EQ(oeufsdunid(nidpage(n.page, 0)), n.variante0) << "page " << n.page;
+        for (int s = 0; s < NB_SELECTIONS; ++s) {
+            for (int v = 0; v < NB_VARIANTES; ++v) {
+                const LotOeufs lot = oeufspage(s, n.page, v);
                 if (lot.nombre == 0) continue;
-                std::vector<int> nid = oeufsdunid(nidpage(p, v));
-                EXPECT_EQ(static_cast<int>(nid.size()), NB_OEUFS - eclosavant(p)) << s << "/" << v << "/" << p;
+                std::vector<int> nid = oeufsdunid(nidpage(n.page, v));
+                EXPECT_EQ(static_cast<int>(nid.size()), n.oeufs) << s << "/" << v << "/" << n.page;
                 for (int i = 0; i < lot.nombre; ++i) {
                     EXPECT_NE(std::find(nid.begin(), nid.end(), lot.oeufs[static_cast<std::size_t>(i)]), nid.end())
-                        << s << "/" << v << "/" << p;
+                        << s << "/" << v << "/" << n.page;
                 }
             }
         }
