@@ -122,9 +122,11 @@ protected:
                 dit_ = false;
                 // The clicks given meanwhile are taken now, as the book takes
                 // those held during a cue.
-                montree_ = (montree_ + retenus_) % 2;
+                if (retenus_ % 2 != 0) {
+                    montree_ = 1 - montree_;
+                    update();
+                }
                 retenus_ = 0;
-                update();
             });
         }
         if (montree_ != 0) return;

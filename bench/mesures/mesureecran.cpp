@@ -31,7 +31,9 @@
 //       is taken as over when that thread (the process's first one) has
 //       slept at most 4 times in each of two 100 ms spans (its
 //       voluntary_ctxt_switches in /proc; an idle Qt thread sleeps once
-//       until the next event). B is the yardstick given a cue to play at its
+//       until the next event) and is blocked in poll, its event loop's
+//       wait, at the end of each (/proc/PID/task/PID/syscall), not in a
+//       wait of its own or for another thread. B is the yardstick given a cue to play at its
 //       first click (couverture-nue --replique), so that both pay for SDL
 //       and an audio device.
 //
@@ -59,6 +61,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -419,9 +422,22 @@ long sommeilsInterface(pid_t pid) {
     return -1;
 }
 
+// Whether the interface thread waits in its event loop for the next event
+// (blocked in poll), rather than in a wait of its own or for another thread
+// (a device being closed); true when that cannot be read.
+bool attendEvenement(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/syscall");
+    long numero = -1;
+    if (!(f >> numero)) return true;
+#ifdef SYS_poll
+    if (numero == SYS_poll) return true;
+#endif
+    return numero == SYS_ppoll;
+}
+
 // Waits until the screen has been still for 250 ms and the interface thread
-// at rest (at most 4 sleeps in each of two 100 ms spans): no cue playing, no
-// wait under way. When a cue is awaited, waits first for the thread to be
+// at rest (at most 4 sleeps in each of two 100 ms spans, at whose ends it
+// waits in its event loop): no cue playing, no wait under way. When a cue is awaited, waits first for the thread to be
 // seen busy (at most 3 s: a click that speaks nothing). True when the thread
 // was seen busy.
 bool attendreRepos(Ecran& e, pid_t pid, bool cueAttendue) {
@@ -433,7 +449,7 @@ bool attendreRepos(Ecran& e, pid_t pid, bool cueAttendue) {
         e.Lire(100);
         const long apres = sommeilsInterface(pid);
         if (apres < 0 || avant < 0) return occupe;
-        if (apres - avant > 4) {
+        if (apres - avant > 4 || !attendEvenement(pid)) {
             occupe = true;
             calmes = 0;
         } else {
