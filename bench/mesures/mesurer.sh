@@ -9,8 +9,8 @@
 # --autre: a second build of the book, whose teacher window is measured in
 # turn with the first one's.
 # --charge: the measures run under a parallel build of the project, held for
-# the whole run: that build folder is built again from clean with -j8, over
-# and over, from before the first measure to the end. The load average is
+# the whole run: that build folder (not one measured) is built again from
+# clean with -j8, over and over, from before the first measure to the end. The load average is
 # written at the start and at the end of each measure.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -41,6 +41,13 @@ finir() {
 trap finir EXIT
 trap 'exit 130' INT TERM
 if [ -n "$charge" ]; then
+  # Built from clean, that folder loses its programs again and again.
+  for dossier in "$racine/build" "$(dirname "$programme")" ${autre:+"$(dirname "$autre")"}; do
+    if [ "$charge" = "$dossier" ]; then
+      echo "--charge needs a build folder other than those measured ($charge)" >&2
+      exit 2
+    fi
+  done
   # A process group of its own, so that the build and all its compilers end
   # with it.
   setsid bash -c 'while :; do cmake --build "$1" --clean-first -j8 >/dev/null 2>&1 || sleep 1; done' \
