@@ -1,11 +1,18 @@
 // The yardstick of the screen measures: a bare Qt window of the book's size
 // that shows the cover as the book does, decoded by Qt's own reader, and at
 // each click shows the other of two pictures decoded beforehand.
-//   couverture-nue IMAGES-FOLDER [--textes]
+//   couverture-nue IMAGES-FOLDER [--textes] [--replique FILE.wav]
 // With --textes it also writes the four texts of the book's first screen
 // (the strip's three buttons and the cover's title, in the handwriting font
 // read from the program's folder), so that it pays, as any screen with text
 // does, for the font system and the text.
+// With --replique it plays that voice file at its first click through SDL
+// (started then, as the book starts it at its first cue), on the device
+// SDL_AUDIODRIVER names, once the new picture is painted; it holds its
+// clicks until the sound and the device's buffer have played, waiting in
+// 5 ms sleeps between which the window repaints, as the book waits for a
+// cue's end. So it pays, as the book reading with its cues does, for SDL,
+// an audio device and its thread.
 // It takes the book's session-bus setting (platform/bussession.h; see
 // docs/contournements.md, item 6), so that where no session bus can be had
 // neither program forks to look for one.
@@ -19,6 +26,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <SDL.h>
+
 #include <vector>
 
 namespace {
@@ -31,6 +40,34 @@ struct Texte {
     int alignement;
 };
 
+// Plays a voice file to its end and closes the device; silence when SDL, the
+// device or the file cannot be had.
+void jouer(const QString& fichier) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec son{};
+    Uint8* octets = nullptr;
+    Uint32 longueur = 0;
+    if (SDL_LoadWAV(fichier.toLocal8Bit().constData(), &son, &octets, &longueur)) {
+        SDL_AudioSpec obtenu{};
+        const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &son, &obtenu, 0);
+        if (id != 0) {
+            SDL_QueueAudio(id, octets, longueur);
+            SDL_PauseAudioDevice(id, 0);
+            // The window repaints meanwhile; its clicks wait for the end.
+            const Uint64 reste = obtenu.freq > 0 ? 2 * 1000 * Uint64(obtenu.samples) / Uint64(obtenu.freq) : 0;
+            Uint64 fin = 0;
+            while (fin == 0 || SDL_GetTicks64() < fin) {
+                if (fin == 0 && SDL_GetQueuedAudioSize(id) == 0) fin = SDL_GetTicks64() + reste;
+                QCoreApplication::processEvents();
+                SDL_Delay(5);
+            }
+            SDL_CloseAudioDevice(id);
+        }
+        SDL_FreeWAV(octets);
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 QFont police(const QString& famille, int pixels) {
     QFont f(famille);
     f.setPixelSize(pixels);
@@ -40,7 +77,7 @@ QFont police(const QString& famille, int pixels) {
 
 class Vue : public QWidget {
 public:
-    Vue(const QString& dossier, bool textes) : dossier_(dossier) {
+    Vue(const QString& dossier, bool textes, const QString& replique) : dossier_(dossier), replique_(replique) {
         images_[0] = QImage(dossier + QStringLiteral("/couvertursanstitre.png"));
         if (textes) {
             const int id = QFontDatabase::addApplicationFont(dossier + QStringLiteral("/../outils/vazivo.ttf"));
@@ -71,6 +108,27 @@ protected:
         QPainter p(this);
         p.fillRect(0, 0, 800, 30, Qt::white);
         p.drawImage(QRect(0, 30, 801, 550), images_[montree_]);
+        // The cue starts once the picture it goes with is painted, as the
+        // book's cues follow what a click shows.
+        if (aDire_) {
+            aDire_ = false;
+            QTimer::singleShot(0, this, [this] {
+                // The picture is sent to the display before SDL starts.
+                QGuiApplication::sync();
+                const QString fichier = replique_;
+                replique_.clear();
+                dit_ = true;
+                jouer(fichier);
+                dit_ = false;
+                // The clicks given meanwhile are taken now, as the book takes
+                // those held during a cue.
+                if (retenus_ % 2 != 0) {
+                    montree_ = 1 - montree_;
+                    update();
+                }
+                retenus_ = 0;
+            });
+        }
         if (montree_ != 0) return;
         for (const Texte& t : textes_) {
             p.setFont(t.police);
@@ -80,12 +138,21 @@ protected:
     }
     void mousePressEvent(QMouseEvent*) override {
         if (images_[1].isNull()) return;
+        if (dit_) {
+            ++retenus_;
+            return;
+        }
         montree_ = 1 - montree_;
         update();
+        aDire_ = !replique_.isEmpty();
     }
 
 private:
     QString dossier_;
+    QString replique_;    // played at the first click, then cleared
+    bool aDire_ = false;  // clicked: the cue follows the paint
+    bool dit_ = false;    // the cue plays: clicks wait
+    int retenus_ = 0;
     QImage images_[2];
     std::vector<Texte> textes_;
     int montree_ = 0;
@@ -99,9 +166,14 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool textes = arguments.contains(QStringLiteral("--textes"));
     QString dossier = QStringLiteral("images");
-    for (const QString& a : arguments)
-        if (!a.startsWith(QStringLiteral("--"))) dossier = a;
-    Vue vue(dossier, textes);
+    QString replique;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QStringLiteral("--replique") && i + 1 < arguments.size())
+            replique = arguments[++i];
+        else if (!arguments[i].startsWith(QStringLiteral("--")))
+            dossier = arguments[i];
+    }
+    Vue vue(dossier, textes, replique);
     vue.show();
     return app.exec();
 }

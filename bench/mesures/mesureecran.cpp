@@ -11,12 +11,33 @@
 //       (pages read for the first time), 10 back and 10 forward again (pages
 //       already read), each timed from the click on the page corner to the
 //       last pixel.
-//   mesure-ecran enseignant N PROGRAMME
-//       one run: N openings of the teacher window by the strip's button,
-//       each timed from the click to the last pixel; the window is then
-//       closed as its close box does.
+//   mesure-ecran enseignant N PROGRAMME-A [-- PROGRAMME-B]
+//       N fresh starts of each, alternated run for run: per run, the teacher
+//       window opened by the strip's button at the cover as soon as it stands
+//       (its first opening), then a walk of 12 pages, then 4 more openings;
+//       each timed from the click to the last pixel, and the window closed
+//       as its close box does after each. The first openings and the later
+//       ones are reported apart.
+//   mesure-ecran lecture N BOOK -- PROGRAMME-B
+//       N readings of the book with its cues, to the back cover, alternated
+//       with N runs of B given as many clicks. Turning a page speaks no cue
+//       in the book: the cues are those of a child who clicks what speaks
+//       on each page before turning it (the cover's chick, the title, then
+//       the right page's number). The book ends by itself once its back
+//       cover has shown: that is the end of the reading. Each turn is timed
+//       from the click on the right corner to the last pixel. Before the
+//       next click the screen must be still and the cue over: a cue holds
+//       the program's interface thread in a wait of 5 ms sleeps, so the cue
+//       is taken as over when that thread (the process's first one) has
+//       slept at most 4 times in each of two 100 ms spans (its
+//       voluntary_ctxt_switches in /proc; an idle Qt thread sleeps once
+//       until the next event) and is blocked in poll, its event loop's
+//       wait, at the end of each (/proc/PID/task/PID/syscall), not in a
+//       wait of its own or for another thread. B is the yardstick given a cue to play at its
+//       first click (couverture-nue --replique), so that both pay for SDL
+//       and an audio device.
 //
-// Every mode ends by the peak resident memory of the program (VmHWM).
+// Every mode ends by the peak resident memory of each program (VmHWM).
 // PROGRAMME is a path and its arguments. DISPLAY comes from the environment.
 // With MESURE_DETAIL set, each click is also written to the error output:
 // "clic START MS", START on the monotonic clock in milliseconds, to be laid
@@ -39,6 +60,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,6 +83,9 @@ struct Ecran {
     bool damageVue = false;
 
     Ecran() {
+        // A window may go while it is clicked or read (a program that ends
+        // by itself): its errors are no reason to stop measuring.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         d = XOpenDisplay(nullptr);
         if (!d) {
             std::fprintf(stderr, "no X display\n");
@@ -120,6 +146,21 @@ struct Ecran {
             poll(&p, 1, 5);
         }
         return damageVue;
+    }
+
+    // Reads events for duree ms.
+    void Lire(int duree) {
+        const auto debut = Horloge::now();
+        const int fd = ConnectionNumber(d);
+        while (ms(Horloge::now() - debut) < duree) {
+            while (XPending(d)) {
+                XEvent e;
+                XNextEvent(d, &e);
+                Traiter(e);
+            }
+            pollfd p{fd, POLLIN, 0};
+            poll(&p, 1, 5);
+        }
     }
 
     void Cliquer(Window w, int x, int y) {
@@ -215,6 +256,13 @@ struct Serie {
             nom, v.size(), Rang(0.5), Rang(0.9), v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()), plus16,
             plus33, manques);
     }
+    // The same against a bound of its own rather than frames.
+    void Ecrire(const char* nom, double borne) const {
+        const int plus = int(std::count_if(v.begin(), v.end(), [borne](double x) { return x > borne; }));
+        std::printf("%-64s n=%3zu  median %7.1f ms  p90 %7.1f ms  max %7.1f ms  over %.0f ms %d, no paint %d\n", nom,
+                    v.size(), Rang(0.5), Rang(0.9), v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()), borne,
+                    plus, manques);
+    }
 };
 
 std::vector<std::string> decouper(char** debut, char** fin) {
@@ -237,6 +285,18 @@ double clicMesure(Ecran& e, Window w, int x, int y) {
     return ms(e.derniereDamage - debut);
 }
 
+// The programs' names in the figures: their file names, told apart by A and
+// B when both have the same (two builds of the book).
+std::vector<std::string> noms(const std::vector<std::vector<std::string>>& programmes) {
+    std::vector<std::string> n;
+    for (const auto& programme : programmes) n.push_back(programme[0].substr(programme[0].rfind('/') + 1));
+    if (n.size() == 2 && n[0] == n[1]) {
+        n[0] += " (A)";
+        n[1] += " (B)";
+    }
+    return n;
+}
+
 int demarrage(int n, const std::vector<std::string>& a, const std::vector<std::string>& b) {
     Ecran e;
     Serie sa, sb;
@@ -250,8 +310,9 @@ int demarrage(int n, const std::vector<std::string>& a, const std::vector<std::s
             arreter(e, pid);
         }
     }
-    sa.Ecrire(("start-up " + a[0].substr(a[0].rfind('/') + 1)).c_str());
-    sb.Ecrire(("start-up " + b[0].substr(b[0].rfind('/') + 1)).c_str());
+    const std::vector<std::string> nom = noms({a, b});
+    sa.Ecrire(("start-up " + nom[0]).c_str());
+    sb.Ecrire(("start-up " + nom[1]).c_str());
     std::printf("ratio of medians %.2f; peak memory %ld kB and %ld kB\n", sa.Rang(0.5) / sb.Rang(0.5), ma, mb);
     return 0;
 }
@@ -290,7 +351,7 @@ int tours(int n, const std::vector<std::vector<std::string>>& programmes) {
         for (std::size_t k = 0; k < programmes.size(); ++k)
             if (!unTour(e, programmes[k], mesures[k])) return 1;
     for (std::size_t k = 0; k < programmes.size(); ++k) {
-        const std::string nom = programmes[k][0].substr(programmes[k][0].rfind('/') + 1);
+        const std::string nom = noms(programmes)[k];
         mesures[k].premiere.Ecrire(("turn, first reading, " + nom).c_str());
         mesures[k].relue.Ecrire(("turn, page already read, " + nom).c_str());
         std::printf("peak memory %ld kB, %s\n", mesures[k].memoire, nom.c_str());
@@ -298,31 +359,218 @@ int tours(int n, const std::vector<std::vector<std::string>>& programmes) {
     return 0;
 }
 
-int enseignant(int n, const std::vector<std::string>& programme) {
-    Ecran e;
-    Serie ouvertures;
+// The teacher window opened by the strip's button, timed, then closed as its
+// close box does; false when it did not open.
+bool ouvrirEnseignant(Ecran& e, Window livre, Serie& s) {
+    s.Ajouter(clicMesure(e, livre, 632, 14));
+    Window fenetre = 0;
+    for (Window w : e.principales)
+        if (w != livre) fenetre = w;
+    if (!fenetre) {
+        std::fprintf(stderr, "the teacher window did not open\n");
+        return false;
+    }
+    e.Fermer(fenetre);
+    e.Attendre(300, 1000);
+    return true;
+}
+
+struct Enseignant {
+    Serie premiere, suivantes;
+    long memoire = 0;
+};
+
+// One run: a fresh start, the window's first opening at the cover, the walk
+// (every kind of page shown once, so that the peak memory is that of a whole
+// reading with the window open), then the later openings.
+bool unEnseignant(Ecran& e, const std::vector<std::string>& programme, Enseignant& mesures) {
     pid_t pid;
     demarrer(e, pid, programme);
-    if (e.principales.empty()) return 1;
-    const Window livre = e.principales.front();
-    // The walk first: every kind of page shown once, so that the peak
-    // memory is that of a whole reading with the window open.
-    for (int t = 0; t < 12; ++t) clicMesure(e, livre, t == 0 ? 774 : 775, t == 0 ? 552 : 555);
-    for (int i = 0; i < n; ++i) {
-        ouvertures.Ajouter(clicMesure(e, livre, 632, 14));
-        Window fenetre = 0;
-        for (Window w : e.principales)
-            if (w != livre) fenetre = w;
-        if (!fenetre) {
-            std::fprintf(stderr, "the teacher window did not open\n");
-            break;
-        }
-        e.Fermer(fenetre);
-        e.Attendre(300, 1000);
+    if (e.principales.empty()) {
+        std::fprintf(stderr, "no window\n");
+        arreter(e, pid);
+        return false;
     }
-    ouvertures.Ecrire("teacher window, opening");
-    std::printf("peak memory %ld kB\n", memoireMax(pid));
+    const Window livre = e.principales.front();
+    bool ouverte = ouvrirEnseignant(e, livre, mesures.premiere);
+    for (int t = 0; ouverte && t < 12; ++t) clicMesure(e, livre, t == 0 ? 774 : 775, t == 0 ? 552 : 555);
+    for (int i = 0; ouverte && i < 4; ++i) ouverte = ouvrirEnseignant(e, livre, mesures.suivantes);
+    mesures.memoire = std::max(mesures.memoire, memoireMax(pid));
     arreter(e, pid);
+    return ouverte;
+}
+
+int enseignant(int n, const std::vector<std::vector<std::string>>& programmes) {
+    Ecran e;
+    std::vector<Enseignant> mesures(programmes.size());
+    for (int i = 0; i < n; ++i)
+        for (std::size_t k = 0; k < programmes.size(); ++k)
+            if (!unEnseignant(e, programmes[k], mesures[k])) return 1;
+    for (std::size_t k = 0; k < programmes.size(); ++k) {
+        const std::string nom = noms(programmes)[k];
+        mesures[k].premiere.Ecrire(("teacher window, first opening after start-up, " + nom).c_str(), 30);
+        mesures[k].suivantes.Ecrire(("teacher window, later openings, " + nom).c_str(), 30);
+        std::printf("peak memory %ld kB, %s\n", mesures[k].memoire, nom.c_str());
+    }
+    return 0;
+}
+
+// How many times the interface thread (the process's first) has slept of its
+// own; -1 once the process is gone.
+long sommeilsInterface(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/status");
+    std::string ligne;
+    while (std::getline(f, ligne))
+        if (ligne.rfind("voluntary_ctxt_switches:", 0) == 0) return std::atol(ligne.c_str() + 24);
+    return -1;
+}
+
+// Whether the interface thread waits in its event loop for the next event
+// (blocked in poll), rather than in a wait of its own or for another thread
+// (a device being closed); true when that cannot be read.
+bool attendEvenement(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/syscall");
+    long numero = -1;
+    if (!(f >> numero)) return true;
+#ifdef SYS_poll
+    if (numero == SYS_poll) return true;
+#endif
+    return numero == SYS_ppoll;
+}
+
+// Waits until the screen has been still for 250 ms and the interface thread
+// at rest (at most 4 sleeps in each of two 100 ms spans, at whose ends it
+// waits in its event loop): no cue playing, no wait under way. When a cue is awaited, waits first for the thread to be
+// seen busy (at most 3 s: a click that speaks nothing). True when the thread
+// was seen busy.
+bool attendreRepos(Ecran& e, pid_t pid, bool cueAttendue) {
+    const auto debut = Horloge::now();
+    bool occupe = false;
+    int calmes = 0;
+    long avant = sommeilsInterface(pid);
+    for (;;) {
+        e.Lire(100);
+        const long apres = sommeilsInterface(pid);
+        if (apres < 0 || avant < 0) return occupe;
+        if (apres - avant > 4 || !attendEvenement(pid)) {
+            occupe = true;
+            calmes = 0;
+        } else {
+            ++calmes;
+        }
+        avant = apres;
+        const double ecoule = ms(Horloge::now() - debut);
+        if (ecoule > 20000) return occupe;  // longer than the longest cue
+        if (cueAttendue && !occupe && ecoule < 3000) continue;
+        const bool immobile = ms(Horloge::now() - e.derniereDamage) >= 250;
+        if (calmes >= 2 && immobile) return occupe;
+    }
+}
+
+// True once the process has ended by itself (it is then reaped, its peak
+// resident size read from its usage).
+bool termine(pid_t pid, long& memoire) {
+    int etat = 0;
+    rusage usage{};
+    if (wait4(pid, &etat, WNOHANG, &usage) != pid) return false;
+    memoire = std::max(memoire, usage.ru_maxrss);
+    return true;
+}
+
+struct Lecture {
+    Serie tours;
+    long memoire = 0;
+    int cues = 0;
+    std::vector<int> toursParLecture;
+};
+
+// Where the page shown speaks when clicked: the cover's chick, the title
+// page's title, then the right page's number.
+void parler(Ecran& e, Window w, int page) {
+    const int x = page == 0 ? 614 : page == 1 ? 600 : 606;
+    const int y = page == 0 ? 315 : page == 1 ? 300 : 530;
+    e.Cliquer(w, x, y);
+    e.Attendre(60, 200);
+    e.Appuyer();
+}
+
+// One reading of the book to its back cover; the number of turns it took,
+// or -1.
+int lireLivre(Ecran& e, const std::vector<std::string>& livre, Lecture& mesures) {
+    pid_t pid;
+    demarrer(e, pid, livre);
+    if (e.principales.empty()) {
+        std::fprintf(stderr, "no window\n");
+        arreter(e, pid);
+        return -1;
+    }
+    const Window w = e.principales.front();
+    int tours = 0;
+    // The back cover speaks nothing; the book shows it a while and ends
+    // (tourner.cpp): that end is the end of the reading.
+    for (;;) {
+        parler(e, w, tours);
+        const bool cue = attendreRepos(e, pid, true);
+        if (termine(pid, mesures.memoire)) break;
+        if (cue) ++mesures.cues;
+        mesures.memoire = std::max(mesures.memoire, memoireMax(pid));
+        const double t = clicMesure(e, w, tours == 0 ? 774 : 775, tours == 0 ? 552 : 555);
+        bool fini = false;
+        for (int i = 0; t < 0 && i < 50 && !(fini = termine(pid, mesures.memoire)); ++i) e.Lire(100);
+        if (fini) break;
+        if (t < 0 || tours >= 200) {
+            std::fprintf(stderr, "the book neither turned nor ended\n");
+            arreter(e, pid);
+            return -1;
+        }
+        mesures.tours.Ajouter(t);
+        ++tours;
+        attendreRepos(e, pid, false);
+    }
+    e.Attendre(100, 500);
+    e.principales.clear();
+    return tours;
+}
+
+// The other program given as many clicks on the right corner.
+bool lireAutre(Ecran& e, const std::vector<std::string>& programme, int tours, Lecture& mesures) {
+    pid_t pid;
+    demarrer(e, pid, programme);
+    if (e.principales.empty()) {
+        std::fprintf(stderr, "no window\n");
+        arreter(e, pid);
+        return false;
+    }
+    const Window w = e.principales.front();
+    // The yardstick decodes its second picture a second after its start.
+    e.Lire(500);
+    for (int t = 0; t < tours; ++t) {
+        mesures.tours.Ajouter(clicMesure(e, w, t == 0 ? 774 : 775, t == 0 ? 552 : 555));
+        if (attendreRepos(e, pid, false)) ++mesures.cues;
+    }
+    mesures.toursParLecture.push_back(tours);
+    mesures.memoire = std::max(mesures.memoire, memoireMax(pid));
+    arreter(e, pid);
+    return true;
+}
+
+int lecture(int n, const std::vector<std::string>& livre, const std::vector<std::string>& autre) {
+    Ecran e;
+    Lecture a, b;
+    for (int i = 0; i < n; ++i) {
+        const int tours = lireLivre(e, livre, a);
+        if (tours < 0) return 1;
+        a.toursParLecture.push_back(tours);
+        if (!lireAutre(e, autre, tours, b)) return 1;
+    }
+    const std::vector<std::string> nom = noms({livre, autre});
+    for (const auto& [mesures, k] : {std::pair{&a, 0}, std::pair{&b, 1}}) {
+        mesures->tours.Ecrire(("turn, reading with its cues, " + nom[k]).c_str());
+        std::string parLecture;
+        for (int t : mesures->toursParLecture) parLecture.append(" ").append(std::to_string(t));
+        std::printf("turns per reading%s; cues heard %d; peak memory %ld kB, %s\n", parLecture.c_str(), mesures->cues,
+                    mesures->memoire, nom[k].c_str());
+    }
     return 0;
 }
 
@@ -333,8 +581,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: %s demarrage N PROGRAM-A [ARGS] -- PROGRAM-B [ARGS]\n"
                      "       %s tours N PROGRAM-A [ARGS] [-- PROGRAM-B [ARGS]]\n"
-                     "       %s enseignant N PROGRAM [ARGS]\n",
-                     argv[0], argv[0], argv[0]);
+                     "       %s enseignant N PROGRAM-A [ARGS] [-- PROGRAM-B [ARGS]]\n"
+                     "       %s lecture N BOOK [ARGS] -- PROGRAM-B [ARGS]\n",
+                     argv[0], argv[0], argv[0], argv[0]);
         return 2;
     }
     signal(SIGPIPE, SIG_IGN);
@@ -345,13 +594,16 @@ int main(int argc, char** argv) {
         if (separation == argv + argc) return 2;
         return demarrage(n, decouper(argv + 3, separation), decouper(separation + 1, argv + argc));
     }
-    if (mode == "tours") {
+    if (mode == "tours" || mode == "enseignant") {
         std::vector<std::vector<std::string>> programmes{decouper(argv + 3, separation)};
         if (separation != argv + argc) programmes.push_back(decouper(separation + 1, argv + argc));
         for (const auto& programme : programmes)
             if (programme.empty()) return 2;
-        return tours(n, programmes);
+        return mode == "tours" ? tours(n, programmes) : enseignant(n, programmes);
     }
-    if (mode == "enseignant") return enseignant(n, decouper(argv + 3, argv + argc));
+    if (mode == "lecture") {
+        if (separation == argv + argc || separation == argv + 3 || separation + 1 == argv + argc) return 2;
+        return lecture(n, decouper(argv + 3, separation), decouper(separation + 1, argv + argc));
+    }
     return 2;
 }
