@@ -83,8 +83,9 @@ struct Ecran {
     bool damageVue = false;
 
     Ecran() {
-        // A window may go while it is clicked or read (a program that ends
-        // by itself): its errors are no reason to stop measuring.
+        // A window may go while it is clicked, read or about to be watched (a
+        // program that ends by itself, a short-lived window): its errors are
+        // no reason to stop measuring.
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         d = XOpenDisplay(nullptr);
         if (!d) {
@@ -96,9 +97,6 @@ struct Ecran {
             std::fprintf(stderr, "the display lacks DAMAGE or XTEST\n");
             std::exit(2);
         }
-        // A window may be gone by the time its damage is asked for (a
-        // program ending, a short-lived window): nothing to watch then.
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         racine = DefaultRootWindow(d);
         XSelectInput(d, racine, SubstructureNotifyMask);
         XSync(d, False);
