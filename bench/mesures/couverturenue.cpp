@@ -1,13 +1,16 @@
 // The yardstick of the screen measures: a bare Qt window of the book's size
 // that shows the cover as the book does, decoded by Qt's own reader, and at
 // each click shows the other of two pictures decoded beforehand.
-//   couverture-nue IMAGES-FOLDER [--textes] [--replique FILE.wav]
+//   couverture-nue IMAGES-FOLDER [--textes]
+//   couverture-nue-replique IMAGES-FOLDER [--textes] --replique FILE.wav
 // With --textes it also writes the four texts of the book's first screen
 // (the strip's three buttons and the cover's title, in the handwriting font
 // read from the program's folder), so that it pays, as any screen with text
 // does, for the font system and the text.
-// With --replique it plays that voice file at its first click through SDL
-// (started then, as the book starts it at its first cue), on the device
+// couverture-nue-replique, linked to SDL (the yardstick of the reading with
+// its cues), with --replique plays that voice file at its first click
+// through SDL (its audio started then, as the book starts it at its first
+// cue), on the device
 // SDL_AUDIODRIVER names, once the new picture is painted; it holds its
 // clicks until the sound and the device's buffer have played, waiting in
 // 5 ms sleeps between which the window repaints, as the book waits for a
@@ -26,7 +29,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#ifdef AVEC_REPLIQUE
 #include <SDL.h>
+#endif
 
 #include <vector>
 
@@ -43,6 +48,9 @@ struct Texte {
 // Plays a voice file to its end and closes the device; silence when SDL, the
 // device or the file cannot be had.
 void jouer(const QString& fichier) {
+#ifndef AVEC_REPLIQUE
+    Q_UNUSED(fichier);
+#else
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec son{};
     Uint8* octets = nullptr;
@@ -66,6 +74,7 @@ void jouer(const QString& fichier) {
         SDL_FreeWAV(octets);
     }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+#endif
 }
 
 QFont police(const QString& famille, int pixels) {

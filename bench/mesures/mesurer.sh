@@ -92,4 +92,4 @@ fi
 # yardstick plays the cover's cue at its first click.
 mesure "reading with its cues to the back cover, $fois runs of the book and of the bare window, in turn" \
   env SDL_AUDIODRIVER=dummy "$outils/mesure-ecran" lecture "$fois" "$livre" -- \
-  "${nue[@]}" --replique "$programme/sons/chicks.wav"
+  "$outils/couverture-nue-replique" "$programme/images" --replique "$programme/sons/chicks.wav"

@@ -13,6 +13,10 @@
 
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 class MemoireImages : public ::testing::Test {
@@ -252,3 +256,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& essai) { return std::string(essai.param.nom); });
 
 }  // namespace
+
+#ifdef __GLIBC__
+// A picture the cache lets go goes back to the system at once, however large
+// the pictures freed before it: the C library does not raise its threshold
+// for giving a block a mapping of its own after a larger block is freed.
+TEST(SeuilMemoire, UnBlocDeLaTailleDUnePageVaAuSystemeApresUnPlusGrandLibere) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator is not the C library's";
+#endif
+    OublierImages();  // the cache is in this program: its threshold is set
+    void* grand = std::malloc(std::size_t(8) << 20);
+    ASSERT_NE(grand, nullptr);
+    static_cast<volatile char*>(grand)[0] = 1;
+    std::free(grand);
+    const auto avant = mallinfo2().hblks;
+    void* page = std::malloc(std::size_t(400) << 10);  // a picture of about 320 x 320
+    ASSERT_NE(page, nullptr);
+    static_cast<volatile char*>(page)[0] = 1;
+    EXPECT_EQ(mallinfo2().hblks, avant + 1) << "a 400 KB block came from the heap";
+    std::free(page);
+    EXPECT_EQ(mallinfo2().hblks, avant);
+}
+#endif
