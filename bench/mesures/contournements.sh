@@ -4,10 +4,9 @@
 # without one of them, run in turn on a virtual display of their own.
 #   bench/mesures/contournements.sh [--ecran N] [--fois N] [--charge DOSSIER] NOM...
 # NOM: temoin (the book against a second copy of itself: the noise of a
-# pair), leurre, peinturevide, surface, seuilmalloc, polices, bus, bandes.
-# Each is measured where it is meant to gain: the turns (leurre,
-# peinturevide, bandes, seuilmalloc), the teacher window and the start-up
-# (surface), the start-up (polices, bus). Both copies are built here, in
+# pair), leurre, seuilmalloc, polices, bus, bandes. Each is measured where
+# it is meant to gain: the turns and their memory (leurre, bandes,
+# seuilmalloc), the start-up (polices, bus); temoin in all three measures. Both copies are built here, in
 # build-contournements/, from the same sources and options, and read the
 # content of build/bin. With --charge, a parallel build of DOSSIER runs
 # again and again for the whole measure.
@@ -54,7 +53,7 @@ copie avec
 for nom in "${noms[@]}"; do
   case "$nom" in
     temoin) copie temoin ;;
-    leurre | peinturevide | surface | seuilmalloc | polices | bus | bandes) copie "sans-$nom" "$nom" ;;
+    leurre | seuilmalloc | polices | bus | bandes) copie "sans-$nom" "$nom" ;;
     *) echo "unknown workaround $nom" >&2; exit 2 ;;
   esac
 done
@@ -75,11 +74,9 @@ for nom in "${noms[@]}"; do
   if [ "$nom" = temoin ]; then sans="$travail/temoin/rero-bitxols"; else sans="$travail/sans-$nom/rero-bitxols"; fi
   case "$nom" in
     polices | bus) mode=(demarrage $((fois * 4))) ;;
-    surface) mode=(enseignant "$fois") ;;
     *) mode=(tours "$fois") ;;
   esac
   modes=("${mode[*]}")
-  [ "$nom" = surface ] && modes=("enseignant $fois" "demarrage $((fois * 4))")
   [ "$nom" = temoin ] && modes=("tours $fois" "demarrage $((fois * 4))" "enseignant $fois")
   for m in "${modes[@]}"; do
     echo "== $nom: $m, with (first) and without (second), in turn; load average $(charge_moyenne)"

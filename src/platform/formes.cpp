@@ -2,8 +2,6 @@
 
 #include "application.h"
 
-#include <QAbstractScrollArea>
-#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -12,65 +10,10 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
-#include <QWindow>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <cstdint>
 #include <vector>
 
 namespace {
-
-// The surface a new window is painted on is fresh shared memory: its first
-// paint would fault its pages in one at a time, a megabyte for the teacher's
-// window, twice that for the book's. Made now, as the window is shown and
-// before the window system exposes it, and its pages faulted in at once.
-// Leans on Qt's behaviour: docs/contournements.md, item 3.
-void PreparerSurface(QWidget* fenetre) {
-#ifdef SANS_CONTOURNEMENT_SURFACE
-    return;
-#endif
-    QBackingStore* surface = fenetre->backingStore();
-    if (!surface || fenetre->size().isEmpty()) return;
-    if (surface->size() != fenetre->size()) surface->resize(fenetre->size());
-    const auto* image = dynamic_cast<const QImage*>(surface->paintDevice());
-    if (!image || image->isNull()) return;
-#ifdef MADV_POPULATE_WRITE
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto debut = reinterpret_cast<std::uintptr_t>(image->constBits());
-    const auto fin = debut + static_cast<std::uintptr_t>(image->sizeInBytes());
-    const auto premiere = debut & ~(page - 1);
-    ::madvise(reinterpret_cast<void*>(premiere), fin - premiere, MADV_POPULATE_WRITE);  // a hint: failure is harmless
-#endif
-}
-
-// Once a window is painted, the X server reads the new pixels from the
-// surface it shares with the program, and the next paint first waits for
-// that reading to be over: a round trip to the server at the start of every
-// paint, a page turn's included. Waited for right after the paint instead,
-// it is over long before the next click, which then paints at once; and the
-// work that follows the paint (the pictures read ahead) starts once the
-// server has put the page on the screen, not while it does.
-// The start of a paint that paints nothing leaves the surface as it is,
-// except where it must not be asked: on a window that lets the desktop show
-// through (it would clear), and over a scrolled view, whose scrolled pixels
-// live on the server alone. Leans on Qt's behaviour: docs/contournements.md, item 2.
-void FinirLectureSurface(QWidget* fenetre) {
-#ifdef SANS_CONTOURNEMENT_PEINTUREVIDE
-    return;
-#endif
-    QBackingStore* surface = fenetre->backingStore();
-    const QWindow* fenetreSysteme = fenetre->windowHandle();
-    if (!surface || !surface->handle() || !fenetreSysteme || fenetreSysteme->format().hasAlpha()) return;
-    if (surface->size().isEmpty() || !fenetre->isVisible() || !surface->paintDevice()) return;
-    QRegion zone(QRect(QPoint(), surface->size()));
-    for (const QAbstractScrollArea* vue : fenetre->findChildren<QAbstractScrollArea*>())
-        zone -= QRect(vue->mapTo(fenetre, QPoint()), vue->size());
-    if (zone.isEmpty()) return;
-    surface->beginPaint(zone);
-    surface->endPaint();
-}
 
 // Every window alive, in creation order. A window variable holds only the
 // latest window of its kind, so this list is what frees the others at the end.
@@ -194,7 +137,6 @@ void TForm::Show() {
     if (libere_) return;
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        PreparerSurface(this);
         raise();
         activateWindow();
     }
@@ -294,9 +236,5 @@ bool TForm::event(QEvent* e) {
             if (OnActivate) OnActivate(this);
         });
     }
-    const bool peinture = e->type() == QEvent::UpdateRequest;
-    const bool traite = QWidget::event(e);
-    static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    if (peinture && x11) FinirLectureSurface(this);
-    return traite;
+    return QWidget::event(e);
 }

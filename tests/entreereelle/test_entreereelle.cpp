@@ -32,7 +32,6 @@
 #include "zones/tablesoeufs.h"
 
 #include <gtest/gtest.h>
-#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -46,10 +45,7 @@
 #include <xcb/xcb.h>
 
 #include <dlfcn.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -61,7 +57,6 @@ namespace {
 // The questions about the pointer that this program puts to the X server,
 // the toolkit's own included (counted at the end of this file).
 std::atomic<int> questionsPointeur{0};
-std::atomic<int> synchronisations{0};  // round trips made only to wait for the X server
 
 using namespace std::chrono_literals;
 
@@ -509,39 +504,6 @@ TEST_F(EntreeReelle, TournerLesPagesNeDemandePasOuEstLePointeur) {
     EXPECT_EQ(questionsPointeur - avant, 0) << "over " << tours << " turns";
 }
 
-// A page turn starts painting at once: the wait for the X server to finish
-// reading the last paint's pixels was done while the child looked.
-TEST_F(EntreeReelle, UnTourDePagePeintSansAttendreLeServeur) {
-    ASSERT_TRUE(AllerA(1));
-    xreel::Aller(Form1.get(), COIN_DROIT);
-    ASSERT_TRUE(Traite());
-    struct PremierePeinture : QObject {
-        int synchronisationsAvant = -1;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint && synchronisationsAvant < 0) synchronisationsAvant = synchronisations;
-            return false;
-        }
-    } premiere;
-    qApp->installEventFilter(&premiere);
-    for (int tour = 0; tour < 5; ++tour) {
-        const int page = etatlivre.numpage;
-        premiere.synchronisationsAvant = -1;
-        const int depart = synchronisations;
-        CliquerCoin(COIN_DROIT);
-        // The wait after the paint is done once the child looks: the page
-        // turned, then the program idle.
-        Attendre([&] {
-            return etatlivre.numpage != page && premiere.synchronisationsAvant >= 0 && synchronisations != depart;
-        });
-        ASSERT_TRUE(Traite());
-        ASSERT_NE(etatlivre.numpage, page);
-        ASSERT_GE(premiere.synchronisationsAvant, 0) << "turn " << tour << " painted nothing";
-        EXPECT_EQ(premiere.synchronisationsAvant - depart, 0) << "turn " << tour << " waited before painting";
-        EXPECT_GT(synchronisations - depart, 0) << "turn " << tour << ": no wait after the paint either";
-    }
-    qApp->removeEventFilter(&premiere);
-}
-
 // A label that a page turn shows under the resting pointer meets it at the
 // pointer's first motion, once, as if the pointer had come onto it then: on
 // the first egg page, that label speaks.
@@ -631,48 +593,6 @@ TEST(Surface, UnMemoDefileResteJusteQuandLaFenetreEstDecouverte) {
     EXPECT_EQ(differents, 0) << "pixels on the screen unlike what the window paints";
 }
 
-// A new window's surface is made as the window is shown, its pages already
-// in memory, and the window's first paint paints into that very surface: the
-// faults are not paid again at the first paint.
-TEST(Surface, LaSurfaceFaiteALAffichageEstCelleDeLaPremierePeinture) {
-    if (!XReel()) GTEST_SKIP() << "no X display with XTEST";
-    Banc banc;
-    TForm fenetre;
-    fenetre.SetBounds(100, 100, 520, 400);
-    struct Premiere : QObject {
-        QWidget* fenetre = nullptr;
-        const uchar* pixels = nullptr;
-        bool peinte = false;
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (o == fenetre && e->type() == QEvent::Paint && !peinte) {
-                peinte = true;
-                const auto* image = dynamic_cast<const QImage*>(fenetre->backingStore()->paintDevice());
-                pixels = image ? image->constBits() : nullptr;
-            }
-            return false;
-        }
-    } premiere;
-    premiere.fenetre = &fenetre;
-    fenetre.installEventFilter(&premiere);
-    fenetre.Show();
-    ASSERT_FALSE(premiere.peinte);
-    const auto* image =
-        fenetre.backingStore() ? dynamic_cast<const QImage*>(fenetre.backingStore()->paintDevice()) : nullptr;
-    ASSERT_NE(image, nullptr) << "no surface once shown";
-    ASSERT_EQ(image->size(), fenetre.size() * fenetre.devicePixelRatio());
-    const uchar* pixels = image->constBits();
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto debut = reinterpret_cast<std::uintptr_t>(pixels) & ~(page - 1);
-    const auto fin = reinterpret_cast<std::uintptr_t>(pixels) + static_cast<std::uintptr_t>(image->sizeInBytes());
-    std::vector<unsigned char> presentes((fin - debut + page - 1) / page);
-    ASSERT_EQ(::mincore(reinterpret_cast<void*>(debut), fin - debut, presentes.data()), 0);
-    const auto absentes = std::count_if(presentes.begin(), presentes.end(), [](unsigned char p) { return !(p & 1); });
-    EXPECT_EQ(absentes, 0) << "of " << presentes.size() << " pages of the surface, not yet in memory";
-    ASSERT_TRUE(Attendre([&] { return premiere.peinte; }));
-    EXPECT_EQ(premiere.pixels, pixels) << "the first paint made a surface of its own";
-    fenetre.removeEventFilter(&premiere);
-}
-
 // ---- The opening ------------------------------------------------------------------
 
 // The book opens on a real display: the X server exposes the window some
@@ -751,13 +671,4 @@ extern "C" xcb_query_pointer_reply_t* xcb_query_pointer_reply(xcb_connection_t* 
                                                               xcb_generic_error_t** erreur) {
     return Compter<xcb_query_pointer_reply_t>(questionsPointeur, "xcb_query_pointer_reply", connexion, question,
                                               erreur);
-}
-
-// The toolkit waits for the X server to have done all it was asked with a
-// question about the keyboard focus, whose answer it throws away.
-extern "C" xcb_get_input_focus_reply_t* xcb_get_input_focus_reply(xcb_connection_t* connexion,
-                                                                  xcb_get_input_focus_cookie_t question,
-                                                                  xcb_generic_error_t** erreur) {
-    return Compter<xcb_get_input_focus_reply_t>(synchronisations, "xcb_get_input_focus_reply", connexion, question,
-                                                erreur);
 }
