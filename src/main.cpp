@@ -9,12 +9,12 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    // Leans on library internals: docs/contournements.md, item 6.
+    // Leans on library internals: docs/contournements.md, item 4.
     PreparerBusSession();
     // The first screen's pictures are decoded, and the system's fonts
     // listed, while the program reaches the window system.
     LireDAvance(imagesdudemarrage());
-    PreparerPolices();  // docs/contournements.md, item 5
+    PreparerPolices();  // docs/contournements.md, item 3
     QApplication app(argc, argv);
     // A logout or a shutdown ends the copy as its close box does.
     TerminerAuxSignaux();

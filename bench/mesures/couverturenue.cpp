@@ -17,7 +17,7 @@
 // cue's end. So it pays, as the book reading with its cues does, for SDL,
 // an audio device and its thread.
 // It takes the book's session-bus setting (platform/bussession.h; see
-// docs/contournements.md, item 6), so that where no session bus can be had
+// docs/contournements.md, item 4), so that where no session bus can be had
 // neither program forks to look for one.
 #include "platform/bussession.h"
 

@@ -68,7 +68,7 @@ void Dispatch(const std::function<void()>& gestionnaire) {
 // ---- Application -------------------------------------------------------------
 
 void TApplication::Initialize() {
-    AttendrePolices();  // docs/contournements.md, item 5
+    AttendrePolices();  // docs/contournements.md, item 3
     termine_ = false;
 }
 

@@ -37,6 +37,6 @@ void PreparerBusSession(const char* lanceur) {
     sources.busUtilisateur = !execution.isEmpty() && ::lstat((execution + "/bus").constData(), &etat) == 0;
     sources.lanceurDisponible = LanceurDisponible(lanceur);
     // An address of a kind the bus library does not know: it fails at once
-    // and tries nothing else (docs/contournements.md, item 6).
+    // and tries nothing else (docs/contournements.md, item 4).
     if (BusSessionInjoignable(sources)) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }

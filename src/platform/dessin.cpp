@@ -20,7 +20,7 @@ QImage SansCouleurTransparente(const QImage& source) {
 
 void DessinerImage(QPainter& p, const QRect& cible, const QImage& image, const QRegion& zone) {
     // The engine draws on the calling thread when its clip is one rectangle
-    // fewer than 96 rows high (docs/contournements.md, item 7).
+    // fewer than 96 rows high (docs/contournements.md, item 5).
     constexpr int bande = 64;
     const bool etiree = cible.size() != image.size();
     auto dessiner = [&] {

@@ -85,7 +85,7 @@ constexpr qsizetype octetsMaximum = qsizetype(7) << 19;  // 3.5 MB
 // A freed picture goes back to the system at once. The C library otherwise
 // raises its threshold for mapping a block of its own after the first large
 // block is freed, and the pictures of a whole reading, page after page, then
-// stay in the heap as holes that the process keeps. (docs/contournements.md, item 4)
+// stay in the heap as holes that the process keeps. (docs/contournements.md, item 2)
 #if defined(__GLIBC__) && !defined(SANS_CONTOURNEMENT_SEUILMALLOC)
 const bool seuilFixe = [] { return mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0; }();
 #endif

@@ -107,7 +107,7 @@ QString DossierPolicesUtilisateur() {
     return DossierPolices(qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME"), compte);
 }
 
-// Leans on how Qt loads the font configuration: docs/contournements.md, item 5.
+// Leans on how Qt loads the font configuration: docs/contournements.md, item 3.
 void PreparerPolices() {
 #ifdef SANS_CONTOURNEMENT_POLICES
     return;
