@@ -341,20 +341,27 @@ bool unTour(Ecran& e, const std::vector<std::string>& programme, Tours& mesures)
 }
 
 // N runs of each program, in turn run for run, so that both meet the same
-// load.
-int tours(int n, const std::vector<std::vector<std::string>>& programmes) {
+// load; then ecrire(measures, name) for each. 1 when a run failed.
+template <typename Mesures, typename Run, typename Ecrire>
+int enAlternance(int n, const std::vector<std::vector<std::string>>& programmes, Run run, Ecrire ecrire) {
     Ecran e;
-    std::vector<Tours> mesures(programmes.size());
+    std::vector<Mesures> mesures(programmes.size());
     for (int i = 0; i < n; ++i)
         for (std::size_t k = 0; k < programmes.size(); ++k)
-            if (!unTour(e, programmes[k], mesures[k])) return 1;
+            if (!run(e, programmes[k], mesures[k])) return 1;
     for (std::size_t k = 0; k < programmes.size(); ++k) {
         const std::string nom = noms(programmes)[k];
-        mesures[k].premiere.Ecrire(("turn, first reading, " + nom).c_str());
-        mesures[k].relue.Ecrire(("turn, page already read, " + nom).c_str());
+        ecrire(mesures[k], nom);
         std::printf("peak memory %ld kB, %s\n", mesures[k].memoire, nom.c_str());
     }
     return 0;
+}
+
+int tours(int n, const std::vector<std::vector<std::string>>& programmes) {
+    return enAlternance<Tours>(n, programmes, unTour, [](const Tours& m, const std::string& nom) {
+        m.premiere.Ecrire(("turn, first reading, " + nom).c_str());
+        m.relue.Ecrire(("turn, page already read, " + nom).c_str());
+    });
 }
 
 // The teacher window opened by the strip's button, timed, then closed as its
@@ -399,18 +406,10 @@ bool unEnseignant(Ecran& e, const std::vector<std::string>& programme, Enseignan
 }
 
 int enseignant(int n, const std::vector<std::vector<std::string>>& programmes) {
-    Ecran e;
-    std::vector<Enseignant> mesures(programmes.size());
-    for (int i = 0; i < n; ++i)
-        for (std::size_t k = 0; k < programmes.size(); ++k)
-            if (!unEnseignant(e, programmes[k], mesures[k])) return 1;
-    for (std::size_t k = 0; k < programmes.size(); ++k) {
-        const std::string nom = noms(programmes)[k];
-        mesures[k].premiere.Ecrire(("teacher window, first opening after start-up, " + nom).c_str(), 30);
-        mesures[k].suivantes.Ecrire(("teacher window, later openings, " + nom).c_str(), 30);
-        std::printf("peak memory %ld kB, %s\n", mesures[k].memoire, nom.c_str());
-    }
-    return 0;
+    return enAlternance<Enseignant>(n, programmes, unEnseignant, [](const Enseignant& m, const std::string& nom) {
+        m.premiere.Ecrire(("teacher window, first opening after start-up, " + nom).c_str(), 30);
+        m.suivantes.Ecrire(("teacher window, later openings, " + nom).c_str(), 30);
+    });
 }
 
 // How many times the interface thread (the process's first) has slept of its
