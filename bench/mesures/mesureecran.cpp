@@ -231,6 +231,16 @@ double demarrer(Ecran& e, pid_t& pid, const std::vector<std::string>& programme)
     return ms(e.derniereDamage - debut);
 }
 
+// Starts a program for a run: its main window once its first screen is
+// still, or 0 (the program then ended) when it showed none.
+Window ouvrir(Ecran& e, pid_t& pid, const std::vector<std::string>& programme) {
+    demarrer(e, pid, programme);
+    if (!e.principales.empty()) return e.principales.front();
+    std::fprintf(stderr, "no window\n");
+    arreter(e, pid);
+    return 0;
+}
+
 struct Serie {
     std::vector<double> v;
     int manques = 0;  // clicks that painted nothing
@@ -323,13 +333,8 @@ struct Tours {
 // One run: the program started, its pages turned, the program ended.
 bool unTour(Ecran& e, const std::vector<std::string>& programme, Tours& mesures) {
     pid_t pid;
-    demarrer(e, pid, programme);
-    if (e.principales.empty()) {
-        std::fprintf(stderr, "no window\n");
-        arreter(e, pid);
-        return false;
-    }
-    const Window w = e.principales.front();
+    const Window w = ouvrir(e, pid, programme);
+    if (!w) return false;
     // The cover's corner, then the page corners (the bare program swaps its
     // pictures at any click).
     for (int t = 0; t < 10; ++t) mesures.premiere.Ajouter(clicMesure(e, w, t == 0 ? 774 : 775, t == 0 ? 552 : 555));
@@ -390,13 +395,8 @@ struct Enseignant {
 // reading with the window open), then the later openings.
 bool unEnseignant(Ecran& e, const std::vector<std::string>& programme, Enseignant& mesures) {
     pid_t pid;
-    demarrer(e, pid, programme);
-    if (e.principales.empty()) {
-        std::fprintf(stderr, "no window\n");
-        arreter(e, pid);
-        return false;
-    }
-    const Window livre = e.principales.front();
+    const Window livre = ouvrir(e, pid, programme);
+    if (!livre) return false;
     bool ouverte = ouvrirEnseignant(e, livre, mesures.premiere);
     for (int t = 0; ouverte && t < 12; ++t) clicMesure(e, livre, t == 0 ? 774 : 775, t == 0 ? 552 : 555);
     for (int i = 0; ouverte && i < 4; ++i) ouverte = ouvrirEnseignant(e, livre, mesures.suivantes);
@@ -495,13 +495,8 @@ void parler(Ecran& e, Window w, int page) {
 // or -1.
 int lireLivre(Ecran& e, const std::vector<std::string>& livre, Lecture& mesures) {
     pid_t pid;
-    demarrer(e, pid, livre);
-    if (e.principales.empty()) {
-        std::fprintf(stderr, "no window\n");
-        arreter(e, pid);
-        return -1;
-    }
-    const Window w = e.principales.front();
+    const Window w = ouvrir(e, pid, livre);
+    if (!w) return -1;
     int tours = 0;
     // The back cover speaks nothing; the book shows it a while and ends
     // (tourner.cpp): that end is the end of the reading.
@@ -532,13 +527,8 @@ int lireLivre(Ecran& e, const std::vector<std::string>& livre, Lecture& mesures)
 // The other program given as many clicks on the right corner.
 bool lireAutre(Ecran& e, const std::vector<std::string>& programme, int tours, Lecture& mesures) {
     pid_t pid;
-    demarrer(e, pid, programme);
-    if (e.principales.empty()) {
-        std::fprintf(stderr, "no window\n");
-        arreter(e, pid);
-        return false;
-    }
-    const Window w = e.principales.front();
+    const Window w = ouvrir(e, pid, programme);
+    if (!w) return false;
     // The yardstick decodes its second picture a second after its start.
     e.Lire(500);
     for (int t = 0; t < tours; ++t) {
