@@ -22,9 +22,9 @@
 #include <utility>
 #include <vector>
 
-// The ALSA library writes its own diagnostics on the standard error when no
-// card answers, while SDL reports the failure to us anyway. When SDL plays
-// through ALSA, the library's handler is replaced by a silent one.
+// The ALSA library writes its own diagnostics on the standard error (no card,
+// an unknown device), while SDL reports the failure to us anyway: its
+// handler is replaced by a silent one (faireTaireAlsa).
 extern "C" {
 using GestionnaireAlsa = void (*)(const char*, int, const char*, int, const char*, ...);
 using InstallationAlsa = int (*)(GestionnaireAlsa);
@@ -144,10 +144,16 @@ void fermerPeripherique() {
     }
 }
 
+// SDL reaches libasound with RTLD_LOCAL (as a library it needs, or opened by
+// name), so its functions are not among the program's. Opened by its name
+// here too, it is the one copy SDL uses; its handler is set before SDL's audio
+// starts, so that the messages of SDL's own threads are silenced too, and the
+// library is kept for the run, so that the handler holds each time SDL's
+// audio starts again. Without libasound there is nothing to silence.
 void faireTaireAlsa() {
-    const char* pilote = sdl->GetCurrentAudioDriver();
-    if (!pilote || std::strcmp(pilote, "alsa") != 0) return;
-    if (void* symbole = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    if (void* symbole = dlsym(alsa, "snd_lib_error_set_handler")) {
         InstallationAlsa installer;
         std::memcpy(&installer, &symbole, sizeof installer);
         installer(silenceAlsa);
@@ -164,13 +170,13 @@ bool demarrerAudio() {
         prepare = true;
         sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         sdl->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Rero Bitxols");
+        faireTaireAlsa();
         std::atexit(fermerPeripherique);
     }
     if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
         p.refuse = true;
         return false;
     }
-    faireTaireAlsa();
     p.audio = true;
     return true;
 }

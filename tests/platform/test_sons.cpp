@@ -208,8 +208,9 @@ class LecteurSdlDuSysteme : public ::testing::TestWithParam<CasPilote> {};
 
 // After a cue, and once the voice has been silent a while, SDL has no thread
 // left (its ALSA driver watches for devices on a thread that wakes ten times
-// a second while SDL's audio runs, device or none).
-TEST_P(LecteurSdlDuSysteme, UnLivreQuiSeTaitNaPlusDeFil) {
+// a second while SDL's audio runs, device or none); and ALSA's own messages
+// never reach the standard error, while the failure is told to us anyway.
+TEST_P(LecteurSdlDuSysteme, UnLivreQuiSeTaitNaPlusDeFilNiDeMessageDAlsa) {
     const CasPilote& cas = GetParam();
     if (qEnvironmentVariableIsSet(ENFANT)) {
         SetSoundSink({});
@@ -268,6 +269,7 @@ TEST_P(LecteurSdlDuSysteme, UnLivreQuiSeTaitNaPlusDeFil) {
     EXPECT_EQ(enfant.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString() << erreurs.toStdString();
     EXPECT_TRUE(sortie.contains(QStringLiteral("[  PASSED  ] 1 test"))) << "the child ran no test";
+    EXPECT_FALSE(erreurs.contains(QStringLiteral("ALSA lib"))) << erreurs.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -275,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasPilote{"ParDefautSurLePeripheriqueNulDAlsa", nullptr, "pcm.!default { type null }\n", false,
                                 true},
                       CasPilote{"ParDefautUnSonAbime", nullptr, "pcm.!default { type null }\n", true, true},
-                      CasPilote{"AlsaSansPeripherique", "alsa", "pcm.!default \"inexistant\"\n", false, false}),
+                      CasPilote{"AlsaSurUnPeripheriqueInconnu", "alsa", "pcm.!default \"inexistant\"\n", false, false}),
     [](const auto& essai) { return std::string(essai.param.nom); });
 
 }  // namespace
