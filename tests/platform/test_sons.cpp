@@ -1,5 +1,7 @@
 // The cue player on SDL's dummy audio driver: the sound device path itself
-// (conversion, silences cut, queueing, waiting for the end), without a sink.
+// (conversion, silences cut, queueing, waiting for the end), without a sink;
+// and on the driver SDL chooses itself, through ALSA: what an idle book keeps
+// of SDL's, and what ALSA writes.
 #include "platform/chemins.h"
 #include "platform/sons.h"
 
