@@ -1,8 +1,9 @@
-// The cue player, on SDL2's audio alone, loaded at the first cue. The device is opened at a cue and
-// closed once the voice has been silent a while; each cue is decoded, converted to the device's format, queued, and
-// waited for on the calling thread, so the caller resumes when it has ended.
-// That wait is a wait like the others (attentes.h): the windows repaint and
-// input is held with its target.
+// The cue player, on SDL2's audio alone, loaded at the first cue. SDL's audio
+// and the device are started at a cue and stopped once the voice has been
+// silent a while; each cue is decoded, converted to the device's format,
+// queued, and waited for on the calling thread, so the caller resumes when it
+// has ended. That wait is a wait like the others (attentes.h): the windows
+// repaint and input is held with its target.
 #include "platform/sons.h"
 
 #include "platform/attentes.h"
@@ -21,9 +22,9 @@
 #include <utility>
 #include <vector>
 
-// The ALSA library writes its own diagnostics on the standard error when no
-// card answers, while SDL reports the failure to us anyway. When SDL plays
-// through ALSA, the library's handler is replaced by a silent one.
+// The ALSA library writes its own diagnostics on the standard error (no card,
+// an unknown device), while SDL reports the failure to us anyway: its
+// handler is replaced by a silent one (faireTaireAlsa).
 extern "C" {
 using GestionnaireAlsa = void (*)(const char*, int, const char*, int, const char*, ...);
 using InstallationAlsa = int (*)(GestionnaireAlsa);
@@ -99,16 +100,18 @@ std::function<void(const QString&)>& puits() {
 }
 
 struct Peripherique {
-    bool essaye = false;  // SDL's audio is started once per run
-    bool audio = false;   // and started
+    bool refuse = false;  // SDL's audio could not start: none for the run
+    bool audio = false;   // SDL's audio is running
     SDL_AudioDeviceID id = 0;
     SDL_AudioSpec format{};
-    unsigned cues = 0;  // cues played: a closing planned before the last one is void
+    unsigned cues = 0;  // cues given to SDL: a closing planned before the last one is void
 };
 
 // An open device keeps SDL's audio thread waking tens of times a second,
-// paused or not. Once the voice has been silent that long, the device is
-// closed, and opened again at the next cue.
+// paused or not, and SDL's audio itself keeps a thread of its driver's (ALSA's
+// watches for devices, ten times a second) until it is stopped. Once the
+// voice has been silent that long, the device is closed and SDL's audio
+// stopped; the next cue starts both again.
 int& delaiFermeture() {
     static int delai = DELAI_FERMETURE_SON;
     return delai;
@@ -135,38 +138,56 @@ void fermerPeripherique() {
         sdl->CloseAudioDevice(p.id);
         p.id = 0;
     }
-    sdl->QuitSubSystem(SDL_INIT_AUDIO);
+    if (p.audio) {
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
+        p.audio = false;
+    }
 }
 
+// SDL reaches libasound with RTLD_LOCAL (as a library it needs, or opened by
+// name), so its functions are not among the program's. Opened by its name
+// here too, it is the one copy SDL uses; its handler is set before SDL's audio
+// starts, so that the messages of SDL's own threads are silenced too, and the
+// library is kept for the run, so that the handler holds each time SDL's
+// audio starts again. Without libasound there is nothing to silence.
 void faireTaireAlsa() {
-    const char* pilote = sdl->GetCurrentAudioDriver();
-    if (!pilote || std::strcmp(pilote, "alsa") != 0) return;
-    if (void* symbole = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    if (void* symbole = dlsym(alsa, "snd_lib_error_set_handler")) {
         InstallationAlsa installer;
         std::memcpy(&installer, &symbole, sizeof installer);
         installer(silenceAlsa);
     }
 }
 
-// SDL's audio, started at the first call; false when there is none.
+// SDL's audio, started when it is not; false when there is none.
 bool demarrerAudio() {
     Peripherique& p = peripherique();
-    if (p.essaye) return p.audio;
-    p.essaye = true;
-    if (!chargerSdl()) return false;
-    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    sdl->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Rero Bitxols");
-    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    faireTaireAlsa();
+    if (p.audio) return true;
+    if (p.refuse || !chargerSdl()) return false;
+    static bool prepare = false;
+    if (!prepare) {
+        prepare = true;
+        sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        sdl->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Rero Bitxols");
+        faireTaireAlsa();
+        std::atexit(fermerPeripherique);
+    }
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        p.refuse = true;
+        return false;
+    }
     p.audio = true;
-    std::atexit(fermerPeripherique);
     return true;
 }
 
-// The device, opened when it is not; 0 when there is none.
+// The device, opened when it is not; 0 when there is none (SDL's audio may
+// run still: the silence stops it, and each cue tries the device again).
 SDL_AudioDeviceID ouvrirPeripherique() {
     Peripherique& p = peripherique();
-    if (p.id != 0 || !demarrerAudio()) return p.id;
+    if (!demarrerAudio()) return 0;
+    if (const char* pilote = sdl->GetCurrentAudioDriver()) bilan().pilote = pilote;
+    if (p.id != 0) return p.id;
     SDL_AudioSpec voulu{};
     voulu.freq = 44100;
     voulu.format = AUDIO_S16SYS;
@@ -177,20 +198,19 @@ SDL_AudioDeviceID ouvrirPeripherique() {
     return p.id;
 }
 
-// Closes the device once the voice has been silent for the delay, unless a
-// cue played meanwhile. Without an event loop the device stays open.
+// Closes the device and stops SDL's audio once the voice has been silent for
+// the delay, unless a cue came meanwhile. Without an event loop they stay.
 void fermerApresSilence() {
     if (!QCoreApplication::instance()) return;
     const unsigned cue = peripherique().cues;
     QTimer::singleShot(delaiFermeture(), QCoreApplication::instance(), [cue] {
         Peripherique& p = peripherique();
-        if (p.cues != cue || p.id == 0 || EnGestion()) {
+        if (p.cues != cue || !p.audio || EnGestion()) {
             // Still speaking, or a handler running that may speak again.
-            if (p.cues == cue && p.id != 0) fermerApresSilence();
+            if (p.cues == cue && p.audio) fermerApresSilence();
             return;
         }
-        sdl->CloseAudioDevice(p.id);
-        p.id = 0;
+        fermerPeripherique();
     });
 }
 
@@ -297,6 +317,13 @@ void jouer(const QString& chemin) {
         return;
     }
     const SDL_AudioDeviceID id = ouvrirPeripherique();
+    if (!peripherique().audio) return;
+    ++peripherique().cues;
+    // However the cue ends (no device, a damaged file, played), the silence
+    // after it stops SDL's audio.
+    struct FermeApresSilence {
+        ~FermeApresSilence() { fermerApresSilence(); }
+    } fermeture;
     if (id == 0) return;
     const SDL_AudioSpec& format = peripherique().format;
     bilan().peripherique = true;
@@ -320,10 +347,8 @@ void jouer(const QString& chemin) {
         return;
     }
     sdl->PauseAudioDevice(id, 0);
-    ++peripherique().cues;
     attendreFin(id, format);
     bilan().octetsRestants = sdl->GetQueuedAudioSize(id);
-    fermerApresSilence();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstddef>
 #include <functional>
+#include <string>
 
 // nom: a data path such as "sons\\chicks.wav".
 void PlaySound(const QString& nom);
@@ -18,7 +19,8 @@ inline constexpr int DUREE_MAXIMALE_CUE = 15000;
 void SetDureeMaximaleCue(int millisecondes);
 
 // Once the voice has been silent this long (milliseconds), the sound device
-// is closed, so that the program wakes no more for it; the next cue opens it.
+// is closed and SDL's audio stopped, so that no thread of SDL's is left to
+// wake the program; the next cue starts them again.
 inline constexpr int DELAI_FERMETURE_SON = 3000;
 // Tests: a shorter delay.
 void SetDelaiFermetureSon(int millisecondes);
@@ -37,5 +39,6 @@ struct BilanSon {
     std::size_t octetsEnFile = 0;     // queued, its silences cut
     std::size_t octetsRestants = 0;   // still queued when PlaySound returned
     bool abandonne = false;           // the device stopped playing it: the rest was dropped
+    std::string pilote;               // the driver SDL's audio ran on for it ("alsa", "dummy"…)
 };
 BilanSon DernierSon();

@@ -1,27 +1,36 @@
 // The cue player on SDL's dummy audio driver: the sound device path itself
-// (conversion, silences cut, queueing, waiting for the end), without a sink.
+// (conversion, silences cut, queueing, waiting for the end), without a sink;
+// and on the driver SDL chooses itself, through ALSA: what an idle book keeps
+// of SDL's, and what ALSA writes.
 #include "platform/chemins.h"
 #include "platform/sons.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <numbers>
 #include <vector>
 
 namespace {
 
+// Marks the child that LecteurSdlDuSysteme starts: it keeps the driver and
+// ALSA configuration its parent gave it.
+constexpr char ENFANT[] = "RERO_SONS_ENFANT";
+
 // Before the device is first opened by any test of this program: no test
 // ever plays through a real card.
 const bool piloteFactice = [] {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!qEnvironmentVariableIsSet(ENFANT)) setenv("SDL_AUDIODRIVER", "dummy", 1);
     return true;
 }();
 
@@ -168,5 +177,109 @@ TEST(LecteurSdlSilence, LeSilenceFermeLePeripheriqueEtSonFil) {
     SetDelaiFermetureSon(DELAI_FERMETURE_SON);
     SetDataRoot(QString());
 }
+
+// The threads of this process: name by thread id.
+std::map<QString, QString> FilsNommes() {
+    std::map<QString, QString> fils;
+    const QDir taches(QStringLiteral("/proc/self/task"));
+    for (const QString& id : taches.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile nom(taches.filePath(id + QStringLiteral("/comm")));
+        fils[id] = nom.open(QIODevice::ReadOnly) ? QString::fromUtf8(nom.readAll()).trimmed() : QString();
+    }
+    return fils;
+}
+
+struct CasPilote {
+    const char* nom;
+    const char* pilote;  // SDL_AUDIODRIVER; none: SDL chooses, as on a school's machine
+    const char* alsa;    // the ALSA configuration
+    bool abime;          // the cue's file is no sound
+    bool peripherique;   // a device opens
+};
+
+void PrintTo(const CasPilote& cas, std::ostream* sortie) {
+    *sortie << cas.nom;
+}
+
+// The driver SDL picks on the machine as it is: the sound servers out of
+// reach (SDL 2.26 then picks ALSA), ALSA's devices those of the case, so no
+// card is ever heard. Each case runs in a child process of its own, with
+// SDL never started before and its standard error kept apart: the parent
+// starts this same test with the child's environment, the child plays.
+class LecteurSdlDuSysteme : public ::testing::TestWithParam<CasPilote> {};
+
+// After a cue, and once the voice has been silent a while, SDL has no thread
+// left (its ALSA driver watches for devices on a thread that wakes ten times
+// a second while SDL's audio runs, device or none); and ALSA's own messages
+// never reach the standard error, while the failure is told to us anyway.
+TEST_P(LecteurSdlDuSysteme, UnLivreQuiSeTaitNaPlusDeFilNiDeMessageDAlsa) {
+    const CasPilote& cas = GetParam();
+    if (qEnvironmentVariableIsSet(ENFANT)) {
+        SetSoundSink({});
+        QTemporaryDir dossier;
+        SetDataRoot(dossier.path());
+        ASSERT_TRUE(QDir(dossier.path()).mkpath("sons"));
+        QFile fichier(dossier.path() + "/sons/essai.wav");
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write(cas.abime ? QByteArray("RIFF, mais pas un son") : Wav(44100, 1, {{0.1, false}}));
+        fichier.close();
+        SetDelaiFermetureSon(100);
+        const std::map<QString, QString> avant = FilsNommes();
+        auto nouveaux = [&avant] {
+            QStringList noms;
+            for (const auto& [id, nom] : FilsNommes())
+                if (!avant.count(id)) noms << nom;
+            return noms.join(' ').toStdString();
+        };
+
+        PlaySound("sons\\essai.wav");
+        EXPECT_EQ(DernierSon().pilote, "alsa");
+        ASSERT_EQ(DernierSon().peripherique, cas.peripherique);
+        QElapsedTimer horloge;
+        horloge.start();
+        while ((PeripheriqueSonOuvert() || !nouveaux().empty()) && horloge.elapsed() < 5000) QTest::qWait(10);
+        EXPECT_FALSE(PeripheriqueSonOuvert()) << "the device stays open in the silence";
+        EXPECT_EQ(nouveaux(), "") << "SDL's threads stay in the silence";
+        return;
+    }
+
+    QTemporaryDir dossier;
+    QFile configuration(dossier.filePath(QStringLiteral("asound.conf")));
+    ASSERT_TRUE(configuration.open(QIODevice::WriteOnly));
+    configuration.write(cas.alsa);
+    configuration.close();
+    ASSERT_TRUE(QDir(dossier.path()).mkpath(QStringLiteral("execution")));
+    QFile::setPermissions(dossier.filePath(QStringLiteral("execution")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(ENFANT), QStringLiteral("1"));
+    env.remove(QStringLiteral("SDL_AUDIODRIVER"));
+    if (cas.pilote) env.insert(QStringLiteral("SDL_AUDIODRIVER"), QString::fromLatin1(cas.pilote));
+    env.insert(QStringLiteral("ALSA_CONFIG_PATH"), configuration.fileName());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dossier.filePath(QStringLiteral("execution")));
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + dossier.filePath(QStringLiteral("aucun")));
+    for (const char* nom : {"PIPEWIRE_REMOTE", "DISPLAY", "WAYLAND_DISPLAY", "AUDIODEV"})
+        env.remove(QString::fromLatin1(nom));
+    const ::testing::TestInfo* essai = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess enfant;
+    enfant.setProcessEnvironment(env);
+    enfant.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=%1.%2").arg(essai->test_suite_name(), essai->name())});
+    ASSERT_TRUE(enfant.waitForFinished(120000));
+    const QString sortie = QString::fromLocal8Bit(enfant.readAllStandardOutput());
+    const QString erreurs = QString::fromLocal8Bit(enfant.readAllStandardError());
+    EXPECT_EQ(enfant.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString() << erreurs.toStdString();
+    EXPECT_TRUE(sortie.contains(QStringLiteral("[  PASSED  ] 1 test"))) << "the child ran no test";
+    EXPECT_FALSE(erreurs.contains(QStringLiteral("ALSA lib"))) << erreurs.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pilotes, LecteurSdlDuSysteme,
+    ::testing::Values(CasPilote{"ParDefautSurLePeripheriqueNulDAlsa", nullptr, "pcm.!default { type null }\n", false,
+                                true},
+                      CasPilote{"ParDefautUnSonAbime", nullptr, "pcm.!default { type null }\n", true, true},
+                      CasPilote{"AlsaSurUnPeripheriqueInconnu", "alsa", "pcm.!default \"inexistant\"\n", false, false}),
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 }  // namespace
