@@ -26,8 +26,9 @@
 # close by its close box (scripts/fermer-fenetre.c, built here with cc).
 # A copy that ends by itself, or by the SIGTERM that closes the last run, must
 # leave no folder of its own in the scratch folder.
-# Exit status: 0 nothing found, 1 something found, 77 Xvfb, xdotool or cc
-# missing.
+# Exit status: 0 nothing found, 1 something found, 2 a wrong option or no
+# program, 3 the run could not start (the display asked for is in use, Xvfb
+# did not start), 77 Xvfb, xdotool or cc missing.
 set -uo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -110,8 +111,20 @@ else
 fi
 pid_x=$!
 exec 3>&-
-for _ in $(seq 100); do [ -s "$travail/ecran" ] && break; sleep 0.1; done
-[ -s "$travail/ecran" ] || { echo "Xvfb did not start" >&2; exit 1; }
+# Xvfb gives up at once on a display in use.
+for _ in $(seq 100); do
+  [ -s "$travail/ecran" ] && break
+  kill -0 "$pid_x" 2>/dev/null || break
+  sleep 0.1
+done
+if [ ! -s "$travail/ecran" ]; then
+  if [ -n "$ecran" ]; then
+    echo "Xvfb did not start on display :$ecran (in use?); nothing was run" >&2
+  else
+    echo "Xvfb did not start; nothing was run" >&2
+  fi
+  exit 3
+fi
 export DISPLAY=":$(head -n1 "$travail/ecran")"
 
 # Every draw happens in this shell (never in a subshell), so a seed gives the

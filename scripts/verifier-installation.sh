@@ -6,7 +6,10 @@
 # every file the program reads beside its executable in the build (pictures,
 # cues, teaching texts, the font) is installed with the same content and
 # nothing else; the scratch folder is empty and writable by every user, with
-# the sticky bit; the program carries no path into the build folder; and the
+# the sticky bit; every folder and file has the mode its users need (folders
+# 755, files 644, the program 755) though the install ran under an
+# administrator's umask of 077; the program carries no path into the build
+# folder; and the
 # program started from the installed tree, offscreen, runs for a few seconds
 # and uses the folders beside it (its own scratch folder in the installed
 # "tmp", the font copied from the installed "outils").
@@ -30,8 +33,10 @@ echec() {
     exit 1
 }
 
+# Under the strictest umask an administrator may have: the install sets its
+# modes itself.
 prefixe=$travail/installe
-cmake --install "$construction" --prefix "$prefixe" >"$travail/install.txt" 2>&1 ||
+(umask 077 && cmake --install "$construction" --prefix "$prefixe") >"$travail/install.txt" 2>&1 ||
     { cat "$travail/install.txt" >&2; echec "cmake --install failed"; }
 
 [[ -x $prefixe/rero-bitxols ]] || echec "no executable rero-bitxols at the top of the installed tree"
@@ -55,6 +60,13 @@ done
 [[ -d $prefixe/tmp ]] || echec "no scratch folder tmp"
 [[ -z $(ls -A "$prefixe/tmp") ]] || echec "the installed scratch folder is not empty"
 [[ $(stat -c %a "$prefixe/tmp") == 1777 ]] || echec "tmp has mode $(stat -c %a "$prefixe/tmp"), not 1777"
+
+# Every user reads the tree: folders 755, files 644, the program 755.
+modes=$(cd "$prefixe" && find . ! -path ./tmp \( -type d ! -perm 755 -o -type f ! -path ./rero-bitxols ! -perm 644 \) \
+    -printf '%m %p\n')
+[[ -z $modes ]] || echec "installed under umask 077, these have other modes than 755 (folders) and 644 (files): $modes"
+[[ $(stat -c %a "$prefixe/rero-bitxols") == 755 ]] ||
+    echec "the program has mode $(stat -c %a "$prefixe/rero-bitxols"), not 755"
 
 # No path into the build folder (a run path, a data folder) in the program.
 # Debugging information names the build's folders, and a sanitized build

@@ -55,6 +55,36 @@ std::uint16_t* trousdunidaffiche() {
     return &e.trousnid[e.numnidoeufs];
 }
 
+// Draws hole bitmap k into a nest picture, its top left corner at (x, y).
+void dessinetrou(QImage& nid, int x, int y, int k) {
+    const QImage trou = LitImage(QStringLiteral("images\\trou%1.bmp").arg(k)).convertToFormat(QImage::Format_RGB888);
+    QPainter p(&nid);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(x, y, trou);
+}
+
+// Draws into a nest picture the holes of the eggs that hatched into it.
+void dessinetrous(QImage& nid, std::uint16_t trous) {
+    for (int oeuf = 1; oeuf <= NB_OEUFS; ++oeuf)
+        if ((trous & (1u << oeuf)) != 0) {
+            const TrouOeuf& t = tabletrous[oeuf];
+            dessinetrou(nid, t.dx, t.dy, t.k);
+        }
+}
+
+// Once the nests are kept in memory, those whose saved copy could not be
+// taken there (the folder removed) are drawn again from their holes, so that
+// no nest saved before loses them. The nest being saved is not one of them.
+void refaitnidsperdus(std::int32_t sauf) {
+    const EtatLivre& e = etatlivre;
+    for (std::int32_t n = 0; n < static_cast<std::int32_t>(std::size(e.trousnid)); ++n) {
+        if (n == sauf || e.trousnid[n] == 0 || FileExists(nidSauve(n))) continue;
+        QImage nid = LitImage(QStringLiteral("images\\oeufs%1.jpg").arg(n)).convertToFormat(QImage::Format_RGB888);
+        dessinetrous(nid, e.trousnid[n]);
+        EnregistrerJpeg(nid, CheminDonnees(nidSauve(n)), 90);
+    }
+}
+
 }  // namespace
 
 bool TForm1::affichenid(std::int32_t n) {
@@ -126,13 +156,24 @@ void TForm1::sauvetrous(std::int32_t n, int x, int y, int k) {
     }
     if (nid.isNull()) nid = LitImage(QStringLiteral("images\\oeufs%1.jpg").arg(n));
     nid = nid.convertToFormat(QImage::Format_RGB888);
-    const QImage trou = LitImage(QStringLiteral("images\\trou%1.bmp").arg(k)).convertToFormat(QImage::Format_RGB888);
-    {
-        QPainter p(&nid);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(x, y, trou);
+    dessinetrou(nid, x, y, k);
+    try {
+        EnregistrerJpeg(nid, CheminDonnees(sauve), 90);
+    } catch (const EFCreateError& e) {
+        // A scratch folder that stops taking the nests during the run (a full
+        // disk, a quota, a read-only remount, the folder removed) is met as one
+        // refused at start-up: said once, with its cause, and every nest is
+        // kept in memory from now on, this one and those saved before
+        // included, so that holes stay and each egg hatches once.
+        const QString probleme = GarderDossierCopieEnMemoire(e.Message());
+        if (probleme.isEmpty()) throw;
+        // The holes of this nest drawn before, should its saved copy be gone.
+        if (n >= 0 && n < static_cast<std::int32_t>(std::size(etatlivre.trousnid)))
+            dessinetrous(nid, etatlivre.trousnid[n]);
+        EnregistrerJpeg(nid, CheminDonnees(nidSauve(n)), 90);
+        ShowException(probleme);
+        refaitnidsperdus(n);
     }
-    EnregistrerJpeg(nid, CheminDonnees(sauve), 90);
 }
 
 void TForm1::nidoeufsMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {

@@ -12,6 +12,7 @@
 #include <QResource>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 
@@ -110,7 +111,19 @@ bool CopyFile(const QString& source, const QString& destination, qint64 limite) 
     }
 }
 
+namespace {
+std::atomic<int> refusCreations{0};
+}  // namespace
+
+void RefuserCreationsDeFichiers(int numero) {
+    refusCreations = numero;
+}
+
 int CreerFichierProvisoire(const QString& complet, QByteArray& nom) {
+    if (const int refus = refusCreations; refus != 0) {
+        errno = refus;
+        return -1;
+    }
     static const char signes[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     const QFileInfo cible(complet);
     for (int essai = 0; essai < 16; ++essai) {

@@ -52,3 +52,6 @@ int LireFichier(const QString& chemin, qint64 limite, QByteArray& contenu);
 // write cut short leaves such a hidden ".tmp" file, which the clearing of the
 // scratch folder removes.
 int CreerFichierProvisoire(const QString& complet, QByteArray& nom);
+// Tests: every file the file services create on disk from now on is refused
+// with this system error number, as a full disk (ENOSPC) refuses it; 0: none.
+void RefuserCreationsDeFichiers(int numero);

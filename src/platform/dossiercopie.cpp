@@ -105,7 +105,7 @@ QString messageProbleme(const QString& tmp, int numero) {
     return QStringLiteral(
                "Impossible de créer le dossier de travail de cette copie dans \"%1\". %2 Les nids du livre sont "
                "gardés en mémoire jusqu'à la fin de la séance.")
-        .arg(tmp, CauseSysteme(numero));
+        .arg(tmp, CauseSysteme(numero, Operation::Ecriture));
 }
 
 bool memeFichier(int fd, const QByteArray& chemin) {
@@ -182,6 +182,30 @@ QString DossierCopie() {
 
 QString ProblemeDossierCopie() {
     return copie().probleme;
+}
+
+QString GarderDossierCopieEnMemoire(const QString& echec) {
+    Copie& c = copie();
+    if (c.nom.isEmpty() || !c.probleme.isEmpty()) return {};
+    // Read before the folder in memory is set up, since the file services
+    // would then look for these names there. The hidden files of saves cut
+    // short and the lock stay behind.
+    std::map<QString, QByteArray> lisibles;
+    const QStringList noms = QDir(c.complet).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    for (const QString& nom : noms) {
+        QByteArray contenu;
+        if (nom != VERROU && LireFichier(c.complet + QLatin1Char('/') + nom, TAILLE_MAX_FICHIER, contenu) == 0)
+            lisibles[nom] = contenu;
+    }
+    c.probleme = echec + QStringLiteral(" Les nids du livre sont gardés en mémoire jusqu'à la fin de la séance.");
+    // The folder on disk and its lock are kept, so that the end of the run
+    // still deletes what it holds.
+    c.nom = PREFIXE + EN_MEMOIRE;
+    Memoire& m = memoire();
+    const std::lock_guard garde(m.verrou);
+    m.complet = CheminDonnees(QStringLiteral("tmp")) + QLatin1Char('/') + c.nom;
+    for (auto& [nom, contenu] : lisibles) m.fichiers[nom] = {std::move(contenu), ++m.ecritures};
+    return c.probleme;
 }
 
 void NettoyerCopiesArretees() {

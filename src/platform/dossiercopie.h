@@ -30,6 +30,16 @@ QString DossierCopie();
 // looked for one yet).
 QString ProblemeDossierCopie();
 
+// A folder on disk that stops taking this copy's files during the run (a
+// full disk, a quota, a read-only remount, the folder removed) is met as one
+// refused at start-up: from now on the copy keeps its files in memory, under
+// "tmp\\copie-memoire", the files its folder still holds that can be read
+// being taken into memory first. `echec` is the French message of the write
+// that failed; the message to say, once, is returned (ProblemeDossierCopie
+// gives it from then on). Empty when the copy kept its files in memory
+// already, or has no folder yet.
+QString GarderDossierCopieEnMemoire(const QString& echec);
+
 // Clears what stopped copies left in the scratch folder: the folders of
 // copies that no longer run, whatever they hold (hidden temporary files of a
 // save cut short included), and the saved nests and hidden temporary files

@@ -68,11 +68,16 @@ QString MessageIndiceHorsLimites(int indice);
 // The French message of an error that is not one of the platform's own (a
 // library's exception); the handler boundary shows it in place of its text.
 QString MessageErreurInterne(const std::exception& erreur);
+// What the file services were doing when the system refused them: a number
+// without words of its own is said as a failure of that kind.
+enum class Operation { Acces, Lecture, Ecriture };
 // The French text of a system error number (errno), as a cause for the
-// messages above: every number the file services can meet has its words.
-QString CauseSysteme(int numero);
+// messages above: every number that opening, reading, writing, renaming,
+// making, deleting or looking at a file can give has its words, and any
+// other is said by the operation that failed, never as a bare number.
+QString CauseSysteme(int numero, Operation operation = Operation::Acces);
 // The cause of an input/output error for a system error number (errno), in
-// the words of the platform's input/output errors.
+// the words of the platform's input/output errors; a file read whole.
 QString MessageEntreeSortie(int numero);
 // "Impossible de lire le fichier "<chemin>". <cause>." for a file read whole.
 QString MessageTexteIllisible(const QString& chemin, int numero);

@@ -48,9 +48,9 @@ QByteArray lireFichier(const QString& complet) {
         case ENOTDIR:
             throw EFOpenError(MessageFichierIntrouvable(complet));
         case EIO:
-            throw EReadError(MessageOuvertureImpossible(complet, CauseSysteme(EIO)));
+            throw EReadError(MessageOuvertureImpossible(complet, CauseSysteme(EIO, Operation::Lecture)));
         default:
-            throw EFOpenError(MessageOuvertureImpossible(complet, CauseSysteme(numero)));
+            throw EFOpenError(MessageOuvertureImpossible(complet, CauseSysteme(numero, Operation::Lecture)));
     }
 }
 
@@ -63,6 +63,38 @@ bool tropGrande(std::uint32_t largeur, std::uint32_t hauteur) {
 void copierMessage(char* destination, std::size_t taille, const char* source) {
     std::strncpy(destination, source ? source : "", taille - 1);
     destination[taille - 1] = '\0';
+}
+
+// The causes a damaged picture is refused with, in French: the readers' own
+// messages are English, and name chunks and markers no teacher knows.
+const char* const TRONQUE = "fichier tronqué";
+const char* const DONNEES_ABIMEES = "données d'image endommagées";
+const char* const ENTETE_INCORRECT = "en-tête de l'image incorrect";
+const char* const MEMOIRE = "mémoire insuffisante";
+const char* const TROP_GRANDE = "image trop grande";
+
+// libpng's message (or ours, given through png_error) said as one of those
+// causes, by the chunk or the words it names.
+QString causePng(const char* message) {
+    const QString m = QString::fromUtf8(message).toLower();
+    const auto contient = [&m](std::initializer_list<const char*> mots) {
+        return std::any_of(mots.begin(), mots.end(),
+                           [&m](const char* mot) { return m.contains(QString::fromUtf8(mot)); });
+    };
+    if (contient({"fichier tronqué", "not enough", "read error", "end of", "truncated", "eof"}))
+        return QString::fromUtf8(TRONQUE);
+    if (contient({"memory", "mémoire"})) return QString::fromUtf8(MEMOIRE);
+    if (contient({"trop grande"}) || (contient({"exceeds"}) && contient({"width", "height"})))
+        return QString::fromUtf8(TROP_GRANDE);
+    if (contient({"crc"})) return QStringLiteral("somme de contrôle incorrecte, le fichier a été modifié");
+    if (contient({"format de pixels"})) return QStringLiteral("format de pixels non pris en charge");
+    if (contient({"ihdr", "width", "height", "bit depth", "color type", "colour type", "interlace"}))
+        return QString::fromUtf8(ENTETE_INCORRECT);
+    if (contient({"plte", "palette"})) return QStringLiteral("palette de couleurs incorrecte");
+    if (contient({"idat", "distance", "inflate", "compress", "filter", "code", "block", "check", "image data", "stream",
+                  "zlib"}))
+        return QString::fromUtf8(DONNEES_ABIMEES);
+    return QStringLiteral("structure du fichier endommagée");
 }
 
 // ---- BMP --------------------------------------------------------------------
@@ -139,7 +171,7 @@ void avertissementPng(png_structp, png_const_charp) {}
 
 void lireOctetsPng(png_structp png, png_bytep destination, png_size_t nombre) {
     auto* lecture = static_cast<LecturePng*>(png_get_io_ptr(png));
-    if (nombre > lecture->taille - lecture->position) png_error(png, "fin de fichier prématurée");
+    if (nombre > lecture->taille - lecture->position) png_error(png, TRONQUE);
     std::memcpy(destination, lecture->donnees + lecture->position, nombre);
     lecture->position += nombre;
 }
@@ -176,7 +208,7 @@ void decoderPng(LecturePng& lecture, QImage& image) {
     if (png_get_bit_depth(png, info) != 8 || png_get_channels(png, info) != 4 ||
         png_get_rowbytes(png, info) != std::size_t(largeur) * 4)
         png_error(png, "format de pixels inattendu");
-    if (tropGrande(largeur, hauteur)) png_error(png, "image trop grande");
+    if (tropGrande(largeur, hauteur)) png_error(png, TROP_GRANDE);
     if (lecture.enteteSeulement) return;
 
     // An opaque picture is kept opaque, which draws much faster; one with
@@ -187,7 +219,7 @@ void decoderPng(LecturePng& lecture, QImage& image) {
     const bool partielle = passes == 1 && lecture.lignesMontrees > 0 && lecture.lignesMontrees < hauteur;
     const png_uint_32 lignes = partielle ? lecture.lignesMontrees : hauteur;
     image = QImage(int(largeur), int(lignes), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
-    if (image.isNull()) png_error(png, "mémoire insuffisante");
+    if (image.isNull()) png_error(png, MEMOIRE);
     for (int passe = 0; passe < passes; ++passe)
         for (png_uint_32 y = 0; y < lignes; ++y) png_read_row(png, image.scanLine(int(y)), nullptr);
     if (!partielle) png_read_end(png, nullptr);
@@ -204,14 +236,15 @@ bool protegerPng(LecturePng& lecture, QImage& image) {
 struct ErreurJpeg {
     jpeg_error_mgr pub;  // first, so that the library's pointer is ours
     std::jmp_buf saut;
-    char message[JMSG_LENGTH_MAX];
-    int numeroSysteme;  // errno of a failed write, 0 otherwise
+    char message[JMSG_LENGTH_MAX];  // ours, in French; empty when libjpeg refused
+    int code;                       // libjpeg's message code of the refusal
+    int numeroSysteme;              // errno of a failed write, 0 otherwise
 };
 
 [[noreturn]] void sortieJpeg(j_common_ptr info) {
     auto* erreur = reinterpret_cast<ErreurJpeg*>(info->err);
     erreur->numeroSysteme = info->err->msg_code == JERR_FILE_WRITE ? errno : 0;
-    (*info->err->format_message)(info, erreur->message);
+    erreur->code = info->err->msg_code;
     std::longjmp(erreur->saut, 1);
 }
 
@@ -229,7 +262,47 @@ void installerErreurJpeg(ErreurJpeg& erreur) {
     erreur.pub.emit_message = messageJpeg;
     erreur.pub.output_message = silenceJpeg;
     erreur.message[0] = '\0';
+    erreur.code = 0;
     erreur.numeroSysteme = 0;
+}
+
+// Why libjpeg refused a picture, in French: its message code said as one of
+// the causes of a damaged picture.
+QString causeJpeg(const ErreurJpeg& erreur) {
+    if (erreur.message[0] != '\0') return QString::fromUtf8(erreur.message);
+    switch (erreur.code) {
+        case JWRN_JPEG_EOF:
+        case JERR_INPUT_EOF:
+            return QString::fromUtf8(TRONQUE);
+        case JERR_INPUT_EMPTY:
+            return QStringLiteral("fichier vide");
+        case JERR_NO_SOI:
+            return QStringLiteral("ce n'est pas un fichier JPEG");
+        case JERR_OUT_OF_MEMORY:
+            return QString::fromUtf8(MEMOIRE);
+        case JERR_IMAGE_TOO_BIG:
+        case JERR_WIDTH_OVERFLOW:
+            return QString::fromUtf8(TROP_GRANDE);
+        case JERR_BAD_PRECISION:
+        case JERR_BAD_COMPONENT_ID:
+        case JERR_BAD_LENGTH:
+        case JERR_BAD_SAMPLING:
+        case JERR_COMPONENT_COUNT:
+        case JERR_EMPTY_IMAGE:
+        case JERR_NO_IMAGE:
+        case JERR_SOF_DUPLICATE:
+        case JERR_SOF_NO_SOS:
+        case JERR_SOI_DUPLICATE:
+            return QString::fromUtf8(ENTETE_INCORRECT);
+        case JERR_SOF_UNSUPPORTED:
+        case JERR_ARITH_NOTIMPL:
+        case JERR_NOT_COMPILED:
+        case JERR_NOTIMPL:
+        case JERR_CONVERSION_NOTIMPL:
+            return QStringLiteral("sorte de JPEG non prise en charge");
+        default:
+            return QString::fromUtf8(DONNEES_ABIMEES);
+    }
 }
 
 struct LectureJpeg {
@@ -395,12 +468,11 @@ QImage lirePng(const QString& chemin, const Affichage& affichage, bool enteteSeu
         ~Liberation() { png_destroy_read_struct(&l.png, l.info ? &l.info : nullptr, nullptr); }
     } liberation{lecture};
     if (!lecture.png || !lecture.info)
-        throw EInvalidGraphic(
-            MessageImageInvalide(complet, QStringLiteral("PNG"), QStringLiteral("mémoire insuffisante")));
+        throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("PNG"), QString::fromUtf8(MEMOIRE)));
 
     QImage image;
     if (!protegerPng(lecture, image))
-        throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("PNG"), QString::fromUtf8(lecture.message)));
+        throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("PNG"), causePng(lecture.message)));
     return image;
 }
 
@@ -423,8 +495,7 @@ QImage lireJpeg(const QString& chemin, const Affichage& affichage, bool enteteSe
 
     QImage image;
     if (!protegerLectureJpeg(lecture, image))
-        throw EInvalidGraphic(
-            MessageImageInvalide(complet, QStringLiteral("JPEG"), QString::fromLocal8Bit(lecture.erreur.message)));
+        throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("JPEG"), causeJpeg(lecture.erreur)));
     return image;
 }
 
@@ -432,8 +503,7 @@ QImage lireBmp(const QString& chemin, bool enteteSeulement) {
     const QString complet = CheminDonnees(chemin);
     QByteArray contenu = lireFichier(complet);
     if (!bitmapComplet(contenu))
-        throw EInvalidGraphic(
-            MessageImageInvalide(complet, QStringLiteral("bitmap"), QStringLiteral("fichier tronqué")));
+        throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("bitmap"), QString::fromUtf8(TRONQUE)));
     QBuffer tampon(&contenu);
     tampon.open(QIODevice::ReadOnly);
     QImageReader lecteur(&tampon, "bmp");
@@ -504,9 +574,9 @@ QString ecrireJpeg(std::FILE* fichier, const QImage& rgb, int qualite) {
         reussi = protegerEcritureJpeg(ecriture);
     }
     if (reussi) return {};
-    return ecriture.erreur.numeroSysteme != 0
-               ? CauseSysteme(ecriture.erreur.numeroSysteme)
-               : QStringLiteral("Erreur JPEG : %1").arg(QString::fromLocal8Bit(ecriture.erreur.message));
+    if (ecriture.erreur.numeroSysteme != 0) return CauseSysteme(ecriture.erreur.numeroSysteme, Operation::Ecriture);
+    if (ecriture.erreur.code == JERR_OUT_OF_MEMORY) return CauseSysteme(ENOMEM);
+    return QStringLiteral("L'image n'a pas pu être encodée en JPEG.");
 }
 
 // The same picture into this copy's folder kept in memory.
@@ -514,7 +584,7 @@ void enregistrerJpegEnMemoire(const QImage& rgb, const QString& complet, int qua
     char* tampon = nullptr;
     std::size_t taille = 0;
     std::FILE* flux = ::open_memstream(&tampon, &taille);
-    if (!flux) throw EFCreateError(MessageCreationImpossible(complet, CauseSysteme(errno)));
+    if (!flux) throw EFCreateError(MessageCreationImpossible(complet, CauseSysteme(errno, Operation::Ecriture)));
     const QString cause = ecrireJpeg(flux, rgb, qualite);
     const bool ferme = std::fclose(flux) == 0;
     const QByteArray contenu(tampon, qsizetype(taille));
@@ -552,7 +622,7 @@ void EnregistrerJpeg(const QImage& image, const QString& chemin, int qualite) {
         }
     }
     if (!fichier) {
-        const QString cause = numero == ENOENT ? CauseSysteme(ENOTDIR) : CauseSysteme(numero);
+        const QString cause = numero == ENOENT ? CauseSysteme(ENOTDIR) : CauseSysteme(numero, Operation::Ecriture);
         throw EFCreateError(MessageCreationImpossible(complet, cause));
     }
     struct Effacement {
@@ -569,11 +639,12 @@ void EnregistrerJpeg(const QImage& image, const QString& chemin, int qualite) {
     const int fermeture = std::fclose(fichier.release());
     if (!ecrit || fermeture != 0) {
         numero = errno;
-        throw EFCreateError(MessageCreationImpossible(complet, CauseSysteme(numero != 0 ? numero : EIO)));
+        throw EFCreateError(
+            MessageCreationImpossible(complet, CauseSysteme(numero != 0 ? numero : EIO, Operation::Ecriture)));
     }
     if (std::rename(nomProvisoire.constData(), nomFinal.constData()) != 0) {
         numero = errno;
-        throw EFCreateError(MessageCreationImpossible(complet, CauseSysteme(numero)));
+        throw EFCreateError(MessageCreationImpossible(complet, CauseSysteme(numero, Operation::Ecriture)));
     }
     effacement.actif = false;
 }

@@ -9,6 +9,7 @@
 #include "platform/chemins.h"
 #include "platform/dossiercopie.h"
 #include "platform/images.h"
+#include "zones/tablesoeufs.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QThread>
 
+#include <cerrno>
 #include <csignal>
 #include <string>
 
@@ -261,6 +263,122 @@ INSTANTIATE_TEST_SUITE_P(Tmp, TmpInutilisable,
                                            CasTmp{"Fichier", Tmp::Fichier,
                                                   "Le chemin d'accès spécifié est introuvable."},
                                            CasTmp{"LectureSeule", Tmp::LectureSeule, "Accès refusé."}),
+                         [](const auto& essai) { return std::string(essai.param.nom); });
+
+// ---- A scratch folder that stops taking the nests during the run ----------------
+
+enum class Panne { DisquePlein, DossierSupprime, FichierALaPlace };
+struct CasPanne {
+    const char* nom;
+    Panne panne;
+    const char* cause;
+};
+void PrintTo(const CasPanne& c, std::ostream* os) {
+    *os << c.nom;
+}
+
+class PanneEnCours : public Copies, public ::testing::WithParamInterface<CasPanne> {
+protected:
+    void TearDown() override {
+        RefuserCreationsDeFichiers(0);
+        Copies::TearDown();
+    }
+    void Provoquer() {
+        switch (GetParam().panne) {
+            case Panne::DisquePlein:
+                RefuserCreationsDeFichiers(ENOSPC);
+                break;
+            case Panne::DossierSupprime:
+                ASSERT_TRUE(QDir(banc.Nids()).removeRecursively());
+                break;
+            case Panne::FichierALaPlace:
+                ASSERT_TRUE(QDir(banc.Nids()).removeRecursively());
+                Ecrire(banc.Nids(), "pas un dossier");
+                break;
+        }
+    }
+    // The picture the nest shows now.
+    static QImage NidMontre() { return Form1->oeufs.nidoeufs->Picture()->Graphic(); }
+};
+
+// The copy's folder was made at start-up, so nothing was said then; when it
+// stops taking the nests, the first hatch after says so once, with the cause,
+// and from then on the nests are kept in memory: the hatches of later pages
+// say nothing more, every hatched egg keeps its hole over a turn away and
+// back and never hatches again, the nests saved before the failure included.
+TEST_P(PanneEnCours, DitUneFoisPourquoiEtGardeLesNidsEnMemoire) {
+    banc.DemarrerLivre();
+    ASSERT_TRUE(Form1);
+    ASSERT_TRUE(banc.erreurs.isEmpty());
+    etatlivre.livrechoisi = 0;  // two eggs on page 2, then one on each egg page
+    etatlivre.varianteoeufs = 0;
+    const auto& ordre = ordreeclosion[0];
+    ASSERT_TRUE(AllerA(2));
+    const QImage entier2 = NidMontre();
+    Eclore(ordre[0], {});
+    Eclore(ordre[1], {ordre[0]});
+    const QString sauve2 = banc.Nids() + QStringLiteral("/oeufs%1.jpg").arg(etatlivre.numnidoeufs);
+    ASSERT_TRUE(QFileInfo::exists(sauve2));
+    const QImage avantPanne = ChargerImage(sauve2);
+
+    ASSERT_TRUE(AllerA(4));
+    const QImage entier4 = NidMontre();
+    const QString sauve4 = banc.Nids() + QStringLiteral("/oeufs%1.jpg").arg(etatlivre.numnidoeufs);
+    Provoquer();
+    banc.Vider();
+    for (int fois = 0; fois < 3; ++fois) Eclore(ordre[2], {});
+    EXPECT_EQ(etatlivre.oeufeclos[ordre[2]], 1);
+    ASSERT_TRUE(AllerA(6));
+    for (int fois = 0; fois < 3; ++fois) Eclore(ordre[3], {});
+    EXPECT_EQ(etatlivre.oeufeclos[ordre[3]], 1);
+    ASSERT_TRUE(AllerA(8));
+    Eclore(ordre[4], {});
+    EXPECT_EQ(banc.cues.count(QStringLiteral("chicks")), 3) << "each egg hatched once";
+    ASSERT_EQ(banc.erreurs.size(), 1) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(banc.erreurs.first(),
+              QStringLiteral("Impossible de créer le fichier \"%1\". %2 Les nids du livre sont gardés en mémoire "
+                             "jusqu'à la fin de la séance.")
+                  .arg(sauve4, QString::fromUtf8(GetParam().cause)));
+
+    // Turned away and back: the holes stay, no egg hatches again.
+    banc.Vider();
+    ASSERT_TRUE(AllerA(6));
+    EXPECT_EQ(etatlivre.oeufeclos[ordre[3]], 1);
+    Eclore(ordre[3], {});
+    ASSERT_TRUE(AllerA(4));
+    EXPECT_EQ(etatlivre.oeufeclos[ordre[2]], 1);
+    EXPECT_NE(NidMontre(), entier4) << "the nest shows its hole again";
+    Eclore(ordre[2], {});
+    // Saved on disk before the failure: its holes too.
+    ASSERT_TRUE(AllerA(2));
+    EXPECT_EQ(etatlivre.oeufeclos[ordre[0]], 1);
+    EXPECT_EQ(etatlivre.oeufeclos[ordre[1]], 1);
+    EXPECT_NE(NidMontre(), entier2) << "the nest saved before shows its holes";
+    if (GetParam().panne == Panne::DisquePlein) {
+        EXPECT_EQ(
+            ChargerImage(CheminDonnees(DossierCopie() + QStringLiteral("\\oeufs%1.jpg").arg(etatlivre.numnidoeufs))),
+            avantPanne)
+            << "taken as it was";
+    }
+    Eclore(ordre[0], {});
+    Eclore(ordre[1], {});
+    EXPECT_TRUE(banc.cues.isEmpty()) << banc.cues.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+
+    // The walk to the back cover says nothing more.
+    ASSERT_TRUE(AllerA(24));
+    TournerAvant();
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pannes, PanneEnCours,
+                         ::testing::Values(CasPanne{"DisquePlein", Panne::DisquePlein,
+                                                    "Espace insuffisant sur le disque."},
+                                           CasPanne{"DossierSupprime", Panne::DossierSupprime,
+                                                    "Le chemin d'accès spécifié est introuvable."},
+                                           CasPanne{"FichierALaPlace", Panne::FichierALaPlace,
+                                                    "Le chemin d'accès spécifié est introuvable."}),
                          [](const auto& essai) { return std::string(essai.param.nom); });
 
 // ---- The end of a session: a logout, a shutdown, a Ctrl+C ------------------------

@@ -6,6 +6,7 @@
 // fields, which no product of the size check may overflow.
 #include "platform/erreurs.h"
 #include "platform/images.h"
+#include "soutien/francais.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -170,6 +171,7 @@ TEST(FuzzImages, LesFichiersAbimesSeChargentOuSontRefusesSansArreterLeProgramme)
             ++charges;
         } catch (const Exception& e) {
             EXPECT_FALSE(e.Message().isEmpty());
+            EXPECT_EQ(MotsAnglais(e.Message()), QStringList()) << e.what();
             ++refuses;
         } catch (const std::exception& e) {
             ADD_FAILURE() << chemin.toStdString() << ": not the platform's error: " << e.what();

@@ -6,6 +6,7 @@
 #include "platform/images.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,29 +25,106 @@ void PrintTo(const Numero& n, std::ostream* os) {
     *os << n.nom;
 }
 
-// What opening, reading, writing, renaming, locking and listing files and
-// folders can give, on a local disk or a school's network share.
+// What opening, reading, writing, renaming, making, deleting, looking at,
+// locking and listing files and folders can give on Linux, on a local disk,
+// a removable one, a FUSE mount or a school's network share.
+#define NUMERO(n) \
+    { #n, n }
 const std::vector<Numero> NUMEROS = {
-    {"EFBIG", EFBIG},     {"EOVERFLOW", EOVERFLOW}, {"EACCES", EACCES},       {"EPERM", EPERM},
-    {"ENOENT", ENOENT},   {"ENOTDIR", ENOTDIR},     {"ENOSPC", ENOSPC},       {"EDQUOT", EDQUOT},
-    {"EISDIR", EISDIR},   {"ENXIO", ENXIO},         {"ENODEV", ENODEV},       {"ELOOP", ELOOP},
-    {"EROFS", EROFS},     {"EMFILE", EMFILE},       {"ENFILE", ENFILE},       {"ENAMETOOLONG", ENAMETOOLONG},
-    {"EINVAL", EINVAL},   {"EEXIST", EEXIST},       {"ENOTEMPTY", ENOTEMPTY}, {"EXDEV", EXDEV},
-    {"EBUSY", EBUSY},     {"ETXTBSY", ETXTBSY},     {"EAGAIN", EAGAIN},       {"EINTR", EINTR},
-    {"EIO", EIO},         {"ESTALE", ESTALE},       {"ETIMEDOUT", ETIMEDOUT}, {"ENOLINK", ENOLINK},
-    {"ENOTSUP", ENOTSUP}, {"ENOMEM", ENOMEM},
+    NUMERO(EFBIG),
+    NUMERO(EOVERFLOW),
+    NUMERO(EACCES),
+    NUMERO(EPERM),
+    NUMERO(ENOENT),
+    NUMERO(ENOTDIR),
+    NUMERO(ENOSPC),
+    NUMERO(EDQUOT),
+    NUMERO(EISDIR),
+    NUMERO(ENXIO),
+    NUMERO(ENODEV),
+    NUMERO(ELOOP),
+    NUMERO(EROFS),
+    NUMERO(EMFILE),
+    NUMERO(ENFILE),
+    NUMERO(ENAMETOOLONG),
+    NUMERO(EINVAL),
+    NUMERO(EEXIST),
+    NUMERO(ENOTEMPTY),
+    NUMERO(EXDEV),
+    NUMERO(EBUSY),
+    NUMERO(ETXTBSY),
+    NUMERO(EAGAIN),
+    NUMERO(EINTR),
+    NUMERO(EIO),
+    NUMERO(ESTALE),
+    NUMERO(ETIMEDOUT),
+    NUMERO(ENOLINK),
+    NUMERO(ENOTSUP),
+    NUMERO(ENOMEM),
+    NUMERO(ENOTCONN),
+    NUMERO(EHOSTDOWN),
+    NUMERO(EREMOTEIO),
+    NUMERO(EBADF),
+    NUMERO(EFAULT),
+    NUMERO(EMLINK),
+    NUMERO(ECONNRESET),
+    NUMERO(ECONNABORTED),
+    NUMERO(EPIPE),
+    NUMERO(ESHUTDOWN),
+    NUMERO(ECOMM),
+    NUMERO(EPROTO),
+    NUMERO(ENOLCK),
+    NUMERO(ENOSYS),
+    NUMERO(EOPNOTSUPP),
+    NUMERO(ECANCELED),
+    NUMERO(EWOULDBLOCK),
+    NUMERO(EHOSTUNREACH),
+    NUMERO(ENETDOWN),
+    NUMERO(ENETUNREACH),
+    NUMERO(ECONNREFUSED),
+    NUMERO(ENETRESET),
+    NUMERO(EUCLEAN),
+    NUMERO(EBADMSG),
+    NUMERO(ENOMEDIUM),
+    NUMERO(EMEDIUMTYPE),
+    NUMERO(EILSEQ),
+    NUMERO(EDEADLK),
+    NUMERO(ENOBUFS),
+    NUMERO(ENOKEY),
+    NUMERO(EKEYEXPIRED),
+    NUMERO(EKEYREVOKED),
+    NUMERO(EKEYREJECTED),
+    NUMERO(ESPIPE),
+    NUMERO(ENOTTY),
+    // Numbers the file services never meet: said by the operation.
+    NUMERO(ECHILD),
+    NUMERO(EDOM),
+    NUMERO(ERANGE),
+    {"Zero", 0},
+    {"Negatif", -1},
+    {"Inconnu", 4095},
 };
+#undef NUMERO
+
+// A French text: some words, no digit standing for the cause.
+void EstEnMots(const QString& texte) {
+    EXPECT_FALSE(texte.isEmpty());
+    EXPECT_FALSE(texte.contains(QRegularExpression(QStringLiteral("[0-9]")))) << texte.toStdString();
+    EXPECT_FALSE(texte.startsWith(QStringLiteral("Erreur système"))) << texte.toStdString();
+    EXPECT_GE(texte.split(QLatin1Char(' ')).size(), 2) << texte.toStdString();
+}
 
 class Cause : public ::testing::TestWithParam<Numero> {};
 
 TEST_P(Cause, AChaqueNumeroSesMotsFrancais) {
-    const QString cause = CauseSysteme(GetParam().numero);
-    EXPECT_FALSE(cause.contains(QString::number(GetParam().numero))) << cause.toStdString();
-    EXPECT_FALSE(cause.startsWith(QStringLiteral("Erreur système"))) << cause.toStdString();
-    EXPECT_TRUE(cause.endsWith(QLatin1Char('.'))) << cause.toStdString();
+    for (const Operation operation : {Operation::Acces, Operation::Lecture, Operation::Ecriture}) {
+        const QString cause = CauseSysteme(GetParam().numero, operation);
+        EstEnMots(cause);
+        EXPECT_TRUE(cause.endsWith(QLatin1Char('.'))) << cause.toStdString();
+    }
     const QString entreeSortie = MessageEntreeSortie(GetParam().numero);
-    EXPECT_FALSE(entreeSortie.contains(QString::number(GetParam().numero))) << entreeSortie.toStdString();
     EXPECT_FALSE(entreeSortie.isEmpty());
+    EXPECT_FALSE(entreeSortie.contains(QRegularExpression(QStringLiteral("[0-9]")))) << entreeSortie.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Numeros, Cause, ::testing::ValuesIn(NUMEROS),
@@ -60,6 +138,11 @@ TEST(Cause, LesCausesQueLEnseignantDoitDistinguerOntChacuneLaSienne) {
     EXPECT_EQ(CauseSysteme(ENOTDIR), QStringLiteral("Le chemin d'accès spécifié est introuvable."));
     for (const int numero : {EISDIR, ENXIO, ELOOP, EROFS, EDQUOT})
         EXPECT_NE(CauseSysteme(numero), CauseSysteme(EACCES)) << numero;
+    // A network share that drops is not a missing file.
+    EXPECT_EQ(CauseSysteme(ENOTCONN), QStringLiteral("La connexion au partage réseau a été perdue."));
+    // A number without words of its own says what failed.
+    EXPECT_EQ(CauseSysteme(ECHILD, Operation::Lecture), QStringLiteral("Erreur de lecture du fichier."));
+    EXPECT_EQ(CauseSysteme(ECHILD, Operation::Ecriture), QStringLiteral("Erreur d'écriture du fichier."));
 }
 
 // A file one byte over its kind's limit, in place of a picture of each kind:

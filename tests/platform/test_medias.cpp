@@ -3,6 +3,7 @@
 #include "platform/erreurs.h"
 #include "platform/images.h"
 #include "platform/sons.h"
+#include "soutien/francais.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -479,6 +480,7 @@ TEST_F(Medias, ImagesAbimeesLevantUneExceptionPuisLesSuivantesSeChargent) {
             ADD_FAILURE() << c.nom << ": no exception";
         } catch (const EInvalidGraphic& e) {
             EXPECT_TRUE(e.Message().contains("\"" + chemin + "\"")) << e.what();
+            EXPECT_EQ(MotsAnglais(e.Message()), QStringList()) << e.what();
         } catch (const EReadError& e) {
             EXPECT_TRUE(e.Message().contains("\"" + chemin + "\"")) << e.what();
         }
