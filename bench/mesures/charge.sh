@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by mesurer.sh and contournements.sh: the load a measure meets,
 # read as the threads running or ready to run now (procs_running of
 # /proc/stat; the load average lags a minute behind them), and a wait until
