@@ -4,14 +4,21 @@
 # without one of them, run in turn on a virtual display of their own.
 #   bench/mesures/contournements.sh [--ecran N] [--fois N] [--charge DOSSIER] NOM...
 # NOM: temoin (the book against a second copy of itself: the noise of a
-# pair), leurre, seuilmalloc, polices, bus, bandes. Each is measured where
-# it is meant to gain: the turns and their memory (leurre, bandes,
-# seuilmalloc), the start-up (polices, bus); temoin in all three measures. Both copies are built here, in
+# pair), leurre, seuilmalloc, polices, bus, bandes, priorite, exposition.
+# Each is measured where it is meant to gain: the turns and their memory
+# (leurre, bandes, seuilmalloc, priorite), the start-up (polices, bus,
+# priorite, exposition), the teacher window's first opening (exposition);
+# temoin in every measure, the teacher window's later openings included.
+# Each measure starts once the running processes (procs_running) have
+# reached the number of processors under --charge (or after two minutes),
+# and gives the running processes read during it. Both copies are built here, in
 # build-contournements/, from the same sources and options, and read the
 # content of build/bin. With --charge, a parallel build of DOSSIER runs
 # again and again for the whole measure.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/../.." && pwd)"
+. "$racine/bench/mesures/charge.sh"
+
 ecran=98
 fois=5
 charge=""
@@ -53,7 +60,7 @@ copie avec
 for nom in "${noms[@]}"; do
   case "$nom" in
     temoin) copie temoin ;;
-    leurre | seuilmalloc | polices | bus | bandes) copie "sans-$nom" "$nom" ;;
+    leurre | seuilmalloc | polices | bus | bandes | priorite | exposition) copie "sans-$nom" "$nom" ;;
     *) echo "unknown workaround $nom" >&2; exit 2 ;;
   esac
 done
@@ -73,13 +80,15 @@ for nom in "${noms[@]}"; do
   avec="$travail/avec/rero-bitxols"
   if [ "$nom" = temoin ]; then sans="$travail/temoin/rero-bitxols"; else sans="$travail/sans-$nom/rero-bitxols"; fi
   case "$nom" in
-    polices | bus) mode=(demarrage $((fois * 4))) ;;
-    *) mode=(tours "$fois") ;;
+    polices | bus) modes=("demarrage $((fois * 4))") ;;
+    priorite) modes=("tours $fois" "demarrage $((fois * 4))") ;;
+    exposition) modes=("demarrage $((fois * 4))" "ouverture $((fois * 6))") ;;
+    temoin) modes=("tours $fois" "demarrage $((fois * 4))" "ouverture $((fois * 6))" "enseignant $fois") ;;
+    *) modes=("tours $fois") ;;
   esac
-  modes=("${mode[*]}")
-  [ "$nom" = temoin ] && modes=("tours $fois" "demarrage $((fois * 4))" "enseignant $fois")
   for m in "${modes[@]}"; do
-    echo "== $nom: $m, with (first) and without (second), in turn; load average $(charge_moyenne)"
+    [ -n "$charge" ] && attendre_charge "$(nproc)" 120
+    echo "== $nom: $m, with (first) and without (second), in turn; load average $(charge_moyenne), procs_running $(en_cours)"
     # shellcheck disable=SC2086
     "$outils/mesure-ecran" $m "$avec" -- "$sans"
   done

@@ -1,7 +1,7 @@
 // The yardstick of the screen measures: a bare Qt window of the book's size
 // that shows the cover as the book does, decoded by Qt's own reader, and at
 // each click shows the other of two pictures decoded beforehand.
-//   couverture-nue IMAGES-FOLDER [--textes]
+//   couverture-nue IMAGES-FOLDER [--textes] [--enseignant]
 //   couverture-nue-replique IMAGES-FOLDER [--textes] --replique FILE.wav
 // With --textes it also writes the four texts of the book's first screen
 // (the strip's three buttons and the cover's title, in the handwriting font
@@ -16,6 +16,11 @@
 // 5 ms sleeps between which the window repaints, as the book waits for a
 // cue's end. So it pays, as the book reading with its cues does, for SDL,
 // an audio device and its thread.
+// With --enseignant, a click on the top strip opens a bare window of the
+// teacher window's size (its X window: 413 x 538, menu bar included) at the
+// screen's corner, a new one at each click, freed when it is closed, which
+// shows the cover drawn to its size: the yardstick of the teacher window's
+// openings (mesure-ecran ouverture, enseignant).
 // It takes the book's session-bus setting (platform/bussession.h; see
 // docs/contournements.md, item 4), so that where no session bus can be had
 // neither program forks to look for one.
@@ -25,6 +30,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
@@ -84,9 +90,27 @@ QFont police(const QString& famille, int pixels) {
     return f;
 }
 
+// The bare window of the teacher window's size.
+class Fenetre : public QWidget {
+public:
+    explicit Fenetre(const QImage& image) : image_(image) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFixedSize(413, 538);
+        move(0, 0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(rect(), image_); }
+
+private:
+    QImage image_;
+};
+
 class Vue : public QWidget {
 public:
-    Vue(const QString& dossier, bool textes, const QString& replique) : dossier_(dossier), replique_(replique) {
+    Vue(const QString& dossier, bool textes, bool enseignant, const QString& replique)
+        : dossier_(dossier), replique_(replique), enseignant_(enseignant) {
         images_[0] = QImage(dossier + QStringLiteral("/couvertursanstitre.png"));
         if (textes) {
             const int id = QFontDatabase::addApplicationFont(dossier + QStringLiteral("/../outils/vazivo.ttf"));
@@ -145,7 +169,11 @@ protected:
             p.drawText(t.place, t.alignement, t.texte);
         }
     }
-    void mousePressEvent(QMouseEvent*) override {
+    void mousePressEvent(QMouseEvent* e) override {
+        if (enseignant_ && e->position().y() < 30) {
+            (new Fenetre(images_[0]))->show();
+            return;
+        }
         if (images_[1].isNull()) return;
         if (dit_) {
             ++retenus_;
@@ -162,6 +190,7 @@ private:
     bool aDire_ = false;  // clicked: the cue follows the paint
     bool dit_ = false;    // the cue plays: clicks wait
     int retenus_ = 0;
+    bool enseignant_ = false;
     QImage images_[2];
     std::vector<Texte> textes_;
     int montree_ = 0;
@@ -174,6 +203,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool textes = arguments.contains(QStringLiteral("--textes"));
+    const bool enseignant = arguments.contains(QStringLiteral("--enseignant"));
     QString dossier = QStringLiteral("images");
     QString replique;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -182,7 +212,7 @@ int main(int argc, char** argv) {
         else if (!arguments[i].startsWith(QStringLiteral("--")))
             dossier = arguments[i];
     }
-    Vue vue(dossier, textes, replique);
+    Vue vue(dossier, textes, enseignant, replique);
     vue.show();
     return app.exec();
 }

@@ -3,21 +3,38 @@
 // ends at the last damage the X server reports on the program's windows
 // (its last pixel painted), once the screen has stayed still for a while.
 //
-//   mesure-ecran demarrage N PROGRAMME-A -- PROGRAMME-B
-//       N whole-process start-ups of each, alternated: from the fork to the
-//       last pixel of the first screen.
+//   mesure-ecran demarrage N[:MAX] PROGRAMME-A -- PROGRAMME-B
+//       Whole-process start-ups of each, alternated pair for pair: from the
+//       fork to the last pixel of the first screen. N pairs; with MAX, more
+//       pairs, ten at a time, until the ratio of medians (A over B) of the
+//       first half of the pairs and that of the second half are no more
+//       than 0.05 apart (the margin of the start-up's aim, 1.05x), or MAX
+//       pairs have been taken. The spread is given as the quartiles of each
+//       program's start-ups and of the pairs' ratios.
 //   mesure-ecran tours N PROGRAMME-A [-- PROGRAMME-B]
 //       N runs of each, alternated run for run: per run, 10 turns forward
 //       (pages read for the first time), 10 back and 10 forward again (pages
 //       already read), each timed from the click on the page corner to the
 //       last pixel.
-//   mesure-ecran enseignant N PROGRAMME-A [-- PROGRAMME-B]
+//   mesure-ecran ouverture N PROGRAMME-A [-- PROGRAMME-B]...
 //       N fresh starts of each, alternated run for run: per run, the teacher
-//       window opened by the strip's button at the cover as soon as it stands
-//       (its first opening), then a walk of 12 pages, then 4 more openings;
-//       each timed from the click to the last pixel, and the window closed
-//       as its close box does after each. The first openings and the later
-//       ones are reported apart.
+//       window opened by the strip's button at the cover as soon as it
+//       stands (its first opening), timed from the click to the last pixel,
+//       then closed as its close box does, and the program ended. The
+//       yardstick given as a program (couverture-nue --enseignant) opens a
+//       bare window of the teacher window's size at the same click.
+//   mesure-ecran enseignant N PROGRAMME-A [-- PROGRAMME-B]...
+//       N fresh starts of each, alternated run for run: per run, the teacher
+//       window's first opening at the cover (timed, then closed), then the
+//       window opened again (a later opening) and left open while the pages
+//       are turned to the back cover; after the 3rd, 6th, 9th and 12th turns
+//       it is closed and opened again (later openings). Openings and turns
+//       are timed from the click to the last pixel; the window is closed as
+//       its close box does. A book ends by itself once its back cover has
+//       shown (its peak memory is then that of a whole reading with the
+//       window open). The yardstick (a program given --enseignant, after
+//       the books) ends not: it is given as many turns as the last book's
+//       reading took.
 //   mesure-ecran lecture N BOOK -- PROGRAMME-B
 //       N readings of the book with its cues, to the back cover, alternated
 //       with N runs of B given as many clicks. Turning a page speaks no cue
@@ -37,7 +54,10 @@
 //       first click (couverture-nue --replique), so that both pay for SDL
 //       and an audio device.
 //
-// Every mode ends by the peak resident memory of each program (VmHWM).
+// Every mode ends by the peak resident memory of each program (VmHWM), and
+// by the threads running or ready to run on the machine while it measured
+// (procs_running of /proc/stat, read every 100 ms, this helper's own reading
+// thread included).
 // PROGRAMME is a path and its arguments. DISPLAY comes from the environment.
 // With MESURE_DETAIL set, each click is also written to the error output:
 // "clic START MS", START on the monotonic clock in milliseconds, to be laid
@@ -49,12 +69,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -260,22 +284,65 @@ struct Serie {
         const int plus16 = int(std::count_if(v.begin(), v.end(), [](double x) { return x > 1000.0 / 60; }));
         const int plus33 = int(std::count_if(v.begin(), v.end(), [](double x) { return x > 2000.0 / 60; }));
         std::printf(
-            "%-28s n=%3zu  median %7.1f ms  p90 %7.1f ms  max %7.1f ms  over one frame %d, over two %d, no paint %d\n",
-            nom, v.size(), Rang(0.5), Rang(0.9), v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()), plus16,
-            plus33, manques);
+            "%-28s n=%3zu  median %7.1f ms  quartiles %.1f-%.1f ms  p90 %7.1f ms  max %7.1f ms  over one "
+            "frame %d, over two %d, no paint %d\n",
+            nom, v.size(), Rang(0.5), Rang(0.25), Rang(0.75), Rang(0.9), Maximum(), plus16, plus33, manques);
     }
     // The same against a bound of its own rather than frames.
     void Ecrire(const char* nom, double borne) const {
         const int plus = int(std::count_if(v.begin(), v.end(), [borne](double x) { return x > borne; }));
-        std::printf("%-64s n=%3zu  median %7.1f ms  p90 %7.1f ms  max %7.1f ms  over %.0f ms %d, no paint %d\n", nom,
-                    v.size(), Rang(0.5), Rang(0.9), v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()), borne,
-                    plus, manques);
+        std::printf(
+            "%-64s n=%3zu  median %7.1f ms  quartiles %.1f-%.1f ms  p90 %7.1f ms  max %7.1f ms  over %.0f ms %d, no "
+            "paint %d\n",
+            nom, v.size(), Rang(0.5), Rang(0.25), Rang(0.75), Rang(0.9), Maximum(), borne, plus, manques);
     }
+    double Maximum() const { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); }
 };
 
-std::vector<std::string> decouper(char** debut, char** fin) {
-    return std::vector<std::string>(debut, fin);
-}
+// The threads running or ready to run on the machine (procs_running of
+// /proc/stat), read every 100 ms for as long as it lives: the load a measure
+// met, where the load average lags a minute behind.
+class Coureurs {
+public:
+    Coureurs() : fil_([this] { Lire(); }) {}
+    ~Coureurs() {
+        {
+            std::lock_guard verrou(mutex_);
+            fin_ = true;
+        }
+        reveil_.notify_all();
+        fil_.join();
+    }
+    void Ecrire() {
+        std::lock_guard verrou(mutex_);
+        std::printf(
+            "running processes (procs_running, every 100 ms, %zu readings): median %.0f, quartiles %.0f-%.0f, "
+            "min %.0f, max %.0f\n",
+            lus_.v.size(), lus_.Rang(0.5), lus_.Rang(0.25), lus_.Rang(0.75), lus_.Rang(0), lus_.Maximum());
+    }
+
+private:
+    static int EnCours() {
+        std::ifstream f("/proc/stat");
+        std::string ligne;
+        while (std::getline(f, ligne))
+            if (ligne.rfind("procs_running ", 0) == 0) return std::atoi(ligne.c_str() + 14);
+        return -1;
+    }
+    void Lire() {
+        std::unique_lock verrou(mutex_);
+        while (!fin_) {
+            const int n = EnCours();
+            if (n >= 0) lus_.Ajouter(n);
+            reveil_.wait_for(verrou, std::chrono::milliseconds(100));
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable reveil_;
+    bool fin_ = false;
+    Serie lus_;
+    std::thread fil_;  // last: started once the rest is made
+};
 
 // A click through XTEST at a point of the main window, timed to the last
 // pixel it makes the program paint. The pointer is moved there first, and
@@ -293,35 +360,73 @@ double clicMesure(Ecran& e, Window w, int x, int y) {
     return ms(e.derniereDamage - debut);
 }
 
-// The programs' names in the figures: their file names, told apart by A and
-// B when both have the same (two builds of the book).
+// The programs' names in the figures: their file names, told apart by A, B…
+// in the order given when several have the same (two builds of the book).
 std::vector<std::string> noms(const std::vector<std::vector<std::string>>& programmes) {
     std::vector<std::string> n;
     for (const auto& programme : programmes) n.push_back(programme[0].substr(programme[0].rfind('/') + 1));
-    if (n.size() == 2 && n[0] == n[1]) {
-        n[0] += " (A)";
-        n[1] += " (B)";
+    std::vector<std::string> marques = n;
+    for (std::size_t i = 0; i < n.size(); ++i) {
+        if (std::count(n.begin(), n.end(), n[i]) < 2) continue;
+        const auto rang = std::count(n.begin(), n.begin() + std::ptrdiff_t(i), n[i]);
+        marques[i] += std::string(" (") + char('A' + rang) + ")";
     }
-    return n;
+    return marques;
 }
 
-int demarrage(int n, const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    Ecran e;
+// The margin within which two halves of a series of start-up pairs must
+// agree: that of the start-up's aim (1.05x the yardstick).
+constexpr double MARGE_DEMARRAGE = 0.05;
+
+// The ratio of the medians of A's and B's start-ups among pairs [debut, fin).
+double rapportDesMedianes(const std::vector<double>& a, const std::vector<double>& b, std::size_t debut,
+                          std::size_t fin) {
     Serie sa, sb;
+    for (std::size_t i = debut; i < fin; ++i) {
+        sa.Ajouter(a[i]);
+        sb.Ajouter(b[i]);
+    }
+    return sb.Rang(0.5) > 0 ? sa.Rang(0.5) / sb.Rang(0.5) : 0;
+}
+
+int demarrage(int n, int plafond, const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    Ecran e;
+    std::vector<double> ta, tb;  // pair by pair; -1 for a start that painted nothing
     long ma = 0, mb = 0;
-    for (int i = 0; i < n; ++i) {
+    double moitie1 = 0, moitie2 = 0;
+    bool accord = false;
+    for (int paires = 1;; ++paires) {
         for (int k = 0; k < 2; ++k) {
             pid_t pid;
-            const double t = demarrer(e, pid, k == 0 ? a : b);
-            (k == 0 ? sa : sb).Ajouter(t);
+            (k == 0 ? ta : tb).push_back(demarrer(e, pid, k == 0 ? a : b));
             (k == 0 ? ma : mb) = std::max(k == 0 ? ma : mb, memoireMax(pid));
             arreter(e, pid);
         }
+        if (paires < n || (paires < plafond && (paires - n) % 10 != 0)) continue;
+        const std::size_t p = ta.size();
+        moitie1 = rapportDesMedianes(ta, tb, 0, p / 2);
+        moitie2 = rapportDesMedianes(ta, tb, p - p / 2, p);
+        accord = std::abs(moitie1 - moitie2) <= MARGE_DEMARRAGE;
+        if (plafond > n)
+            std::printf("%d pairs: halves %.2f and %.2f%s\n", paires, moitie1, moitie2,
+                        accord ? ", within the margin" : "");
+        if (accord || paires >= plafond) break;
+    }
+    Serie sa, sb, rapports;
+    for (std::size_t i = 0; i < ta.size(); ++i) {
+        sa.Ajouter(ta[i]);
+        sb.Ajouter(tb[i]);
+        if (ta[i] > 0 && tb[i] > 0) rapports.v.push_back(ta[i] / tb[i]);
     }
     const std::vector<std::string> nom = noms({a, b});
     sa.Ecrire(("start-up " + nom[0]).c_str());
     sb.Ecrire(("start-up " + nom[1]).c_str());
-    std::printf("ratio of medians %.2f; peak memory %ld kB and %ld kB\n", sa.Rang(0.5) / sb.Rang(0.5), ma, mb);
+    std::printf(
+        "ratio of medians %.2f over %zu pairs; ratios of the pairs: median %.2f, quartiles %.2f-%.2f; halves "
+        "%.2f and %.2f: %s %.2f\n",
+        rapportDesMedianes(ta, tb, 0, ta.size()), ta.size(), rapports.Rang(0.5), rapports.Rang(0.25),
+        rapports.Rang(0.75), moitie1, moitie2, accord ? "agree within" : "DO NOT agree within", MARGE_DEMARRAGE);
+    std::printf("peak memory %ld kB and %ld kB\n", ma, mb);
     return 0;
 }
 
@@ -369,47 +474,126 @@ int tours(int n, const std::vector<std::vector<std::string>>& programmes) {
     });
 }
 
-// The teacher window opened by the strip's button, timed, then closed as its
-// close box does; false when it did not open.
-bool ouvrirEnseignant(Ecran& e, Window livre, Serie& s) {
+// The teacher window opened by the strip's button, timed: the window, or 0
+// when none opened.
+Window ouvrirEnseignant(Ecran& e, Window livre, Serie& s) {
     s.Ajouter(clicMesure(e, livre, 632, 14));
     Window fenetre = 0;
     for (Window w : e.principales)
         if (w != livre) fenetre = w;
-    if (!fenetre) {
-        std::fprintf(stderr, "the teacher window did not open\n");
-        return false;
-    }
-    e.Fermer(fenetre);
-    e.Attendre(300, 1000);
-    return true;
+    if (!fenetre) std::fprintf(stderr, "the teacher window did not open\n");
+    return fenetre;
 }
 
-struct Enseignant {
-    Serie premiere, suivantes;
+// Closed as its close box does.
+void fermerEnseignant(Ecran& e, Window fenetre) {
+    e.Fermer(fenetre);
+    e.Attendre(300, 1000);
+}
+
+struct Premiere {
+    Serie premiere;
     long memoire = 0;
 };
 
-// One run: a fresh start, the window's first opening at the cover, the walk
-// (every kind of page shown once, so that the peak memory is that of a whole
-// reading with the window open), then the later openings.
-bool unEnseignant(Ecran& e, const std::vector<std::string>& programme, Enseignant& mesures) {
+// One run: a fresh start, the window's first opening at the cover, closed,
+// the program ended.
+bool unePremiere(Ecran& e, const std::vector<std::string>& programme, Premiere& mesures) {
     pid_t pid;
     const Window livre = ouvrir(e, pid, programme);
     if (!livre) return false;
-    bool ouverte = ouvrirEnseignant(e, livre, mesures.premiere);
-    for (int t = 0; ouverte && t < 12; ++t) clicMesure(e, livre, t == 0 ? 774 : 775, t == 0 ? 552 : 555);
-    for (int i = 0; ouverte && i < 4; ++i) ouverte = ouvrirEnseignant(e, livre, mesures.suivantes);
+    const Window fenetre = ouvrirEnseignant(e, livre, mesures.premiere);
+    if (fenetre) fermerEnseignant(e, fenetre);
     mesures.memoire = std::max(mesures.memoire, memoireMax(pid));
     arreter(e, pid);
-    return ouverte;
+    return fenetre != 0;
+}
+
+int ouverture(int n, const std::vector<std::vector<std::string>>& programmes) {
+    return enAlternance<Premiere>(n, programmes, unePremiere, [](const Premiere& m, const std::string& nom) {
+        m.premiere.Ecrire(("teacher window, first opening after start-up, " + nom).c_str(), 30);
+    });
+}
+
+// Waits until the screen has been still for 250 ms and the interface thread
+// at rest (defined below).
+bool attendreRepos(Ecran& e, pid_t pid, bool cueAttendue);
+bool termine(pid_t pid, long& memoire);
+
+struct Enseignant {
+    Serie premiere, suivantes, tours;
+    long memoire = 0;
+    std::vector<int> toursParLecture;
+};
+
+// One run: a fresh start, the window's first opening at the cover (closed),
+// then the window open for a reading to the back cover, closed and opened
+// again after turns 3, 6, 9 and 12. limite: the turns given to a program
+// that does not end by itself.
+bool unEnseignant(Ecran& e, const std::vector<std::string>& programme, Enseignant& mesures, int limite) {
+    pid_t pid;
+    const Window livre = ouvrir(e, pid, programme);
+    if (!livre) return false;
+    Window fenetre = ouvrirEnseignant(e, livre, mesures.premiere);
+    if (fenetre) fermerEnseignant(e, fenetre);
+    if (fenetre) fenetre = ouvrirEnseignant(e, livre, mesures.suivantes);
+    int tours = 0;
+    bool fini = false;
+    while (fenetre && !fini) {
+        mesures.memoire = std::max(mesures.memoire, memoireMax(pid));
+        if (tours >= limite) break;
+        const double t = clicMesure(e, livre, tours == 0 ? 774 : 775, tours == 0 ? 552 : 555);
+        // The back cover shows a while, then the book ends.
+        for (int i = 0; t < 0 && i < 50 && !(fini = termine(pid, mesures.memoire)); ++i) e.Lire(100);
+        if (fini) break;
+        if (t < 0) {
+            std::fprintf(stderr, "the program neither turned nor ended\n");
+            fenetre = 0;
+            break;
+        }
+        mesures.tours.Ajouter(t);
+        ++tours;
+        attendreRepos(e, pid, false);
+        if ((fini = termine(pid, mesures.memoire))) break;
+        if (tours % 3 == 0 && tours <= 12) {
+            fermerEnseignant(e, fenetre);
+            fenetre = ouvrirEnseignant(e, livre, mesures.suivantes);
+        }
+    }
+    if (fenetre) mesures.toursParLecture.push_back(tours);
+    if (!fini) {
+        mesures.memoire = std::max(mesures.memoire, memoireMax(pid));
+        arreter(e, pid);
+    } else {
+        e.Attendre(100, 500);
+        e.principales.clear();
+    }
+    return fenetre != 0;
 }
 
 int enseignant(int n, const std::vector<std::vector<std::string>>& programmes) {
-    return enAlternance<Enseignant>(n, programmes, unEnseignant, [](const Enseignant& m, const std::string& nom) {
-        m.premiere.Ecrire(("teacher window, first opening after start-up, " + nom).c_str(), 30);
-        m.suivantes.Ecrire(("teacher window, later openings, " + nom).c_str(), 30);
-    });
+    Ecran e;
+    std::vector<Enseignant> mesures(programmes.size());
+    int derniere = 0;  // turns of the last book's reading
+    for (int i = 0; i < n; ++i)
+        for (std::size_t k = 0; k < programmes.size(); ++k) {
+            const bool nue =
+                std::find(programmes[k].begin(), programmes[k].end(), "--enseignant") != programmes[k].end();
+            if (!unEnseignant(e, programmes[k], mesures[k], nue ? derniere : 500)) return 1;
+            if (!nue) derniere = mesures[k].toursParLecture.back();
+        }
+    const std::vector<std::string> nom = noms(programmes);
+    for (std::size_t k = 0; k < programmes.size(); ++k) {
+        const Enseignant& m = mesures[k];
+        m.premiere.Ecrire(("teacher window, first opening after start-up, " + nom[k]).c_str(), 30);
+        m.suivantes.Ecrire(("teacher window, later openings, " + nom[k]).c_str(), 30);
+        m.tours.Ecrire(("turn with the teacher window open, " + nom[k]).c_str());
+        std::string parLecture;
+        for (int t : m.toursParLecture) parLecture.append(" ").append(std::to_string(t));
+        std::printf("turns to the back cover with the teacher window open%s; peak memory %ld kB, %s\n",
+                    parLecture.c_str(), m.memoire, nom[k].c_str());
+    }
+    return 0;
 }
 
 // How many times the interface thread (the process's first) has slept of its
@@ -566,31 +750,42 @@ int lecture(int n, const std::vector<std::string>& livre, const std::vector<std:
 int main(int argc, char** argv) {
     if (argc < 4) {
         std::fprintf(stderr,
-                     "usage: %s demarrage N PROGRAM-A [ARGS] -- PROGRAM-B [ARGS]\n"
+                     "usage: %s demarrage N[:MAX] PROGRAM-A [ARGS] -- PROGRAM-B [ARGS]\n"
                      "       %s tours N PROGRAM-A [ARGS] [-- PROGRAM-B [ARGS]]\n"
-                     "       %s enseignant N PROGRAM-A [ARGS] [-- PROGRAM-B [ARGS]]\n"
+                     "       %s ouverture N PROGRAM-A [ARGS] [-- PROGRAM-B [ARGS]]...\n"
+                     "       %s enseignant N PROGRAM-A [ARGS] [-- PROGRAM-B [ARGS]]...\n"
                      "       %s lecture N BOOK [ARGS] -- PROGRAM-B [ARGS]\n",
-                     argv[0], argv[0], argv[0], argv[0]);
+                     argv[0], argv[0], argv[0], argv[0], argv[0]);
         return 2;
     }
     signal(SIGPIPE, SIG_IGN);
     const std::string mode = argv[1];
     const int n = std::atoi(argv[2]);
-    char** separation = std::find_if(argv + 3, argv + argc, [](const char* s) { return std::strcmp(s, "--") == 0; });
-    if (mode == "demarrage") {
-        if (separation == argv + argc) return 2;
-        return demarrage(n, decouper(argv + 3, separation), decouper(separation + 1, argv + argc));
+    const char* deuxPoints = std::strchr(argv[2], ':');
+    const int plafond = deuxPoints ? std::max(n, std::atoi(deuxPoints + 1)) : n;
+    // The programs, between the "--".
+    std::vector<std::vector<std::string>> programmes(1);
+    for (char** a = argv + 3; a < argv + argc; ++a) {
+        if (std::strcmp(*a, "--") == 0)
+            programmes.emplace_back();
+        else
+            programmes.back().emplace_back(*a);
     }
-    if (mode == "tours" || mode == "enseignant") {
-        std::vector<std::vector<std::string>> programmes{decouper(argv + 3, separation)};
-        if (separation != argv + argc) programmes.push_back(decouper(separation + 1, argv + argc));
-        for (const auto& programme : programmes)
-            if (programme.empty()) return 2;
-        return mode == "tours" ? tours(n, programmes) : enseignant(n, programmes);
-    }
-    if (mode == "lecture") {
-        if (separation == argv + argc || separation == argv + 3 || separation + 1 == argv + argc) return 2;
-        return lecture(n, decouper(argv + 3, separation), decouper(separation + 1, argv + argc));
-    }
-    return 2;
+    for (const auto& programme : programmes)
+        if (programme.empty()) return 2;
+    const std::size_t combien = programmes.size();
+    Coureurs coureurs;
+    int resultat = 2;
+    if (mode == "demarrage" && combien == 2)
+        resultat = demarrage(n, plafond, programmes[0], programmes[1]);
+    else if (mode == "tours" && combien <= 2)
+        resultat = tours(n, programmes);
+    else if (mode == "ouverture")
+        resultat = ouverture(n, programmes);
+    else if (mode == "enseignant")
+        resultat = enseignant(n, programmes);
+    else if (mode == "lecture" && combien == 2)
+        resultat = lecture(n, programmes[0], programmes[1]);
+    if (resultat != 2) coureurs.Ecrire();
+    return resultat;
 }

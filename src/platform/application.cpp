@@ -173,14 +173,26 @@ public:
 };
 const QEvent::Type TravailPoste::type = static_cast<QEvent::Type>(QEvent::registerEventType());
 
+// Below the priority Qt posts its repaint requests with, so that the work
+// comes after the paint they ask for. Leans on that priority:
+// docs/contournements.md, item 6.
 void Poster(QObject* executant, std::function<void()> travail) {
-    QCoreApplication::postEvent(executant, new TravailPoste(std::move(travail)), Qt::LowEventPriority - 1);
+#ifdef SANS_CONTOURNEMENT_PRIORITE
+    const int priorite = Qt::NormalEventPriority;
+#else
+    const int priorite = Qt::LowEventPriority - 1;
+#endif
+    QCoreApplication::postEvent(executant, new TravailPoste(std::move(travail)), priorite);
 }
 
 // A window shown that the window system has not put on screen yet: its first
 // paint comes with its exposure, which no posted event waits for. (A widget
 // kept off the screen leaves its window hidden: it is not waited for.)
 QWindow* FenetreAttendue(const std::vector<QPointer<QWindow>>& sauf) {
+#ifdef SANS_CONTOURNEMENT_EXPOSITION
+    Q_UNUSED(sauf);
+    return nullptr;
+#endif
     for (QWindow* f : QGuiApplication::topLevelWindows())
         if (f->isVisible() && !f->isExposed() && std::find(sauf.begin(), sauf.end(), f) == sauf.end()) return f;
     return nullptr;
@@ -211,7 +223,8 @@ public:
 
     bool eventFilter(QObject* objet, QEvent* e) override {
         // The exposure is painted as it is handled: the work posted now
-        // comes after that paint.
+        // comes after that paint. Leans on how Qt paints an exposure:
+        // docs/contournements.md, item 7.
         if (e->type() == QEvent::Expose && objet == attendue_ && attendue_->isExposed()) Relacher();
         return false;
     }

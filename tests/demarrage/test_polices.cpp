@@ -2,7 +2,9 @@
 // read on a thread of its own before the application exists, and the
 // toolkit then takes that configuration as it stands rather than reading
 // one of its own (which would make the start-up pay for both).
-// Its own main: what it checks happens before the application is made.
+// Its own main: what it checks happens before the application is made. The
+// test program defines FcInit, which the program's own call then reaches
+// before fontconfig's: it sees which thread first loads the configuration.
 #include "platform/application.h"
 #include "platform/polices.h"
 
@@ -13,12 +15,23 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <dlfcn.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 FcConfig* configurationLue = nullptr;
 
+std::atomic<int> chargements{0};
+std::thread::id premierChargeur;
+std::once_flag premierChargement;
+
 TEST(PolicesAuDemarrage, LaBoiteAOutilsPrendLaConfigurationDejaLue) {
-    ASSERT_NE(configurationLue, nullptr);
+    ASSERT_NE(configurationLue, nullptr) << "the configuration was not read on a thread of its own before the "
+                                            "application was made";
     Application->Initialize();
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
     QFont police(QStringLiteral("DejaVu Sans"));
@@ -30,10 +43,20 @@ TEST(PolicesAuDemarrage, LaBoiteAOutilsPrendLaConfigurationDejaLue) {
 
 }  // namespace
 
+extern "C" FcBool FcInit() {
+    static const auto suivante = reinterpret_cast<FcBool (*)()>(dlsym(RTLD_NEXT, "FcInit"));
+    std::call_once(premierChargement, [] { premierChargeur = std::this_thread::get_id(); });
+    ++chargements;
+    return suivante();
+}
+
 int main(int argc, char** argv) {
+    const std::thread::id principal = std::this_thread::get_id();
     PreparerPolices();
     AttendrePolices();
-    configurationLue = FcConfigGetCurrent();
+    // Taken only when the start-up loaded it off the interface thread: read
+    // here, it would be loaded here, and the test would prove nothing.
+    if (chargements > 0 && premierChargeur != principal) configurationLue = FcConfigGetCurrent();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -32,6 +32,7 @@
 #include "zones/tablesoeufs.h"
 
 #include <gtest/gtest.h>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -502,6 +503,15 @@ TEST_F(EntreeReelle, TournerLesPagesNeDemandePasOuEstLePointeur) {
     ASSERT_TRUE(Traite());
     EXPECT_EQ(etatlivre.numpage, 5);
     EXPECT_EQ(questionsPointeur - avant, 0) << "over " << tours << " turns";
+}
+
+// The count that test reads is the toolkit's own: asked where the pointer
+// is, the toolkit asks the X server, and the count goes up. (A count that
+// missed the toolkit's questions would let that test pass on nothing.)
+TEST_F(EntreeReelle, LeCompteVoitLesQuestionsDeLaBoiteAOutilsSurLePointeur) {
+    const int avant = questionsPointeur;
+    QCursor::pos();
+    EXPECT_GT(questionsPointeur - avant, 0);
 }
 
 // A label that a page turn shows under the resting pointer meets it at the
