@@ -92,6 +92,9 @@ void TForm1::remplissage(TPanel* panel) {
         t->OnClick = Gestionnaire(this, &TForm1::saisieclavier);
     }
 
+    // The child's last tap among them is her answer, however many came
+    // while the book was speaking.
+    const int unchoix = NouveauGroupeChoix();
     for (int n = 1; n <= NB_BOUTONS_NOMBRE; ++n) {
         const Place p = placeboutonnombre(n);
         auto* b = Nouveau<TBitBtn>(panel, {p.gauche, p.haut, p.largeur, p.hauteur});
@@ -101,6 +104,7 @@ void TForm1::remplissage(TPanel* panel) {
         b->Font().SetColor(clNavy);
         b->Margin = -1;
         b->OnClick = Gestionnaire(this, &TForm1::direcomptine);
+        b->GroupeChoix = unchoix;
     }
 
     // The first panel of the run says how to answer.

@@ -29,7 +29,8 @@ namespace {
 struct Geste {
     const QObject* objet = nullptr;  // the control, or the window validated
     bool validation = false;
-    bool operator==(const Geste&) const = default;
+    int groupe = 0;  // the control's group of one choice, 0 for none
+    bool operator==(const Geste& autre) const { return objet == autre.objet && validation == autre.validation; }
 };
 
 bool EstBouton(QEvent::Type type) {
@@ -47,7 +48,7 @@ std::optional<Geste> GesteDe(const QObject* cible, const QEvent* evenement) {
         // clicked (the nest and its eggs), takes each click as its own.
         const auto* controle = dynamic_cast<const TControl*>(widget);
         if (controle && !controle->OnClick && (controle->OnMouseDown || controle->OnMouseUp)) return std::nullopt;
-        return Geste{widget, false};
+        return Geste{widget, false, controle ? controle->GroupeChoix : 0};
     }
     if (evenement->type() != QEvent::KeyPress) return std::nullopt;
     const int touche = static_cast<const QKeyEvent*>(evenement)->key();
@@ -143,13 +144,41 @@ bool OublierPressionEcartee(const QObject* cible) {
     return std::erase_if(controles, [cible](const QPointer<QObject>& c) { return c == cible; }) > 0;
 }
 
-// A gesture given again while its own handler runs, or while it is already
-// held: the child's impatience, not a new answer.
+// A held event of another control of the gesture's group of one choice.
+bool AutreDuGroupe(const EntreeRetenue& r, const Geste& geste) {
+    return geste.groupe != 0 && r.geste && r.geste->groupe == geste.groupe && r.geste->objet != geste.objet;
+}
+
+// A gesture given again while it is already held, or while its own handler
+// runs: the child's impatience, not a new answer. Unless she has tapped
+// another control of its group of one choice since the running one: then it
+// is her new choice.
 bool Repete(const Niveau& n, const Geste& geste) {
+    const auto tape = [&](auto&& quoi) {
+        return std::any_of(n.retenues.begin(), n.retenues.end(),
+                           [&](const EntreeRetenue& r) { return quoi(r) && Commence(r.evenement.get()); });
+    };
+    if (tape([&](const EntreeRetenue& r) { return r.geste == geste; })) return true;
     const auto& enCours = gestesEnCours();
-    if (std::find(enCours.begin(), enCours.end(), geste) != enCours.end()) return true;
-    return std::any_of(n.retenues.begin(), n.retenues.end(),
-                       [&](const EntreeRetenue& r) { return r.geste == geste && Commence(r.evenement.get()); });
+    if (std::find(enCours.begin(), enCours.end(), geste) == enCours.end()) return false;
+    return !tape([&](const EntreeRetenue& r) { return AutreDuGroupe(r, geste); });
+}
+
+// A new tap in a group of one choice replaces the one held before it: only
+// the child's last choice is replayed, in its place in the order of arrival.
+// The release of a press taken away goes with it, whenever it comes.
+void Remplacer(Niveau& n, const Geste& geste) {
+    std::vector<QPointer<QObject>> presses;
+    std::erase_if(n.retenues, [&](const EntreeRetenue& r) {
+        if (!AutreDuGroupe(r, geste)) return false;
+        if (r.evenement->type() == QEvent::MouseButtonRelease)
+            std::erase(presses, r.cible);
+        else if (Commence(r.evenement.get()))
+            presses.push_back(r.cible);
+        return true;
+    });
+    for (const QPointer<QObject>& cible : presses)
+        if (cible) pressionsEcartees().push_back(cible);
 }
 
 std::chrono::nanoseconds dureeRonde = DUREE_RONDE_NORMALE;
@@ -357,6 +386,7 @@ bool RetenirEntree(QObject* cible, QEvent* evenement) {
         if (EstBouton(evenement->type())) pressionsEcartees().emplace_back(cible);
         return true;
     }
+    if (geste && Commence(evenement)) Remplacer(n, *geste);
     n.retenues.push_back({QPointer<QObject>(cible), std::unique_ptr<QEvent>(evenement->clone()), geste,
                           occupe ? n.tourDebut : toursPage});
     if (!occupe) PrevoirLivraison();

@@ -22,7 +22,12 @@
 // verdict (Enter, or a push button clicked, is one gesture for its whole
 // window: it validates it; a control that answers where a click lands, as
 // the nest does, takes each click as its own). One wait holds one click per
-// control at most. The clicks and keys held for a window whose page a
+// control at most. Controls that set one choice (one GroupeChoix, such as
+// the number buttons of an answer) hold one tap among them: a tap on one of
+// them replaces the tap on another held before it, and a tap on the one whose
+// handler runs is a new choice, not a repeat, when another of them was tapped
+// after it; so only the child's last choice is replayed, in its place in the
+// order of arrival. The clicks and keys held for a window whose page a
 // handler turned or built again while they waited are forgotten, given
 // before the turn or after it: the new page listens once it has spoken. And
 // the input held for the windows under a modal window that opens is

@@ -409,6 +409,11 @@ void TControl::leaveEvent(QEvent*) {
         });
 }
 
+int NouveauGroupeChoix() {
+    static int dernier = 0;
+    return ++dernier;
+}
+
 void Liberer(QObject* objet) {
     if (!objet) return;
     if (auto* ctl = dynamic_cast<TControl*>(objet))

@@ -138,6 +138,10 @@ public:
     TDragOverEvent OnDragOver;
     TDragDropEvent OnDragDrop;
     TDragMode DragMode = dmManual;
+    // Controls that set one choice among them share a group (NouveauGroupeChoix),
+    // 0 for none: a tap on one of them held during a handler replaces the tap
+    // on another held before it, so that the last one stands (attentes.h).
+    int GroupeChoix = 0;
 
     // Runs the click as a left click on the control would.
     void Click();
@@ -181,6 +185,9 @@ private:
 // The character of a key press as a key-press event gives it (Backspace 8,
 // Enter 13, Escape 27, else the typed text); null when the key types none.
 QChar CaractereDeTouche(const QKeyEvent* e);
+
+// A group of one choice that no control has yet.
+int NouveauGroupeChoix();
 
 // Frees a control or a window the safe way (hide now, delete later).
 void Liberer(QObject* objet);

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -87,7 +88,10 @@ bool AuRepos(int ms) {
     return true;
 }
 
-bool ToutTraite(const QWidget* fenetre, int ms) {
+namespace {
+
+// The marker's return, within `ms`; the time it took.
+std::optional<qint64> Recu(const QWidget* fenetre, int ms) {
     static long numero = 0;
     Marques& m = marques();
     const long attendu = ++numero;
@@ -98,10 +102,22 @@ bool ToutTraite(const QWidget* fenetre, int ms) {
     QElapsedTimer t;
     t.start();
     while (m.derniere < attendu) {
-        if (t.elapsed() > ms) return false;
+        if (t.elapsed() > ms) return std::nullopt;
         QTest::qWait(10);
     }
-    return AuRepos(static_cast<int>(std::max<qint64>(0, ms - t.elapsed())));
+    return t.elapsed();
+}
+
+}  // namespace
+
+bool ToutRecu(const QWidget* fenetre, int ms) {
+    return Recu(fenetre, ms).has_value();
+}
+
+bool ToutTraite(const QWidget* fenetre, int ms) {
+    const std::optional<qint64> duree = Recu(fenetre, ms);
+    if (!duree) return false;
+    return AuRepos(static_cast<int>(std::max<qint64>(0, ms - *duree)));
 }
 
 bool ToutAffiche(const QWidget* fenetre, int ms) {

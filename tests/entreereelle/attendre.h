@@ -21,6 +21,10 @@ bool AuRepos(int ms = 5000);
 // this, never after a pause.
 bool ToutTraite(const QWidget* fenetre, int ms = 5000);
 
+// Waits until the program has read all the real input given so far, a
+// handler running or not: inside a handler's wait, that input is held then.
+bool ToutRecu(const QWidget* fenetre, int ms = 5000);
+
 // ToutTraite, then the X server has carried out everything the program asked
 // of it (its paints included): what the screen shows is what it drew.
 bool ToutAffiche(const QWidget* fenetre, int ms = 5000);

@@ -5,7 +5,8 @@
 // control still takes input; none waits for a later event to be delivered.
 // A click given again to the answer being judged, a burst, a click for a page
 // that has turned meanwhile or for a window a modal window now covers counts
-// for nothing: one answer, one verdict.
+// for nothing: one answer, one verdict. Among the number buttons, the last
+// tap is the answer.
 // Real windows on an Xvfb display of the test's own, real waits shortened
 // through the length of a round; each cue lasts as long as a short word.
 #include "attendre.h"
@@ -436,6 +437,25 @@ TEST_F(EntreeReelle, CinqClicsSurOkPendantLeSacNeJugentQuUneFois) {
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("sept"), QStringLiteral("bonrep")}));
     EXPECT_EQ(etatreponse.nberreurs, 1);
     EXPECT_EQ(etatlivre.numpage, 2);
+}
+
+// 2, 6, 9 and 2 again, then "Ok", while the first 2 says its word: the child
+// came back to 2, her last tap, and 2 is judged (the right answer), after
+// its word once more; 6 and 9 are not said.
+TEST_F(EntreeReelle, DeuxSixNeufDeuxPuisOkJugeDeux) {
+    OuvrirPanneau();
+    gestes = {{QStringLiteral("deux"), 0ms, [] {
+                   for (int n : {6, 9, 2}) xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(n)));
+                   xreel::Cliquer(Form1.get(), OK);
+                   // All of them reach the program while the word is said.
+                   EXPECT_TRUE(ToutRecu(Form1.get()));
+               }}};
+    banc.Vider();
+    xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(2)));
+    ASSERT_TRUE(Traite());
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("deux"), QStringLiteral("deux"), QStringLiteral("bravo"),
+                                      QStringLiteral("autant")}));
+    EXPECT_EQ(etatlivre.numpage, 3);
 }
 
 // Five taps on the question before the eggs are found: the child hears once

@@ -1,5 +1,6 @@
 // Handlers under stress: a modal window opened from a handler, gestures
-// repeated while their handler waits, double-clicks, controls and windows
+// repeated while their handler waits, a group of one choice tapped while one
+// of them waits, double-clicks, controls and windows
 // freed while their handlers run, a drag whose source goes away, errors
 // raised inside the toolkit, the face of speed buttons.
 #include "fenetre.h"
@@ -182,6 +183,56 @@ INSTANTIATE_TEST_SUITE_P(
                       CasRepete{"entree_pendant_que_ok_juge", OK, "entree", 2, false, {"ok"}},
                       CasRepete{"un_autre_controle_pendant_que_ok_juge", OK, "autre", 2, false, {"ok", "autre"}}),
     [](const auto& essai) { return std::string(essai.param.nom); });
+
+// ---- A group of one choice ---------------------------------------------------------
+
+// A, B and C set one choice; D is another control. A's handler waits while
+// the person taps: only her last tap in the group is delivered, A's own
+// when she came back to it, and D keeps its place in the order given.
+struct CasChoix {
+    const char* nom;
+    const char* taps;  // during A's wait
+    const char* journal;
+};
+
+void PrintTo(const CasChoix& c, std::ostream* os) {
+    *os << c.nom;
+}
+
+class UnChoix : public Fenetre, public ::testing::WithParamInterface<CasChoix> {
+protected:
+    void SetUp() override {
+        Fenetre::SetUp();
+        const int groupe = NouveauGroupeChoix();
+        for (int i = 0; i < 4; ++i) {
+            const char nom = static_cast<char>('A' + i);
+            auto* c = Creer<TImage>(10 + 60 * i, 10, 50, 50);
+            if (nom != 'D') c->GroupeChoix = groupe;
+            c->OnClick = [this, nom](TObject*) {
+                journal += nom;
+                if (journal.size() > 1) return;
+                QTimer::singleShot(0, [this] {
+                    for (const char* t = GetParam().taps; *t; ++t) Banc::Cliquer(fenetre, Point(*t));
+                });
+                Application->ProcessMessages(20);
+            };
+        }
+    }
+    static QPoint Point(char nom) { return {35 + 60 * (nom - 'A'), 35}; }
+    std::string journal;
+};
+
+TEST_P(UnChoix, SeuleLaDerniereTapeDuGroupeEstLivree) {
+    Banc::Cliquer(fenetre, Point('A'));
+    Banc::Pomper();
+    EXPECT_EQ(journal, GetParam().journal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, UnChoix,
+                         ::testing::Values(CasChoix{"b_c", "BC", "AC"}, CasChoix{"b_c_a", "BCA", "AA"},
+                                           CasChoix{"a_seul", "AA", "A"}, CasChoix{"b_a_b", "BAB", "AB"},
+                                           CasChoix{"b_d_c", "BDC", "ADC"}, CasChoix{"d_b_d", "DBD", "ADB"}),
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 // ---- A double-click is one click ------------------------------------------------
 
