@@ -91,12 +91,18 @@ bool TForm1::affichenid(std::int32_t n) {
     oeufs.nidoeufs = Nouveau<TImage>(this, {GAUCHE_NID, HAUT_NID, LARGEUR_NID, HAUTEUR_NID});
     const QString png = QStringLiteral("images\\oeufs%1.png").arg(n);
     const int P = etatlivre.pagequestion;
-    const bool derniereQuestion = etatlivre.numpage >= P - 1 && etatlivre.numpage <= P + 1 &&
-                                  genrepage(etatlivre.numpage) != GenrePage::DernierNid;
+    bool derniereQuestion = etatlivre.numpage >= P - 1 && etatlivre.numpage <= P + 1 &&
+                            genrepage(etatlivre.numpage) != GenrePage::DernierNid;
     // Without a readable saved nest (none yet; deleted by the teacher after
     // the last question; damaged) the untouched nest picture stands in.
     const bool sauve = chargeNidSauve(oeufs.nidoeufs->Picture(), n);
     if (!sauve) ChargeImage(oeufs.nidoeufs->Picture(), png, SiEchec::Continuer);
+    // The last question was asked of the eggs found in its nest: with that
+    // nest gone, its eggs are to find again before it opens.
+    if (derniereQuestion && !sauve) {
+        etatlivre.pagequestion = 0;
+        derniereQuestion = false;
+    }
     if (derniereQuestion)
         etatlivre.etatquestion = 2;
     else if (!sauve)
@@ -223,4 +229,20 @@ void TForm1::oublienidsdautrespages() {
         for (std::int32_t& eclos : e.oeufeclos) eclos = 0;
         e.nbrtrouves = 0;
     }
+    // The last question goes with its nest.
+    if (nidgarde < 0 || e.pagequestion != e.numpage) e.pagequestion = 0;
+}
+
+void TForm1::oubliepagequittee() {
+    EtatLivre& e = etatlivre;
+    // Only the egg page on screen when the teacher chose another selection
+    // was built under one no longer in force. It was finished as it began;
+    // left, it is forgotten like every other page, so that a later visit
+    // builds it whole under the new selection.
+    if (!estpageoeufs(e.numpage) || e.livrepage == e.livrechoisi) return;
+    DeleteFile(nidSauve(e.numnidoeufs));
+    if (std::uint16_t* trous = trousdunidaffiche()) *trous = 0;
+    for (std::int32_t& eclos : e.oeufeclos) eclos = 0;
+    e.nbrtrouves = 0;
+    if (e.pagequestion == e.numpage) e.pagequestion = 0;
 }

@@ -54,8 +54,12 @@ public:
     // A new choice of pages: the saved nests of every page but the egg page
     // on screen are deleted and the eggs whose holes they held are closed
     // again, so that each nest and its eggs' flags agree. The page on screen
-    // keeps its holes, its found eggs and its question.
+    // keeps its holes, its found eggs and its question until it is left.
     void oublienidsdautrespages();
+    // A turn leaves the page on screen: an egg page built under a selection
+    // the teacher has since changed loses its saved nest, its found eggs and
+    // its question, as the other pages did at the change.
+    void oubliepagequittee();
 
     // ---- Event handlers ----
 

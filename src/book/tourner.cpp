@@ -8,6 +8,7 @@
 #include "platform/creation.h"
 #include "zones/couvees.h"
 #include "zones/pages.h"
+#include "zones/parcours.h"
 #include "zones/placesreponse.h"
 #include "zones/repliques.h"
 #include "zones/tablesoeufs.h"
@@ -53,8 +54,12 @@ void TForm1::Evenementcoindroit(TObject*) {
     // the book stays on the page it shows rather than build it over itself.
     if (nouvelle == quittee) return;
     PageRefaite(this);
+    oubliepagequittee();
     etatlivre.numpage = nouvelle;
     etatlivre.etatquestion = 0;
+    // The printed numbers, and the hint that names a page by them, follow
+    // the path of the selection in force, whatever path led here.
+    etatlivre.numdouble = placedepage(etatlivre.numpage, etatlivre.livrechoisi);
 
     switch (genrepage(etatlivre.numpage)) {
         case GenrePage::Titre:
@@ -62,7 +67,6 @@ void TForm1::Evenementcoindroit(TObject*) {
             affichecoindroit();
             affichecoingauche();
             coins.coindroitcouv.Hide();
-            etatlivre.numdouble = 1;
             break;
         case GenrePage::Oeufs:
             etatlivre.numnidoeufs = nidDePage(etatlivre.numpage);
@@ -72,13 +76,11 @@ void TForm1::Evenementcoindroit(TObject*) {
                 // start, and the title page's texts go.
                 affichenumpagegauche();
                 affichenumpagedroite();
-                etatlivre.numdouble = 2;
                 affichepagenum(etatlivre.numdouble);
                 garde.dedicace.Free();
                 garde.titretxt.Free();
             } else {
                 videpagegrivons();
-                etatlivre.numdouble = etatlivre.numdouble + 1;
                 affichepagenum(etatlivre.numdouble);
                 numeros.numpagedroite.BringToFront();
             }
@@ -87,7 +89,6 @@ void TForm1::Evenementcoindroit(TObject*) {
             etatlivre.numnidgrivons = couveeDePage(etatlivre.numpage);
             affichepaggrivons(etatlivre.numnidgrivons);
             videpageoeufs();
-            etatlivre.numdouble = etatlivre.numdouble + 1;
             affichepagenum(etatlivre.numdouble);
             if (etatreponse.nbreponse > 0) afficherep();
             break;
@@ -100,7 +101,6 @@ void TForm1::Evenementcoindroit(TObject*) {
             effacecherchesi();
             etatlivre.numnidgrivons = couveeDePage(etatlivre.numpage);
             affichenidgrivs(etatlivre.numnidgrivons);
-            etatlivre.numdouble = etatlivre.numdouble + 1;
             affichepagenum(etatlivre.numdouble);
             break;
         case GenrePage::Aurevoir:
@@ -111,7 +111,6 @@ void TForm1::Evenementcoindroit(TObject*) {
                 grivons.maison->SetTop(MAISON_AUREVOIR.haut);
             }
             affichaurevoir();
-            etatlivre.numdouble = etatlivre.numdouble + 1;
             affichepagenum(etatlivre.numdouble);
             break;
         case GenrePage::Dos:
@@ -131,8 +130,12 @@ void TForm1::Evenementcoingauche(TObject*) {
     const int nouvelle = pagpreced(etatlivre.numpage);
     if (nouvelle == quittee) return;
     PageRefaite(this);
+    oubliepagequittee();
     etatlivre.numpage = nouvelle;
     etatlivre.etatquestion = 0;
+    // The printed numbers, and the hint that names a page by them, follow
+    // the path of the selection in force, whatever path led here.
+    etatlivre.numdouble = placedepage(etatlivre.numpage, etatlivre.livrechoisi);
 
     switch (genrepage(etatlivre.numpage)) {
         case GenrePage::Couverture:
@@ -158,7 +161,6 @@ void TForm1::Evenementcoingauche(TObject*) {
             }
             etatlivre.numnidoeufs = nidDePage(etatlivre.numpage);
             affichepagoeufs(etatlivre.numnidoeufs);
-            etatlivre.numdouble = etatlivre.numdouble - 1;
             affichepagenum(etatlivre.numdouble);
             numeros.numpagedroite.BringToFront();
             break;
@@ -166,7 +168,6 @@ void TForm1::Evenementcoingauche(TObject*) {
             videpageoeufs();
             etatlivre.numnidgrivons = couveeDePage(etatlivre.numpage);
             affichepaggrivons(etatlivre.numnidgrivons);
-            etatlivre.numdouble = etatlivre.numdouble - 1;
             affichepagenum(etatlivre.numdouble);
             break;
         case GenrePage::DernierNid:
@@ -177,7 +178,6 @@ void TForm1::Evenementcoingauche(TObject*) {
             oeufs.nidoeufs->SetLeft(NID_DERNIERE_PAGE.gauche);
             oeufs.nidoeufs->SetTop(NID_DERNIERE_PAGE.haut);
             affichenidgrivs(couveeDePage(etatlivre.numpage));
-            etatlivre.numdouble = etatlivre.numdouble - 1;
             affichepagenum(etatlivre.numdouble);
             break;
         case GenrePage::Aurevoir:  // no turn back reaches the last two pages

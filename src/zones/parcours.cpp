@@ -38,3 +38,12 @@ int grivonsattendus(std::int32_t page, std::int32_t selection) {
     if (!estpageoeufs(page)) return 0;
     return arretapres(selection, eclosavant(page));
 }
+
+int placedepage(std::int32_t page, std::int32_t selection) {
+    const auto p = static_cast<std::uint32_t>(page);
+    if (p == 0 || p > 25 || !selectionvalide(selection)) return 0;
+    // Every turn back moves towards the title page, which ends the walk.
+    int place = 1;
+    for (int q = page; q > 1; q += pasenarriere(q, selection)) ++place;
+    return place;
+}

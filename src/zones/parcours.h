@@ -31,3 +31,12 @@ int pasenarriere(std::int32_t page, std::int32_t selection);
 // chick page a forward turn reaches shows. 0 on any other page or for a
 // selection outside 0..6.
 int grivonsattendus(std::int32_t page, std::int32_t selection);
+
+// The place of page p on the path of selection s, in double pages, as its
+// printed numbers show it (2c - 3 and 2c - 2): 1 on the title page, 2 on the
+// first egg page, one more at each step of the path. A page off the path (one
+// the book reaches while it finishes an egg page built before a change of
+// selection) takes the place that its turns back under s give it, so that a
+// turn back always reaches the double page printed one place before. 0 on
+// the cover, outside the book and under a selection outside 0..6.
+int placedepage(std::int32_t page, std::int32_t selection);

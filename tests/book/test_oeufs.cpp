@@ -401,11 +401,17 @@ TEST_F(Oeufs, LeNidSauveEfaceApresLaQuestionRetombeSurLeNidIntact) {
     EXPECT_TRUE(QDir(banc.Nids()).entryList({QStringLiteral("*.jpg")}, QDir::Files).isEmpty());
     TournerArriere();
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(etatlivre.etatquestion, 2);
     EXPECT_LT(EcartMoyen(Form1->oeufs.nidoeufs->Picture()->Graphic(), Image(QStringLiteral("oeufs120.png")),
                          QRect(0, 0, 350, 230)),
               0.5);
     ASSERT_TRUE(Form1->oeufs.cherchesitxt);  // the rest of the page was built
+    // The last question went with its nest: the eggs are to find again.
+    EXPECT_EQ(etatlivre.etatquestion, 0);
+    EXPECT_EQ(etatlivre.nbrtrouves, 0);
+    banc.Vider();
+    CliquerQuestion();
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("patrouv")}));
+    EXPECT_EQ(etatlivre.etatquestion, 0);
 }
 
 TEST_F(Oeufs, LesComptesDUnePageNeuveNOuvrentPasSaQuestion) {

@@ -116,10 +116,17 @@ const Mentida MENTIDES[] = {
     {"pedago.txt", "(pàgines parelles)"},
     {"pedago.txt", "(pàgines senars)"},
     // A new selection leaves the egg double page on screen to finish as it
-    // started; the book follows it from the page the next turn reaches.
+    // started.
     {"pedago.txt", "a partir del proper canvi de pàgina"},
     {"pedago.txt", "té al davant queda tal com és"},
     {"outils.txt", "té al davant queda tal com és"},
+    // Once left, that page too follows the new selection; the question waits
+    // for the eggs of the page, not for every egg of the nest.
+    {"pedago.txt", "a partir de la pàgina on arriba el proper pas"},
+    {"outils.txt", "a partir de la pàgina on arriba el proper pas"},
+    {"outils.txt", "quan tots els ous de la pàgina s'han obert"},
+    // "5, 6, 7, 9, 12" and "5, 7, 9, 10, 12" hatch five eggs at once.
+    {"pedago.txt", "fins a tres d'un sol cop"},
     // The eraser, the keypad, the answer basket, the house and the stickers
     // (but in the all-chicks window) say nothing.
     {"outils.txt", "Totes parlen"},
@@ -200,12 +207,19 @@ TEST(TextesFidels, LesFrasesDeLaVeuSonLesQueDiu) {
 
 // The structure and tools texts say what a new selection does to the book a
 // child is reading: the egg double page on screen is finished as it started,
-// and the new selection rules from the page the next turn reaches.
+// and the new selection rules every page reached after it, that one too once
+// the child has left it.
 TEST(TextesFidels, DiuenQueFaUnaNovaSeleccioAMigLlibre) {
     for (const char* fichier : {"pedago.txt", "outils.txt"}) {
         const QString texte = latin9(lire(sources(QStringLiteral("assets/documents/") + QLatin1String(fichier))));
         EXPECT_TRUE(texte.contains(QStringLiteral("s'acaba tal com ha començat"))) << fichier;
-        EXPECT_TRUE(texte.contains(QStringLiteral("la nova selecció a partir de la pàgina on arriba el proper pas")))
+        // Left, that page too is built whole under the new selection, and the
+        // numbers follow the new path.
+        EXPECT_TRUE(texte.contains(
+            QStringLiteral("la nova selecció mana a totes les pàgines on arriba l'infant, també a aquesta")))
+            << fichier;
+        EXPECT_TRUE(texte.contains(QStringLiteral("si hi torna la troba sencera"))) << fichier;
+        EXPECT_TRUE(texte.contains(QStringLiteral("la primera doble pàgina dels ous és sempre la 1 i la 2")))
             << fichier;
         EXPECT_TRUE(texte.contains(QStringLiteral("conserva els seus forats"))) << fichier;
     }

@@ -151,6 +151,43 @@ TEST_F(TriaReelle, LeNidEtLaQuestionSAccordent) {
     EXPECT_EQ(etatlivre.numpage, 11);
 }
 
+// "5, 7, 9, 10, 12", the five eggs of the first egg page found, then "2, 3,
+// 4, ... 12"; back to the title page and forward: the page is whole under the
+// new selection, its question waits for its two eggs, and it expects 2.
+TEST_F(TriaReelle, LaPaginaDeixadaTornaSencera) {
+    ChoisirSelection(4);
+    ASSERT_TRUE(AllerA(2));
+    for (int position = 1; position <= 5; ++position) ASSERT_TRUE(Eclore(Oeuf(position)));
+    ChoisirSelection(0);
+    ASSERT_TRUE(Reculer());
+    ASSERT_EQ(etatlivre.numpage, 1);
+    ASSERT_TRUE(Avancer());
+    ASSERT_EQ(etatlivre.numpage, 2);
+    trous.clear();
+    for (int position = 1; position <= NB_OEUFS; ++position)
+        EXPECT_EQ(etatlivre.oeufeclos[Oeuf(position)], 0) << "position " << position;
+    banc.Vider();
+    xreel::Cliquer(Form1.get(), QUESTION);
+    ASSERT_TRUE(Attendre([this] { return banc.cues.contains(QStringLiteral("patrouv")); }))
+        << "the question opens on a whole nest";
+    ASSERT_FALSE(Form1->reponse.panneaureponse);
+    ASSERT_TRUE(Eclore(Oeuf(1)));
+    ASSERT_TRUE(Eclore(Oeuf(2)));
+    ASSERT_TRUE(Repondre(2));
+    EXPECT_TRUE(banc.cues.contains(QStringLiteral("bravo"))) << banc.cues.join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(etatlivre.numpage, 3);
+    // The three other eggs found before the change are whole on page 4, and
+    // the first of them is its egg to find.
+    ASSERT_TRUE(Avancer());
+    ASSERT_EQ(etatlivre.numpage, 4);
+    for (int position = 3; position <= 5; ++position)
+        EXPECT_EQ(etatlivre.oeufeclos[Oeuf(position)], 0) << "position " << position;
+    trous.clear();
+    ASSERT_TRUE(Eclore(Oeuf(3)));
+    ASSERT_TRUE(Repondre(3));
+    EXPECT_EQ(etatlivre.numpage, 5);
+}
+
 // On page 4 of "2, 3, 4, ... 12", the teacher chooses "5, 7, 9, 10, 12": the
 // chick pages that follow show 3 chicks (page 4's own answer), then only the
 // new selection's stops.

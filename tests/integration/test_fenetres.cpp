@@ -133,8 +133,8 @@ TEST_F(Fenetres, UneNouvelleSelectionAvecDesGrivonsReponseSurLaPage) {
 
 // After the question of page 4 was answered, the teacher chooses a new
 // selection (which deletes the saved nests): back on page 4 the nest shows
-// without its saved picture, the question opens again at once, and the
-// answer of the new path turns the book along it.
+// without its saved picture, so the question waits for the page's eggs under
+// the new selection, and the answer of the new path turns the book along it.
 TEST_F(Fenetres, RetourALaQuestionApresUneNouvelleSelection) {
     // The selection, and the chicks of the page after page 4 on its path.
     for (const auto& [s, attendu] : {std::pair{1, 4}, {2, 5}}) {
@@ -143,8 +143,13 @@ TEST_F(Fenetres, RetourALaQuestionApresUneNouvelleSelection) {
         TournerArriere();
         ASSERT_EQ(etatlivre.numpage, 4) << "selection " << s;
         ASSERT_TRUE(Form1->oeufs.nidoeufs) << "selection " << s;
+        banc.Vider();
         Cliquer(QUESTION);
-        ASSERT_TRUE(Form1->reponse.panneaureponse) << "selection " << s << ": the question opens at once";
+        EXPECT_FALSE(Form1->reponse.panneaureponse) << "selection " << s << ": the question opens on a whole nest";
+        EXPECT_EQ(banc.cues, QStringList{QStringLiteral("patrouv")}) << "selection " << s;
+        Eclore();
+        Cliquer(QUESTION);
+        ASSERT_TRUE(Form1->reponse.panneaureponse) << "selection " << s << ": the question opens once found";
         banc.Vider();
         Repondre(Moyen::Panier, attendu);
         Cliquer(OK);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,6 +56,36 @@ bool TrouVisible(int n) {
     for (QWidget* w : Form1->findChildren<QWidget*>())
         if (dynamic_cast<TImage*>(w) && w->isVisible() && w->geometry() == place) return true;
     return false;
+}
+
+// The chick counts at which selection s stops, in order.
+std::vector<int> Arrets(int s) {
+    std::vector<int> arrets;
+    for (int p : CHEMINS[static_cast<std::size_t>(s)].pages)
+        if (estpagegrivons(p) || genrepage(p) == GenrePage::DernierNid) arrets.push_back(grivonsdelapage(p));
+    return arrets;
+}
+
+// The numbers a child reads under page p when selection s rules the book:
+// the first egg page is 1 and 2; each stop of s adds its chick page and the
+// egg page after it; a page whose count is no stop of s stands where it would
+// if it were one.
+QStringList NumerosAttendus(int page, int s) {
+    int c = 2;
+    if (page != PREMIERE_PAGE_OEUFS) {
+        const bool grivons = estpagegrivons(page) || genrepage(page) == GenrePage::DernierNid;
+        const int compte = grivons ? grivonsdelapage(page) : estpageoeufs(page) ? eclosavant(page) : NB_OEUFS;
+        const std::vector<int> arrets = Arrets(s);
+        const auto avant = std::count_if(arrets.begin(), arrets.end(), [compte](int t) { return t < compte; });
+        c = (grivons ? 3 : 4) + 2 * static_cast<int>(avant);
+    }
+    return {QString::number(2 * c - 3), QString::number(2 * c - 2)};
+}
+
+QStringList NumerosImprimes() {
+    const auto& n = Form1->numeros;
+    if (!n.numpagegauche || !n.numpagedroite) return {};
+    return {n.numpagegauche->Caption(), n.numpagedroite->Caption()};
 }
 
 struct CasTria {
@@ -112,7 +143,8 @@ TEST_P(TriaSurLaPage, LaPageAfficheeResteCommeElleEst) {
 }
 
 // Page 2 found, then the child moves on to page 4 and finds one egg there:
-// page 2's nest starts afresh with its eggs, page 4 keeps its own.
+// page 2's nest starts afresh with its eggs, page 4 keeps its own while the
+// selection it was built under stays in force.
 TEST_P(Tria, UnePageVisitadaAbansTornaANeixer) {
     Demarrer(0);
     ASSERT_TRUE(AllerA(2));
@@ -139,8 +171,11 @@ TEST_P(Tria, UnePageVisitadaAbansTornaANeixer) {
     for (int n : LotAffiche())
         EXPECT_TRUE(Relacher(n).contains(QStringLiteral("chicks"))) << "egg " << n << " hatches again";
     ASSERT_TRUE(AllerA(4));
-    EXPECT_EQ(etatlivre.oeufeclos[oeuf4], 1);
-    EXPECT_FALSE(Relacher(oeuf4).contains(QStringLiteral("chicks"))) << "page 4's egg stays hatched";
+    // Page 4, left after a new selection, is built whole under it; under the
+    // same selection it keeps its egg.
+    const bool nouvelle = GetParam().confirme > 0;
+    EXPECT_EQ(etatlivre.oeufeclos[oeuf4], nouvelle ? 0 : 1);
+    EXPECT_EQ(Relacher(oeuf4).contains(QStringLiteral("chicks")), nouvelle) << "page 4's egg";
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -153,13 +188,23 @@ enum class Moment {
     PageGrivons,             // on the chick page after it
 };
 
+// Where the child turns back to once the new selection is confirmed, before
+// going on forward.
+enum class Retour {
+    Aucun,        // she goes straight on
+    PageAvant,    // back to the chick page before (or the title page), then on
+    PageDeTitre,  // back to the title page, then on
+};
+
 struct CasChangement {
     int avant, apres;  // the selection in force, then the one chosen
     Moment moment;
+    Retour retour = Retour::Aucun;
 };
 
 void PrintTo(const CasChangement& c, std::ostream* os) {
-    *os << "de " << c.avant << " a " << c.apres << " moment " << static_cast<int>(c.moment);
+    *os << "de " << c.avant << " a " << c.apres << " moment " << static_cast<int>(c.moment) << " retour "
+        << static_cast<int>(c.retour);
 }
 
 class ChangementDeSelection : public Integration, public ::testing::WithParamInterface<CasChangement> {
@@ -187,7 +232,10 @@ protected:
 // every egg page the eggs that hatch are the next ones of the hatching order
 // and only they, after which its question opens; its right answer is the
 // chicks of the chick page it turns to; and from the first egg page built
-// after the change, those are the new selection's stops.
+// after the change, those are the new selection's stops. Whether the child
+// goes straight on or first turns back and comes again, every page she
+// reaches after the change prints its place on the new path, and every egg
+// page among them is whole, its question closed until its eggs are found.
 TEST_P(ChangementDeSelection, ChaqueTourAvanceEtChaquePageSAccorde) {
     const CasChangement c = GetParam();
     Demarrer(c.avant);
@@ -211,12 +259,29 @@ TEST_P(ChangementDeSelection, ChaqueTourAvanceEtChaquePageSAccorde) {
         }
     }
     OuvrirLaTria(c.apres);
+    // The child leaves the page of the change and comes back forward: every
+    // page she reaches from then on is built under the new selection.
+    bool pageDuChangement = c.retour == Retour::Aucun;
+    if (c.retour != Retour::Aucun) {
+        for (int tour = 0; tour < 30 && etatlivre.numpage > 1; ++tour) {
+            TournerArriere();
+            if (c.retour == Retour::PageAvant && estpagegrivons(etatlivre.numpage)) break;
+        }
+        ASSERT_TRUE(etatlivre.numpage == 1 || estpagegrivons(etatlivre.numpage)) << "page " << etatlivre.numpage;
+        TournerAvant();
+    }
 
     std::vector<int> arrets;  // the chicks of the chick pages reached after the change
-    bool apresChangement = c.moment == Moment::PageGrivons;
+    bool apresChangement = c.moment == Moment::PageGrivons || c.retour != Retour::Aucun;
+    const std::vector<int> nouveauxArrets = Arrets(c.apres);
     for (int tour = 0; tour < 30 && etatlivre.numpage < 23; ++tour) {
         const int page = etatlivre.numpage;
         SCOPED_TRACE(::testing::Message() << "page " << page);
+        // Reached after the change, unlike the page on screen at it.
+        const bool atteinte = !std::exchange(pageDuChangement, false);
+        if (atteinte) {
+            EXPECT_EQ(NumerosImprimes(), NumerosAttendus(page, c.apres)) << "the page's place on the new path";
+        }
         if (estpagegrivons(page)) {
             TournerAvant();
             ASSERT_EQ(etatlivre.numpage, page + 1) << "a chick page goes on to the egg page of its count";
@@ -225,6 +290,18 @@ TEST_P(ChangementDeSelection, ChaqueTourAvanceEtChaquePageSAccorde) {
         }
         ASSERT_TRUE(estpageoeufs(page));
         const int avant = eclosavant(page);
+        if (atteinte) {
+            // A page reached after the change is whole: no hole saved, no
+            // egg of its own hatched, and its question waits for them.
+            const std::vector<bool> avantRecherche = Eclos();
+            for (int i = avant; i < NB_OEUFS; ++i)
+                EXPECT_FALSE(avantRecherche[static_cast<std::size_t>(i)]) << "position " << i + 1 << " hatched already";
+            EXPECT_FALSE(NidSauve(etatlivre.numnidoeufs)) << "a saved nest of the old selection";
+            banc.Vider();
+            Cliquer(QUESTION);
+            EXPECT_FALSE(Form1->reponse.panneaureponse) << "the question opens on a nest whose eggs are to find";
+            EXPECT_TRUE(banc.cues.contains(QStringLiteral("patrouv")));
+        }
         if (!Form1->reponse.panneaureponse) {
             RelacherTout();
             const std::vector<bool> eclos = Eclos();
@@ -240,6 +317,12 @@ TEST_P(ChangementDeSelection, ChaqueTourAvanceEtChaquePageSAccorde) {
         }
         const int t = Form1->nbrgrivpagsuiv(page);
         ASSERT_GT(t, avant);
+        if (atteinte) {
+            const auto arret =
+                std::find_if(nouveauxArrets.begin(), nouveauxArrets.end(), [avant](int a) { return a > avant; });
+            ASSERT_NE(arret, nouveauxArrets.end());
+            EXPECT_EQ(t, *arret) << "the new selection's next stop is the answer";
+        }
         std::vector<bool> attendus(NB_OEUFS, false);
         for (int i = 0; i < t; ++i) attendus[static_cast<std::size_t>(i)] = true;
         EXPECT_EQ(Eclos(), attendus) << "the page's batch is the order's eggs up to its answer";
@@ -252,6 +335,7 @@ TEST_P(ChangementDeSelection, ChaqueTourAvanceEtChaquePageSAccorde) {
         if (apresChangement) arrets.push_back(t);
     }
     EXPECT_EQ(etatlivre.numpage, 23);
+    EXPECT_EQ(NumerosImprimes(), NumerosAttendus(23, c.apres));
     // The stops reached from the egg pages built after the change are the
     // new selection's: its chick counts, in order, up to 12.
     const std::vector<int>& nouveau = CHEMINS[static_cast<std::size_t>(c.apres)].pages;
@@ -265,18 +349,162 @@ TEST_P(ChangementDeSelection, ChaqueTourAvanceEtChaquePageSAccorde) {
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
 }
 
+// ---- The page of the change, once the child has left it --------------------
+
+class PageQuittee : public Tria {
+protected:
+    // The page shows its nest whole under the selection in force: no saved
+    // nest, none of its batch hatched, and its question closed.
+    void EntiereEtFermee() {
+        EXPECT_FALSE(NidSauve(etatlivre.numnidoeufs)) << "the old selection's holes";
+        for (int n : LotAffiche()) EXPECT_EQ(etatlivre.oeufeclos[n], 0) << "egg " << n;
+        banc.Vider();
+        Cliquer(QUESTION);
+        EXPECT_FALSE(Form1->reponse.panneaureponse) << "the question opens before the eggs are found";
+        EXPECT_TRUE(banc.cues.contains(QStringLiteral("patrouv")));
+    }
+    // Finds the page's batch, answers n and presses "Ok": the cues said.
+    QStringList TrouverEtRepondre(int n) {
+        Eclore();
+        Cliquer(QUESTION);
+        EXPECT_TRUE(Form1->reponse.panneaureponse);
+        banc.Vider();
+        Repondre(Moyen::Bouton, n);
+        Cliquer(OK);
+        return banc.cues;
+    }
+    static int Position(int i) {
+        return ordreeclosion[static_cast<std::size_t>(etatlivre.varianteoeufs)][static_cast<std::size_t>(i - 1)];
+    }
+};
+
+// "5, 7, 9, 10, 12", the five eggs of the first egg page found, then "2, 3,
+// 4 ... 12"; back to the title page and forward: the page starts again under
+// the new selection, with two eggs to find and 2 to answer, and the three
+// others hatch on the pages after it, once each.
+TEST_F(PageQuittee, LesForatsDeLaSeleccioAnticNoTornen) {
+    Demarrer(4);
+    ASSERT_TRUE(AllerA(2));
+    Eclore();
+    ASSERT_EQ(etatlivre.nbrtrouves, 5);
+    OuvrirLaTria(0);
+    ASSERT_TRUE(AllerA(1));
+    ASSERT_TRUE(AllerA(2));
+    EntiereEtFermee();
+    EXPECT_EQ(Form1->nbrgrivpagsuiv(2), 2);
+    Eclore();
+    Cliquer(QUESTION);
+    ASSERT_TRUE(Form1->reponse.panneaureponse);
+    banc.Vider();
+    Repondre(Moyen::Bouton, 5);
+    Cliquer(OK);
+    EXPECT_FALSE(banc.cues.contains(QStringLiteral("bravo"))) << "5 is judged right";
+    banc.Vider();
+    Repondre(Moyen::Bouton, 2);
+    Cliquer(OK);
+    EXPECT_TRUE(banc.cues.contains(QStringLiteral("bravo")));
+    ASSERT_EQ(etatlivre.numpage, 3);
+    TournerAvant();
+    ASSERT_EQ(etatlivre.numpage, 4);
+    for (int i = 1; i <= NB_OEUFS; ++i) EXPECT_EQ(etatlivre.oeufeclos[Position(i)], i <= 2 ? 1 : 0) << "position " << i;
+    // Positions 3, 4 and 5 hatch on pages 4, 6 and 8.
+    for (int page = 4; page <= 8; page += 2) {
+        ASSERT_EQ(etatlivre.numpage, page);
+        EXPECT_EQ(Relacher(Position(page / 2 + 1)).count(QStringLiteral("chicks")), 1) << "page " << page;
+        EXPECT_TRUE(TrouverEtRepondre(page / 2 + 1).contains(QStringLiteral("bravo"))) << "page " << page;
+        TournerAvant();
+    }
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+}
+
+// "2, 4, 5, 6, 8, 10, 11, 12", page 4's two eggs found, then "2, 3, 4 ...
+// 12"; back to page 3 and forward: page 4 has one egg to find and 3 to
+// answer, and the second egg hatches on page 6, once.
+TEST_F(PageQuittee, LaPagina4TornaACommencar) {
+    Demarrer(1);
+    ASSERT_TRUE(AllerA(4));
+    Eclore();
+    ASSERT_EQ(etatlivre.nbrtrouves, 2);
+    OuvrirLaTria(0);
+    TournerArriere();
+    ASSERT_EQ(etatlivre.numpage, 3);
+    TournerAvant();
+    ASSERT_EQ(etatlivre.numpage, 4);
+    EntiereEtFermee();
+    EXPECT_EQ(Form1->nbrgrivpagsuiv(4), 3);
+    EXPECT_TRUE(TrouverEtRepondre(3).contains(QStringLiteral("bravo")));
+    ASSERT_EQ(etatlivre.numpage, 5);
+    TournerAvant();
+    ASSERT_EQ(etatlivre.numpage, 6);
+    EXPECT_EQ(etatlivre.oeufeclos[Position(4)], 0);
+    EXPECT_EQ(Relacher(Position(4)).count(QStringLiteral("chicks")), 1);
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+}
+
+// "2, 3, 4 ... 12", the first egg page answered, chick page 3, then "5, 7, 9,
+// 10, 12" and back: the page's nest is whole, so its question waits for its
+// five eggs, which then are gone from the next nest.
+TEST_F(PageQuittee, LaPreguntaNoSObreSobreUnNiuSencer) {
+    Demarrer(0);
+    ASSERT_TRUE(AllerA(2));
+    EXPECT_TRUE(TrouverEtRepondre(2).contains(QStringLiteral("bravo")));
+    ASSERT_EQ(etatlivre.numpage, 3);
+    OuvrirLaTria(4);
+    TournerArriere();
+    ASSERT_EQ(etatlivre.numpage, 2);
+    EntiereEtFermee();
+    EXPECT_TRUE(TrouverEtRepondre(5).contains(QStringLiteral("bravo")));
+    ASSERT_EQ(etatlivre.numpage, 9);
+    TournerAvant();
+    ASSERT_EQ(etatlivre.numpage, 10);
+    for (int i = 1; i <= NB_OEUFS; ++i) EXPECT_EQ(etatlivre.oeufeclos[Position(i)], i <= 5 ? 1 : 0) << "position " << i;
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join(QLatin1Char('\n')).toStdString();
+}
+
+// "2, 3, 4 ... 12" up to chick page 5, then "5, 7, 9, 10, 12" and back: the
+// first egg page is printed 1 and 2, and the hint of a second wrong answer
+// names the page before it by the same count.
+TEST_F(PageQuittee, LaPrimeraPaginaDelsOusEs1i2) {
+    Demarrer(0);
+    ASSERT_TRUE(AllerA(5));
+    EXPECT_EQ(NumerosImprimes(), (QStringList{QStringLiteral("7"), QStringLiteral("8")}));
+    OuvrirLaTria(4);
+    TournerArriere();
+    ASSERT_EQ(etatlivre.numpage, 2);
+    EXPECT_EQ(NumerosImprimes(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    Eclore();
+    Cliquer(QUESTION);
+    ASSERT_TRUE(Form1->reponse.panneaureponse);
+    banc.Vider();
+    for (int essai = 0; essai < 2; ++essai) {
+        Repondre(Moyen::Bouton, 3);
+        Cliquer(OK);
+    }
+    const QStringList indices = banc.cues.filter(QStringLiteral("combni"));
+    EXPECT_EQ(indices, QStringList{QStringLiteral("combni-1")}) << "the page two before the one printed 1";
+    // Forward again, the pages of "5, 7, 9, 10, 12" follow on.
+    Repondre(Moyen::Bouton, 5);
+    Cliquer(OK);
+    ASSERT_EQ(etatlivre.numpage, 9);
+    EXPECT_EQ(NumerosImprimes(), (QStringList{QStringLiteral("3"), QStringLiteral("4")}));
+    TournerAvant();
+    EXPECT_EQ(NumerosImprimes(), (QStringList{QStringLiteral("5"), QStringLiteral("6")}));
+}
+
 std::vector<CasChangement> TousLesChangements() {
     std::vector<CasChangement> cas;
     for (int apres = 0; apres < 7; ++apres)
         for (Moment m : {Moment::PageOeufsAvantQuestion, Moment::PageOeufsApresQuestion, Moment::PageGrivons})
-            cas.push_back({(apres + 4) % 7, apres, m});
+            for (Retour r : {Retour::Aucun, Retour::PageAvant, Retour::PageDeTitre})
+                cas.push_back({(apres + 4) % 7, apres, m, r});
     return cas;
 }
 
 std::string NomChangement(const ::testing::TestParamInfo<CasChangement>& info) {
     static const char* const moments[] = {"avant_la_pregunta", "despres_de_la_pregunta", "pagina_bitxols"};
+    static const char* const retours[] = {"", "_i_tornar_enrere", "_i_tornar_al_titol"};
     return "de" + std::to_string(info.param.avant) + "_a" + std::to_string(info.param.apres) + "_" +
-           moments[static_cast<int>(info.param.moment)];
+           moments[static_cast<int>(info.param.moment)] + retours[static_cast<int>(info.param.retour)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Enseignant, ChangementDeSelection, ::testing::ValuesIn(TousLesChangements()), NomChangement);

@@ -191,6 +191,22 @@ TEST_P(Chemins, LesPasFontLeCheminEtSonExactContraire) {
     EXPECT_EQ(arriere, std::vector<int>(chemin.pages.rbegin(), chemin.pages.rend()));
 }
 
+// The printed numbers count the double pages of the path: the title page is
+// place 1 and each page of the path one more; any page of the book, on the
+// path or off it, stands one place after the page a turn back reaches.
+TEST_P(Chemins, LaPlaceDUnaPaginaEsElSeuRangAlCami) {
+    const Chemin& chemin = GetParam();
+    for (std::size_t i = 1; i < chemin.pages.size(); ++i)
+        EXPECT_EQ(placedepage(chemin.pages[i], chemin.selection), static_cast<int>(i)) << "page " << chemin.pages[i];
+    for (int page = 2; page <= 25; ++page)
+        EXPECT_EQ(placedepage(page, chemin.selection),
+                  placedepage(page + pasenarriere(page, chemin.selection), chemin.selection) + 1)
+            << "page " << page;
+    EXPECT_EQ(placedepage(0, chemin.selection), 0);
+    EXPECT_EQ(placedepage(26, chemin.selection), 0);
+    EXPECT_EQ(placedepage(-1, chemin.selection), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Selections, Chemins, ::testing::ValuesIn(CHEMINS),
                          [](const auto& essai) { return NomChemin(essai.param); });
 
