@@ -85,6 +85,14 @@ struct CasSon {
 // first sound and 80 ms after the last.
 constexpr double octetsParSeconde = 44100 * 2;
 
+// Makes "sons\\essai.wav" of the data folder dossier hold contenu.
+void EcrireEssai(const QTemporaryDir& dossier, const QByteArray& contenu) {
+    ASSERT_TRUE(QDir(dossier.path()).mkpath("sons"));
+    QFile fichier(dossier.path() + "/sons/essai.wav");
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write(contenu);
+}
+
 class LecteurSdl : public ::testing::TestWithParam<CasSon> {
 protected:
     void SetUp() override {
@@ -152,11 +160,7 @@ TEST(LecteurSdlSilence, LeSilenceFermeLePeripheriqueEtSonFil) {
     SetSoundSink({});
     QTemporaryDir dossier;
     SetDataRoot(dossier.path());
-    ASSERT_TRUE(QDir(dossier.path()).mkpath("sons"));
-    QFile fichier(dossier.path() + "/sons/essai.wav");
-    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-    fichier.write(Wav(44100, 1, {{0.1, true}}));
-    fichier.close();
+    ASSERT_NO_FATAL_FAILURE(EcrireEssai(dossier, Wav(44100, 1, {{0.1, true}})));
     SetDelaiFermetureSon(100);
 
     PlaySound("sons\\essai.wav");
@@ -218,11 +222,8 @@ TEST_P(LecteurSdlDuSysteme, UnLivreQuiSeTaitNaPlusDeFilNiDeMessageDAlsa) {
         SetSoundSink({});
         QTemporaryDir dossier;
         SetDataRoot(dossier.path());
-        ASSERT_TRUE(QDir(dossier.path()).mkpath("sons"));
-        QFile fichier(dossier.path() + "/sons/essai.wav");
-        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-        fichier.write(cas.abime ? QByteArray("RIFF, mais pas un son") : Wav(44100, 1, {{0.1, false}}));
-        fichier.close();
+        ASSERT_NO_FATAL_FAILURE(
+            EcrireEssai(dossier, cas.abime ? QByteArray("RIFF, mais pas un son") : Wav(44100, 1, {{0.1, false}})));
         SetDelaiFermetureSon(100);
         const std::map<QString, QString> avant = FilsNommes();
         auto nouveaux = [&avant] {
