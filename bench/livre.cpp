@@ -10,6 +10,7 @@
 // bench/mesures/mesure-ecran (see docs/vitesse.md).
 #include "soutien/banc.h"
 
+#include "book/imagespages.h"
 #include "book/lanceurs.h"
 #include "book/tform1.h"
 #include "platform/chemins.h"
@@ -150,7 +151,7 @@ struct FenetreNue : QWidget {
 };
 
 QImage DecoderCouverture() {
-    return QImage(CheminDonnees(QStringLiteral("images/couvertursanstitre.png")));
+    return QImage(CheminDonnees(CheminImage(imagespages::COUVERTURE)));
 }
 
 void Nue(benchmark::State& etat, bool chaude) {
@@ -276,7 +277,7 @@ void ChargementCache(benchmark::State& etat, bool cachee) {
         image->SetParent(&fenetre);
         if (cachee) image->Hide();
         etat.ResumeTiming();
-        image->Picture()->LoadFromFile(QStringLiteral("images\\blivr3.png"));
+        image->Picture()->LoadFromFile(CheminImage(imagespages::FOND_LIVRE));
         etat.PauseTiming();
         delete image;
         etat.ResumeTiming();

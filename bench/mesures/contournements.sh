@@ -13,13 +13,14 @@
 # reached the number of processors under --charge (or after two minutes),
 # and gives the running processes read during it. Both copies are built here, in
 # build-contournements/, from the same sources and options, and read the
-# content of build/bin. With --charge, a parallel build of DOSSIER runs
-# again and again for the whole measure.
+# content of build/bin. With --charge, a parallel build of DOSSIER (not
+# build/, whose programs the measure runs) with -j8 runs again and again for
+# the whole measure.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/../.." && pwd)"
 . "$racine/bench/mesures/charge.sh"
 
-ecran=98
+ecran=""  # none given: Xvfb takes the first free display
 fois=5
 charge=""
 noms=()
@@ -35,6 +36,13 @@ done
 [ ${#noms[@]} -gt 0 ] || { echo "name at least one workaround, or temoin" >&2; exit 2; }
 outils="$racine/build/bin"
 construction="$racine/build-contournements"
+# Built from clean, those folders would lose the programs and content measured.
+for dossier in "$racine/build" "$construction"; do
+  if [ "$charge" = "$dossier" ]; then
+    echo "--charge needs a build folder other than $charge" >&2
+    exit 2
+  fi
+done
 travail="$(mktemp -d)"
 xvfb=""
 chargeur=""
@@ -66,14 +74,16 @@ for nom in "${noms[@]}"; do
 done
 
 if [ -n "$charge" ]; then
-  setsid bash -c "while :; do cmake --build '$charge' --clean-first -j$(nproc) >/dev/null 2>&1; done" &
+  setsid bash -c "while :; do cmake --build '$charge' --clean-first -j8 >/dev/null 2>&1; done" &
   chargeur=$!
   sleep 20
 fi
-Xvfb ":$ecran" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb writes its display's number once it takes clients.
+Xvfb ${ecran:+":$ecran"} -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/ecran" >/dev/null 2>&1 &
 xvfb=$!
-sleep 1
-export DISPLAY=":$ecran" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=aucun XDG_DATA_HOME="$travail/donnees"
+for _ in $(seq 100); do [ -s "$travail/ecran" ] || ! kill -0 "$xvfb" 2>/dev/null && break; sleep 0.1; done
+[ -s "$travail/ecran" ] || { echo "Xvfb did not start${ecran:+ on display :$ecran}" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$travail/ecran")" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=aucun XDG_DATA_HOME="$travail/donnees"
 charge_moyenne() { cut -d' ' -f1 /proc/loadavg; }
 
 for nom in "${noms[@]}"; do

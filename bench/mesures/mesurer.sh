@@ -26,7 +26,7 @@ set -euo pipefail
 racine="$(cd "$(dirname "$0")/../.." && pwd)"
 . "$racine/bench/mesures/charge.sh"
 
-ecran=99
+ecran=""  # none given: Xvfb takes the first free display
 fois=5
 paires=20:60
 ouvertures=30
@@ -76,10 +76,12 @@ if [ -n "$charge" ]; then
   echo "== under load: cmake --build $charge --clean-first -j8, again and again"
   sleep 5
 fi
-Xvfb ":$ecran" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb writes its display's number once it takes clients.
+Xvfb ${ecran:+":$ecran"} -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/ecran" >/dev/null 2>&1 &
 xvfb=$!
-sleep 1
-export DISPLAY=":$ecran" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=aucun XDG_DATA_HOME="$travail/donnees"
+for _ in $(seq 100); do [ -s "$travail/ecran" ] || ! kill -0 "$xvfb" 2>/dev/null && break; sleep 0.1; done
+[ -s "$travail/ecran" ] || { echo "Xvfb did not start${ecran:+ on display :$ecran}" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$travail/ecran")" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=aucun XDG_DATA_HOME="$travail/donnees"
 livre="$programme/rero-bitxols"
 nue=("$outils/couverture-nue" "$programme/images")
 

@@ -1,4 +1,5 @@
 // The top strip with its three buttons, and the about panel.
+#include "imagespages.h"
 #include "lanceurs.h"
 #include "tform1.h"
 
@@ -42,7 +43,7 @@ void TForm1::fondfich() {
 
 void TForm1::Aide() {
     entete.boutonaide = boutonBandeau(this, 402, 120, QStringLiteral("Ajuda nens"), clPurple, 11);
-    ChargeImage(entete.boutonaide->Glyph(), QStringLiteral("images\\oeufinfo.bmp"), SiEchec::Continuer);
+    ChargeImage(entete.boutonaide->Glyph(), CheminImage("oeufinfo.bmp"), SiEchec::Continuer);
     entete.boutonaide->OnClick = Gestionnaire(this, &TForm1::afficheaide);
 }
 
@@ -81,7 +82,7 @@ void TForm1::affichapropos(TObject*) {
 void TForm1::affichfondapropos() {
     auto* fond = Nouveau<TImage>(apropos.cadreapropos.get(), {0, 0, 328, 210});
     apropos.fondapropos = fond;
-    ChargeImage(fond->Picture(), QStringLiteral("images\\fond1.jpg"), SiEchec::Continuer);
+    ChargeImage(fond->Picture(), CheminImage("fond1.jpg"), SiEchec::Continuer);
 }
 
 void TForm1::version() {

@@ -52,9 +52,8 @@ void TForm1::FormCreate(TObject*) {
         CopyFile(QStringLiteral("outils\\vazivo.ttf"), police, TAILLE_MAX_POLICE);
     }
 
-    // A run starts on the cover, no egg hatched, no question asked, the
-    // next turn a step forward.
-    etatlivre = {.pasavant = 1};
+    // A run starts on the cover, no egg hatched, no question asked.
+    etatlivre = {};
 
     // The page selection and the two layout variants.
     Randomize();

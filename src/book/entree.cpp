@@ -2,6 +2,7 @@
 // and shows the bag of its number for two seconds), the keypad and the
 // keyboard. Each way of answering clears the others, so that the answer is
 // what the child sees.
+#include "imagespages.h"
 #include "parole.h"
 #include "tform1.h"
 
@@ -51,7 +52,8 @@ void TForm1::affichsac(const QString& n) {
     try {
         auto* sac = Nouveau<TImage>(reponse.panneaureponse.get(), {SAC.gauche, SAC.haut, SAC.largeur, SAC.hauteur});
         panneau.imagesac = sac;
-        ChargeImage(sac->Picture(), QStringLiteral("images\\sac") + n + QStringLiteral(".png"), SiEchec::Interrompre);
+        ChargeImage(sac->Picture(), CheminImage(QStringLiteral("sac") + n + QStringLiteral(".png")),
+                    SiEchec::Interrompre);
         pause();
     } catch (...) {
         fin();

@@ -7,6 +7,7 @@
 
 #include "zones/pages.h"
 #include "zones/placesreponse.h"
+#include "zones/tablesoeufs.h"
 
 #include <cstdint>
 
@@ -17,11 +18,9 @@ struct EtatLivre {
     std::int32_t livrepage = -1;                // the selection the egg page on screen was built under; -1: none
     std::int32_t varianteoeufs = 0;             // egg layout variant 0..9
     std::int32_t variantecouvee = 0;            // chick-nest variant 1..3
-    std::int32_t pasavant = 0;                  // last forward step, 0 after a backward turn
-    std::int32_t pasarriere = 0;                // last backward step, 0 after a forward turn
     std::int32_t numdouble = 0;                 // double-page counter of the printed numbers
     std::int32_t oeufeclos[NB_OEUFS + 1] = {};  // egg n (1..12) has hatched in this run
-    std::uint16_t trousnid[130] = {};           // by nest picture: bit n set when its saved copy holds egg n's hole
+    std::uint16_t trousnid[NUMEROS_NIDS] = {};  // by nest picture: bit n set when its saved copy holds egg n's hole
     std::int32_t nbrtrouves = 0;                // hatched eggs of the current page's batch
     std::int32_t nbratrouver = 0;               // chicks to find on the current egg page
     std::int32_t pagequestion = 0;              // page where the answer panel opened last

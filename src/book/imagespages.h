@@ -15,6 +15,9 @@ inline constexpr const char* GRIVON_COUVERTURE = "grivoncouverture.png";
 inline constexpr const char* FOND_LIVRE = "blivr3.png";  // the open book, under every inner page
 inline constexpr const char* DOS = "couvdos.png";
 
+// The strip across the top of the book window, under its three buttons.
+inline constexpr const char* BANDEAU = "fond.png";
+
 // The page corners.
 inline constexpr const char* COIN_DROIT_COUVERTURE = "coindroitcouv.png";
 inline constexpr const char* COIN_DROIT = "coindroit.png";
@@ -50,9 +53,34 @@ inline constexpr std::initializer_list<const char*> DU_PANNEAU = {GRIVON_PANNEAU
 inline constexpr std::initializer_list<const char*> DE_LA_PAGE_GRIVONS = {
     MAISON, ICONE_JAUNE, ICONE_BLEU, ICONE_ROUGE, ICONE_TOUS, GRIVON_REPONSE_2, GRIVON_REPONSE_3, GRIVON_BARRE};
 
+// Nest picture n of an egg page (numeronid): as the page first shows it, and
+// the JPEG that its saved copy starts from and is named after.
+inline QString nidoeufs(int n) {
+    return QStringLiteral("oeufs%1.png").arg(n);
+}
+inline QString nidoeufsjpeg(int n) {
+    return QStringLiteral("oeufs%1.jpg").arg(n);
+}
+
+// Chick nest n (numerocouvee): as the chick page shows it, and as the
+// counting windows show it large.
+inline QString nidgrivons(int n) {
+    return QStringLiteral("griv%1.png").arg(n);
+}
+inline QString nidgrivonsjpeg(int n) {
+    return QStringLiteral("griv%1.jpg").arg(n);
+}
+
+// Hole k (tabletrous), one stem for its two pictures: ".png" with its
+// transparency, shown over the nest; ".bmp", drawn into the saved nest.
+inline QString trou(int k) {
+    return QStringLiteral("trou%1").arg(k);
+}
+
 }  // namespace imagespages
 
-// The path of a picture of the book: "images\" and its name.
+// The path of a picture of the book, or of its windows: "images\" and its
+// name. The one place that writes the pictures' folder.
 inline QString CheminImage(const QString& nom) {
     return QStringLiteral("images\\") + nom;
 }

@@ -25,14 +25,14 @@ void ajoute(std::vector<ImageALire>& images, std::initializer_list<const char*> 
 
 void ajoutenidoeufs(std::vector<ImageALire>& images, std::int32_t n) {
     const QString sauve = nidSauve(n);
-    images.push_back(FileExists(sauve) ? ImageALire{sauve, {}} : image(QStringLiteral("oeufs%1.png").arg(n)));
+    images.push_back(FileExists(sauve) ? ImageALire{sauve, {}} : image(imagespages::nidoeufs(n)));
 }
 
 }  // namespace
 
 ImageALire imagebandeau() {
     // Drawn at its own size from its corner: only the rows of the strip show.
-    return {QStringLiteral("images\\fond.png"), Affichage::coin(QSize(801, 49))};
+    return {CheminImage(imagespages::BANDEAU), Affichage::coin(QSize(801, 49))};
 }
 
 std::vector<ImageALire> imagesdudemarrage() {
@@ -60,12 +60,12 @@ std::vector<ImageALire> imagesdepage(int page) {
             ajoute(images, DU_PANNEAU);
             break;
         case GenrePage::Grivons:
-            images.push_back(image(QStringLiteral("griv%1.png").arg(numerocouvee(page, e.variantecouvee))));
+            images.push_back(image(nidgrivons(numerocouvee(page, e.variantecouvee))));
             ajoute(images, DE_LA_PAGE_GRIVONS);
             break;
         case GenrePage::DernierNid:
             ajoutenidoeufs(images, 0);
-            images.push_back(image(QStringLiteral("griv%1.png").arg(numerocouvee(page, e.variantecouvee))));
+            images.push_back(image(nidgrivons(numerocouvee(page, e.variantecouvee))));
             break;
         case GenrePage::Aurevoir:
             ajoute(images, {imagespages::MAISON});
@@ -81,12 +81,7 @@ std::vector<ImageALire> imagesdepage(int page) {
 
 void TForm1::litdavance() {
     const int page = etatlivre.numpage;
-    // The steps of the book's structure, which keep the last step taken:
-    // asking where they lead must not change where the next turn goes.
-    const std::int32_t pasavant = etatlivre.pasavant, pasarriere = etatlivre.pasarriere;
     const int suivante = pagsuiv(page), precedente = pagpreced(page);
-    etatlivre.pasavant = pasavant;
-    etatlivre.pasarriere = pasarriere;
     std::vector<ImageALire> images;
     for (int voisine : {suivante, precedente}) {
         if (voisine == page) continue;

@@ -4,6 +4,7 @@
 // other copy touches), so that a page visited again shows the holes of the
 // eggs hatched there. A release on the nest hatches the eggs of the page's batch
 // under it.
+#include "imagespages.h"
 #include "tform1.h"
 
 #include "platform/application.h"
@@ -24,7 +25,7 @@
 #include <iterator>
 
 QString nidSauve(std::int32_t n) {
-    return DossierCopie() + QStringLiteral("\\oeufs%1.jpg").arg(n);
+    return DossierCopie() + QLatin1Char('\\') + imagespages::nidoeufsjpeg(n);
 }
 
 namespace {
@@ -57,7 +58,8 @@ std::uint16_t* trousdunidaffiche() {
 
 // Draws hole bitmap k into a nest picture, its top left corner at (x, y).
 void dessinetrou(QImage& nid, int x, int y, int k) {
-    const QImage trou = LitImage(QStringLiteral("images\\trou%1.bmp").arg(k)).convertToFormat(QImage::Format_RGB888);
+    const QImage trou =
+        LitImage(CheminImage(imagespages::trou(k) + QStringLiteral(".bmp"))).convertToFormat(QImage::Format_RGB888);
     QPainter p(&nid);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(x, y, trou);
@@ -79,7 +81,7 @@ void refaitnidsperdus(std::int32_t sauf) {
     const EtatLivre& e = etatlivre;
     for (std::int32_t n = 0; n < static_cast<std::int32_t>(std::size(e.trousnid)); ++n) {
         if (n == sauf || e.trousnid[n] == 0 || FileExists(nidSauve(n))) continue;
-        QImage nid = LitImage(QStringLiteral("images\\oeufs%1.jpg").arg(n)).convertToFormat(QImage::Format_RGB888);
+        QImage nid = LitImage(CheminImage(imagespages::nidoeufsjpeg(n))).convertToFormat(QImage::Format_RGB888);
         dessinetrous(nid, e.trousnid[n]);
         EnregistrerJpeg(nid, CheminDonnees(nidSauve(n)), 90);
     }
@@ -89,7 +91,7 @@ void refaitnidsperdus(std::int32_t sauf) {
 
 bool TForm1::affichenid(std::int32_t n) {
     oeufs.nidoeufs = Nouveau<TImage>(this, {GAUCHE_NID, HAUT_NID, LARGEUR_NID, HAUTEUR_NID});
-    const QString png = QStringLiteral("images\\oeufs%1.png").arg(n);
+    const QString png = CheminImage(imagespages::nidoeufs(n));
     const int P = etatlivre.pagequestion;
     bool derniereQuestion = etatlivre.numpage >= P - 1 && etatlivre.numpage <= P + 1 &&
                             genrepage(etatlivre.numpage) != GenrePage::DernierNid;
@@ -133,7 +135,7 @@ void TForm1::gestionzone(std::uint32_t n) {
     const TrouOeuf& trou = tabletrous[n];
     // The hole goes into the nest of the page on which the egg hatched.
     const std::int32_t nid = etatlivre.numnidoeufs;
-    affichetrou(trou.x, trou.y, QStringLiteral("trou%1").arg(trou.k));
+    affichetrou(trou.x, trou.y, imagespages::trou(trou.k));
     dit(repliques::chicks);
     sauvetrous(nid, trou.dx, trou.dy, trou.k);
 }
@@ -141,7 +143,7 @@ void TForm1::gestionzone(std::uint32_t n) {
 void TForm1::affichetrou(int x, int y, const QString& nom) {
     auto* image = Nouveau<TImage>(this, {x, y - 20, LARGEUR_TROU, HAUTEUR_TROU});
     transitoires->Add(image);
-    ChargeImage(image->Picture(), QStringLiteral("images\\") + nom + QStringLiteral(".png"), SiEchec::Interrompre);
+    ChargeImage(image->Picture(), CheminImage(nom + QStringLiteral(".png")), SiEchec::Interrompre);
     image->SetTransparent(true);
     image->SetVisible(true);
     image->BringToFront();
@@ -160,7 +162,7 @@ void TForm1::sauvetrous(std::int32_t n, int x, int y, int k) {
             metDeCote(n);
         }
     }
-    if (nid.isNull()) nid = LitImage(QStringLiteral("images\\oeufs%1.jpg").arg(n));
+    if (nid.isNull()) nid = LitImage(CheminImage(imagespages::nidoeufsjpeg(n)));
     nid = nid.convertToFormat(QImage::Format_RGB888);
     dessinetrou(nid, x, y, k);
     try {
@@ -219,7 +221,7 @@ void TForm1::oublienidsdautrespages() {
     const QString dossier = DossierCopie() + QLatin1Char('\\');
     for (const QString& motif : {QStringLiteral("*.jpg"), QStringLiteral(".*.tmp")})
         for (const QString& nom : FindFiles(dossier + motif))
-            if (nom != QStringLiteral("oeufs%1.jpg").arg(nidgarde)) DeleteFile(dossier + nom);
+            if (nom != imagespages::nidoeufsjpeg(nidgarde)) DeleteFile(dossier + nom);
     // The holes went with their nests; each egg page builds its flags from
     // its own nest again. An egg page on screen keeps its flags and counts;
     // with none on screen, no egg is left hatched.

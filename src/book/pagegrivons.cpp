@@ -55,7 +55,7 @@ void TForm1::affichemaison() {
 void TForm1::affichenidgrivs(std::int32_t n) {
     grivons.nidgrivons =
         Nouveau<TImage>(this, {NID_GRIVONS.gauche, NID_GRIVONS.haut, NID_GRIVONS.largeur, NID_GRIVONS.hauteur});
-    ChargeImage(grivons.nidgrivons->Picture(), QStringLiteral("images\\griv%1.png").arg(n), SiEchec::Continuer);
+    ChargeImage(grivons.nidgrivons->Picture(), CheminImage(imagespages::nidgrivons(n)), SiEchec::Continuer);
     grivons.nidgrivons->OnDragDrop = Gestionnaire(this, &TForm1::nidgrivonsDragDrop);
     grivons.nidgrivons->OnDragOver = Gestionnaire(this, &TForm1::nidgrivonsDragOver);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/chargeimage.h"
 #include "platform/creation.h"
+#include "zones/pages.h"
 #include "zones/placesreponse.h"
 
 namespace {
@@ -27,7 +28,7 @@ TImage* nouveaugrivon(TForm1* fenetre, Ref<TImage>& slot, int gauche, int haut) 
 }  // namespace
 
 void TForm1::afficherep() {
-    for (int k = 1; k <= NB_GRIVONS_REPONSE; ++k) {
+    for (int k = 1; k <= NB_CASES_GRIVONS; ++k) {
         const PlaceGrivon& g = placesgrivonsreponse[static_cast<std::size_t>(k)];
         TImage* grivon = nouveaugrivon(this, reponse.grivonsreponse[k], g.gauche, g.haut);
         grivon->Hide();
@@ -42,7 +43,7 @@ void TForm1::afficherep() {
 }
 
 void TForm1::affichegrivbar() {
-    for (int k = 1; k <= NB_GRIVONS_BARRE; ++k) {
+    for (int k = 1; k <= NB_OEUFS; ++k) {
         TImage* grivon = nouveaugrivon(this, reponse.grivonsbarre[k], gauchesgrivonsbarre[static_cast<std::size_t>(k)],
                                        HAUT_GRIVONS_BARRE);
         ChargeImage(grivon->Picture(), CheminImage(imagespages::GRIVON_BARRE), SiEchec::Interrompre);

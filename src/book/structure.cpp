@@ -15,21 +15,16 @@ std::int32_t selectiondepage(std::int32_t page) {
 }
 
 // Past the book (forward from the back cover, back from the cover) there is
-// no step to take: the page stays, and the steps kept are left as they were.
+// no step to take: the page stays. A turn depends on the page and the
+// selection alone, never on the turns before it.
 int TForm1::pagsuiv(std::int32_t page) {
     const int pas = pasenavant(page, selectiondepage(page));
-    if (pas == PAS_AUCUN) return page;
-    etatlivre.pasavant = pas;
-    etatlivre.pasarriere = 0;
-    return page + pas;
+    return pas == PAS_AUCUN ? page : page + pas;
 }
 
 int TForm1::pagpreced(std::int32_t page) {
     const int pas = pasenarriere(page, etatlivre.livrechoisi);
-    if (pas == PAS_AUCUN) return page;
-    etatlivre.pasarriere = pas;
-    etatlivre.pasavant = 0;
-    return page + pas;
+    return pas == PAS_AUCUN ? page : page + pas;
 }
 
 int TForm1::nbrgrivpagsuiv(std::int32_t page) {

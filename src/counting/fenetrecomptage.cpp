@@ -1,5 +1,6 @@
 #include "fenetrecomptage.h"
 
+#include "book/imagespages.h"
 #include "book/parole.h"
 #include "book/tform1.h"
 
@@ -156,7 +157,7 @@ void TFenetreComptage::creationpastill() {
         g->Show();
         g->SetStretch(true);
         g->DragMode = dmAutomatic;
-        ChargeImage(g->Picture(), QStringLiteral("images\\pastill%1.png").arg(couleurgommette(k)),
+        ChargeImage(g->Picture(), CheminImage(QStringLiteral("pastill%1.png").arg(couleurgommette(k))),
                     SiEchec::Interrompre);
     }
 }
@@ -183,7 +184,7 @@ void TFenetreComptage::creationimages() {
     auto* grande = Nouveau<TImage>(this, p_.placegrandeimage);
     grande->SetProportional(true);
     grandeimage = grande;
-    ChargeImage(grande->Picture(), QStringLiteral("images\\panier12.jpg"), SiEchec::Interrompre);
+    ChargeImage(grande->Picture(), CheminImage("panier12.jpg"), SiEchec::Interrompre);
     cible(grande);
     if (!page_.premierfichierpanier.isEmpty()) {
         for (int k = 1; k <= p_.nbpaniers; ++k) {

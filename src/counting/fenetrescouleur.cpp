@@ -1,6 +1,7 @@
 #include "fenetrescouleur.h"
 
 #include "book/etat.h"
+#include "book/imagespages.h"
 
 #include "zones/pages.h"
 #include "zones/paniers.h"
@@ -42,8 +43,8 @@ ParametresComptage parametres(const Couleurs& d) {
         .cueouverture = d.cueouverture,
         .indices = {repliques::bonreppanier, repliques::deplacsurgriv, repliques::pspaniernid, repliques::markgrivgom,
                     repliques::recom2},
-        .fichiergomme = QStringLiteral("images\\gommef%1.jpg").arg(QLatin1String(d.lettre)),
-        .fichiersortie = QStringLiteral("images\\icoextf%1.jpg").arg(QLatin1String(d.lettre)),
+        .fichiergomme = CheminImage(QStringLiteral("gommef%1.jpg").arg(QLatin1String(d.lettre))),
+        .fichiersortie = CheminImage(QStringLiteral("icoextf%1.jpg").arg(QLatin1String(d.lettre))),
         .nbpaniers = NB_PANIERS_GRIVONS,
     };
 }
@@ -61,10 +62,10 @@ PageComptage TFenetreCouleur::page() const {
     p.reponsejuste = reponsecouleur(etatlivre.numpage, etatlivre.variantecouvee, couleur_);
     for (int n : paniersdecouleur(couleur_)) {
         p.fichierspaniers.push_back(
-            QStringLiteral("images\\panier%1%2.jpg").arg(n).arg(QLatin1String(donnees(couleur_).suffixe)));
+            CheminImage(QStringLiteral("panier%1%2.jpg").arg(n).arg(QLatin1String(donnees(couleur_).suffixe))));
         p.nombrespaniers.push_back(n);
     }
     if (grivonsdelapage(etatlivre.numpage) > 0)
-        p.fichiergrandeimage = QStringLiteral("images\\griv%1.jpg").arg(etatlivre.numnidgrivons);
+        p.fichiergrandeimage = CheminImage(imagespages::nidgrivonsjpeg(etatlivre.numnidgrivons));
     return p;
 }

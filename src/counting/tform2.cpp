@@ -1,6 +1,7 @@
 #include "tform2.h"
 
 #include "book/etat.h"
+#include "book/imagespages.h"
 #include "book/tform1.h"
 #include "platform/creation.h"
 
@@ -23,8 +24,8 @@ const ParametresComptage PARAMETRES{
     .cueouverture = repliques::comboeufsnid,
     .indices = {repliques::bonreppanier, repliques::rdplacsuroe, repliques::oepaniernid, repliques::markoegom,
                 repliques::gometoublioe, repliques::recom2},
-    .fichiergomme = QStringLiteral("images\\gomme.png"),
-    .fichiersortie = QStringLiteral("images\\icoext.png"),
+    .fichiergomme = CheminImage("gomme.png"),
+    .fichiersortie = CheminImage("icoext.png"),
     .nbpaniers = NB_PANIERS_OEUFS,
 };
 
@@ -35,14 +36,14 @@ TForm2::TForm2() : TFenetreComptage(PARAMETRES) {}
 PageComptage TForm2::page() const {
     PageComptage p;
     p.reponsejuste = reponseoeufs(etatlivre.numpage);
-    p.premierfichierpanier = QStringLiteral("images\\panier12.jpg");
+    p.premierfichierpanier = CheminImage("panier12.jpg");
     if (const PaniersOeufs* paniersdepage = paniersdelapage(etatlivre.numpage)) {
         for (int n : *paniersdepage) {
-            p.fichierspaniers.push_back(QStringLiteral("images\\panier%1.jpg").arg(n));
+            p.fichierspaniers.push_back(CheminImage(QStringLiteral("panier%1.jpg").arg(n)));
             p.nombrespaniers.push_back(n);
         }
         // The nest the book shows, on the first egg page too.
-        p.fichiergrandeimage = QStringLiteral("images\\oeufs%1.jpg").arg(etatlivre.numnidoeufs);
+        p.fichiergrandeimage = CheminImage(imagespages::nidoeufsjpeg(etatlivre.numnidoeufs));
     }
     return p;
 }

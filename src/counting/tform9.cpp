@@ -1,6 +1,7 @@
 #include "tform9.h"
 
 #include "book/etat.h"
+#include "book/imagespages.h"
 #include "book/parole.h"
 
 #include "zones/repliques.h"
@@ -19,9 +20,9 @@ const ParametresComptage PARAMETRES{
     .cueouverture = repliques::combgriv,
     .indices = {repliques::gometoubligriv, repliques::deplacsurgriv, repliques::markgrivgom},
     .remetapresfaute = true,
-    .fichiergomme = QStringLiteral("images\\gommefv.jpg"),
+    .fichiergomme = CheminImage("gommefv.jpg"),
     .gommegauche = 250,
-    .fichiersortie = QStringLiteral("images\\icoextfv.jpg"),
+    .fichiersortie = CheminImage("icoextfv.jpg"),
     .placesortie = {390, 3},
     .gommettesdispersees = true,
     .placegrandeimage = {280, 56, 201, 129},
@@ -39,7 +40,7 @@ void TForm9::direcomptine(std::uint32_t n) {
 PageComptage TForm9::page() const {
     PageComptage p;
     p.reponsejuste = reponsetous(etatlivre.numpage);
-    if (p.reponsejuste) p.fichiergrandeimage = QStringLiteral("images\\griv%1.jpg").arg(etatlivre.numnidgrivons);
+    if (p.reponsejuste) p.fichiergrandeimage = CheminImage(imagespages::nidgrivonsjpeg(etatlivre.numnidgrivons));
     return p;
 }
 

@@ -1,5 +1,6 @@
 #include "teacher/tform8.h"
 
+#include "book/imagespages.h"
 #include "book/parole.h"
 #include "book/tform1.h"
 #include "platform/chargeimage.h"
@@ -49,14 +50,14 @@ void TForm8::FormActivate(TObject*) {
     // The background covers the whole client area, so that no band of the
     // window's own face shows along its edges; its picture is drawn at that
     // size.
-    imageaide(this, fond, 0, 0, ClientWidth(), ClientHeight(), QStringLiteral("images\\fondaide.png"), crDefault, {});
-    imageaide(this, aidecoin, 10, 10, 137, 177, QStringLiteral("images\\icotournpag.png"), crHelp,
+    imageaide(this, fond, 0, 0, ClientWidth(), ClientHeight(), CheminImage("fondaide.png"), crDefault, {});
+    imageaide(this, aidecoin, 10, 10, 137, 177, CheminImage("icotournpag.png"), crHelp,
               Gestionnaire(this, &TForm8::coinOnclick));
-    imageaide(this, aideeclore, 10, 197, 137, 177, QStringLiteral("images\\eclore.png"), crHelp,
+    imageaide(this, aideeclore, 10, 197, 137, 177, CheminImage("eclore.png"), crHelp,
               Gestionnaire(this, &TForm8::ecloreOnclick));
-    imageaide(this, aidenumpag, 10, 384, 137, 177, QStringLiteral("images\\numpag.png"), crHelp,
+    imageaide(this, aidenumpag, 10, 384, 137, 177, CheminImage("numpag.png"), crHelp,
               Gestionnaire(this, &TForm8::numOnclick));
-    imageaide(this, sortie, 270, 10, 90, 45, QStringLiteral("images\\icoext.png"), crHandPoint,
+    imageaide(this, sortie, 270, 10, 90, 45, CheminImage("icoext.png"), crHandPoint,
               Gestionnaire(this, &TForm8::sortieOnclick));
 
     auto* nombre = Nouveau<TLabel>(this, {180, 540, 40, 50}, TLabel::TailleFixe);

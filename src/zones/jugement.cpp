@@ -1,6 +1,7 @@
 // Judging the child's answer and what the book says about it.
 #include "jugement.h"
 
+#include "placesreponse.h"
 #include "saisie.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ Jugement juge(std::int32_t total, std::int32_t attendu, std::int32_t nberreurs, 
 }
 
 int grivonsmontres(std::int32_t nbreponse) {
-    return std::clamp<std::int32_t>(nbreponse, 0, NB_GRIVONS_REPONSE);
+    return std::clamp<std::int32_t>(nbreponse, 0, NB_CASES_GRIVONS);
 }
 
 Script retour(bool bonne, bool pasassez) {

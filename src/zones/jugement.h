@@ -52,10 +52,8 @@ struct Jugement {
 Jugement juge(std::int32_t total, std::int32_t attendu, std::int32_t nberreurs, std::int32_t numdouble);
 
 // ---- On the chick page after the answer --------------------------------------
-inline constexpr int NB_GRIVONS_REPONSE = 14;
-inline constexpr int NB_GRIVONS_BARRE = 12;
-
-// How many answer chicks show for an answer: the answer, at most 14.
+// How many answer chicks show for an answer: the answer, at most one a slot
+// (NB_CASES_GRIVONS).
 int grivonsmontres(std::int32_t nbreponse);
 
 // What the chick page says about a judged answer, once its chicks show.

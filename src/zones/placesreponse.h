@@ -4,6 +4,7 @@
 // them, the picture generator draws under them, the tests check both.
 #pragma once
 
+#include "pages.h"
 #include "touches.h"
 
 #include <array>
@@ -21,8 +22,9 @@ inline constexpr Place NID_GRIVONS{18, 218, 350, 230};
 inline constexpr Place NID_DERNIERE_PAGE{428, 218, 350, 230};
 inline constexpr int TAILLE_GRIVON_REPONSE = 27;
 // The answer chicks, the panel's chicks and the basket's: 14 slots each (the
-// largest answer shown); the bar chicks: one a chick of the full nest, 12.
-inline constexpr int NB_CASES_GRIVONS = 14;  // answer and bar chicks are 27 x 27
+// largest answer shown). The bar chicks are one a chick of the full nest:
+// NB_OEUFS of them. Answer and bar chicks are 27 x 27.
+inline constexpr int NB_CASES_GRIVONS = 14;
 
 // Answer chick k (1..14), entry 0 unused. Slots 1..13 make an arc across the
 // foot of the house, slot 14 stands above its middle.
@@ -30,7 +32,7 @@ struct PlaceGrivon {
     int gauche, haut;
     bool grivon2;  // "grivon2.png", else "grivon3.png"
 };
-inline constexpr std::array<PlaceGrivon, 15> placesgrivonsreponse = {{
+inline constexpr std::array<PlaceGrivon, NB_CASES_GRIVONS + 1> placesgrivonsreponse = {{
     {0, 0, false},
     {747, 445, true},
     {435, 445, false},
@@ -50,8 +52,8 @@ inline constexpr std::array<PlaceGrivon, 15> placesgrivonsreponse = {{
 
 // Bar chick k (1..12), entry 0 unused; all at the same height.
 inline constexpr int HAUT_GRIVONS_BARRE = 60;
-inline constexpr std::array<int, 13> gauchesgrivonsbarre = {0,   747, 435, 722, 455, 695, 479,
-                                                            668, 506, 641, 533, 614, 560};
+inline constexpr std::array<int, NB_OEUFS + 1> gauchesgrivonsbarre = {0,   747, 435, 722, 455, 695, 479,
+                                                                      668, 506, 641, 533, 614, 560};
 
 // ---- Answer panel (its place in the window; the rest in panel pixels) -----
 inline constexpr Place PANNEAU{429, 125, 348, 380};

@@ -105,6 +105,8 @@ LotOeufs oeufspage(int s, int p, int v);
 inline constexpr int numeronid(int e, int v) {
     return 10 * e + v;
 }
+// How many numbers nest pictures take: 0 to 129, not all of them used.
+inline constexpr int NUMEROS_NIDS = numeronid(NB_OEUFS, NB_VARIANTES - 1) + 1;
 
 // The nest picture of egg page p (2..22) under variant v: the eggs hatched
 // before the page are gone from it.

@@ -69,6 +69,19 @@ protected:
 
     void Eclore(int n, const std::vector<int>& trous) { Banc::Cliquer(Form1.get(), NID + *PointSur(n, trous)); }
 
+    // Waits until the other copy, still running, has cleared the folder
+    // `arretee` and the scratch folder holds `copies` folders of copies; at
+    // most 30 s (a sanitizer build starts slowly).
+    bool AttendreDossiers(const QString& arretee, int copies) {
+        QElapsedTimer horloge;
+        horloge.start();
+        while (QFileInfo::exists(arretee) || DossiersDeCopies(banc.Tmp()).size() != copies) {
+            if (horloge.elapsed() > 30000 || autre.state() != QProcess::Running) return false;
+            QThread::msleep(50);
+        }
+        return true;
+    }
+
     Banc banc;
     QProcess autre;
     int verrou = -1;
@@ -115,6 +128,9 @@ TEST_F(Copies, UneSecondeCopieDuMemeDossierLaisseLesNidsDeLaPremiere) {
     const QString sauve = banc.Nids() + QStringLiteral("/oeufs120.jpg");
     ASSERT_TRUE(QFileInfo::exists(sauve));
     const QImage avant = ChargerImage(sauve);
+    // The folder of a copy that stopped, which the second copy's start-up
+    // clears: once it is gone, that start-up has cleared all it clears.
+    const QString arretee = AutreCopie(QStringLiteral("arret1"), false);
 
     // The second copy: the program beside the same data, as in a shared install.
     const QString programme = banc.Dossier() + QStringLiteral("/rero-bitxols");
@@ -125,14 +141,10 @@ TEST_F(Copies, UneSecondeCopieDuMemeDossierLaisseLesNidsDeLaPremiere) {
     autre.setProcessEnvironment(env);
     autre.start(programme, {});
     ASSERT_TRUE(autre.waitForStarted(10000));
-    // Its start-up is over once it has made its own folder (at most 30 s: a
-    // sanitizer build starts slowly).
-    QElapsedTimer horloge;
-    horloge.start();
-    while (DossiersDeCopies(banc.Tmp()).size() < 2 && horloge.elapsed() < 30000 && autre.state() == QProcess::Running)
-        QThread::msleep(50);
-    EXPECT_EQ(DossiersDeCopies(banc.Tmp()).size(), 2) << autre.readAllStandardError().toStdString();
-    QThread::msleep(300);
+    // Its start-up has cleared the scratch folder once the stopped copy's
+    // folder is gone and its own is made (at most 30 s: a sanitizer build
+    // starts slowly).
+    ASSERT_TRUE(AttendreDossiers(arretee, 2)) << autre.readAllStandardError().toStdString();
     EXPECT_EQ(autre.state(), QProcess::Running);
 
     ASSERT_TRUE(QFileInfo::exists(sauve));
@@ -403,14 +415,12 @@ TEST_P(FinParSignal, LaCopieFinitProprementEtSonDossierDisparait) {
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("aucun"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), banc.Dossier() + QStringLiteral("/donnees"));
     autre.setProcessEnvironment(env);
+    // Its start-up clears this stopped copy's folder after it has built the
+    // cover and made its own folder.
+    const QString arretee = AutreCopie(QStringLiteral("arret1"), false);
     autre.start(programme, {});
     ASSERT_TRUE(autre.waitForStarted(10000));
-    QElapsedTimer horloge;
-    horloge.start();
-    while (DossiersDeCopies(banc.Tmp()).isEmpty() && horloge.elapsed() < 30000 && autre.state() == QProcess::Running)
-        QThread::msleep(50);
-    ASSERT_EQ(DossiersDeCopies(banc.Tmp()).size(), 1) << autre.readAllStandardError().toStdString();
-    QThread::msleep(500);  // the cover shown, the event loop running
+    ASSERT_TRUE(AttendreDossiers(arretee, 1)) << autre.readAllStandardError().toStdString();
     ASSERT_EQ(autre.state(), QProcess::Running);
 
     ASSERT_EQ(::kill(static_cast<pid_t>(autre.processId()), GetParam().signal), 0);

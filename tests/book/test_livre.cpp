@@ -35,7 +35,6 @@ TEST_F(Livre, LeDemarrageOuvreLaCouvertureAvecSonPropreCoin) {
     EXPECT_EQ(Form1->ClientHeight(), 581);
     EXPECT_EQ(Form1->Caption(), QStringLiteral(" Rero, bitxols !"));
     EXPECT_EQ(etatlivre.numpage, 0);
-    EXPECT_EQ(etatlivre.pasavant, 1);
     EXPECT_TRUE(etatlivre.variantecouvee >= 1 && etatlivre.variantecouvee <= 3);
     EXPECT_TRUE(etatlivre.varianteoeufs >= 0 && etatlivre.varianteoeufs <= 9);
     EXPECT_TRUE(Form1->coins.coindroitcouv && Form1->coins.coindroitcouv->Visible());

@@ -147,6 +147,24 @@ void PrintTo(const Parcours& p, std::ostream* os) {
 
 class Eclosion : public Oeufs, public ::testing::WithParamInterface<Parcours> {};
 
+// Where the hole picture of each egg shows on the book window (entry 0
+// unused): over its egg, 50 x 70.
+const QRect PLACES_TROUS[13] = {
+    {},
+    {87, 255, 50, 70},
+    {115, 285, 50, 70},
+    {60, 305, 50, 70},
+    {80, 345, 50, 70},
+    {170, 255, 50, 70},
+    {200, 280, 50, 70},
+    {180, 305, 50, 70},
+    {200, 375, 50, 70},
+    {260, 255, 50, 70},
+    {260, 305, 50, 70},
+    {250, 345, 50, 70},
+    {300, 405, 50, 70},
+};
+
 TEST_P(Eclosion, ChaquePageDOeufsSeJoueEnCliquantSurLesOeufs) {
     const auto [selection, variante] = GetParam();
     Demarrer(selection, variante);
@@ -178,7 +196,7 @@ TEST_P(Eclosion, ChaquePageDOeufsSeJoueEnCliquantSurLesOeufs) {
             ASSERT_EQ(Form1->transitoires->Count(), avant + 1);
             auto* trou = dynamic_cast<TImage*>(Form1->transitoires->Items(avant));
             ASSERT_NE(trou, nullptr);
-            EXPECT_EQ(trou->geometry(), QRect(tabletrous[n].x, tabletrous[n].y - 20, 50, 70));
+            EXPECT_EQ(trou->geometry(), PLACES_TROUS[n]) << "egg " << n;
             EXPECT_TRUE(trou->Visible());
             trous.push_back(n);
             EXPECT_EQ(etatlivre.nbrtrouves, i + 1);

@@ -21,7 +21,6 @@ protected:
 TEST_P(Structure, LeCheminEnAvantPuisSonExactContraire) {
     const Chemin& chemin = GetParam();
     etatlivre.livrechoisi = chemin.selection;
-    etatlivre.pasavant = 1;
     std::vector<int> avant{0};
     int page = 0;
     while (page != 25 && avant.size() < 40) avant.push_back(page = livre.pagsuiv(page));
@@ -73,7 +72,6 @@ TEST(StructureLivre, UnChangementDeSelectionNeLaissePasLeLivreSurPlace) {
     // Backward from 5 to 4 under selection 0, then the teacher picks
     // selection 3, whose first stop is 3 chicks: forward to page 5.
     etatlivre.livrechoisi = 0;
-    etatlivre.pasavant = 1;
     EXPECT_EQ(livre.pagpreced(5), 4);
     etatlivre.livrechoisi = 3;
     EXPECT_EQ(livre.pagsuiv(4), 5);
@@ -84,7 +82,8 @@ TEST(StructureLivre, UnChangementDeSelectionNeLaissePasLeLivreSurPlace) {
     EXPECT_EQ(livre.pagpreced(9), 8);
     etatlivre.livrechoisi = 4;
     EXPECT_EQ(livre.pagsuiv(8), 9);
-    EXPECT_EQ(etatlivre.pasarriere, 0);
+    // And back by the new selection's path, not by the step taken last.
+    EXPECT_EQ(livre.pagpreced(9), 2);
 }
 
 // The egg page on screen is finished under the selection it was built with;
@@ -108,14 +107,16 @@ TEST(StructureLivre, AucunPasAuDelaDuLivre) {
     TForm1 livre;
     etatlivre.livrechoisi = 2;
     for (int page : {25, 26, -1}) {
-        etatlivre.pasavant = 3;
-        etatlivre.pasarriere = 0;
+        ASSERT_EQ(livre.pagsuiv(10), 11);  // a step forward taken last
         EXPECT_EQ(livre.pagsuiv(page), page) << "forward from page " << page;
+        ASSERT_EQ(livre.pagpreced(14), 13);  // a step back taken last
+        EXPECT_EQ(livre.pagsuiv(page), page) << "forward from page " << page << " after a step back";
     }
     for (int page : {0, 26, -1}) {
-        etatlivre.pasavant = 0;
-        etatlivre.pasarriere = -2;
+        ASSERT_EQ(livre.pagpreced(14), 13);
         EXPECT_EQ(livre.pagpreced(page), page) << "back from page " << page;
+        ASSERT_EQ(livre.pagsuiv(10), 11);
+        EXPECT_EQ(livre.pagpreced(page), page) << "back from page " << page << " after a step forward";
     }
 }
 

@@ -1,11 +1,13 @@
 // The layer check of the build (scripts/verifier-couches.sh) on small trees of
 // sources: an include that reaches a layer above is refused however it is
-// written, and one that reaches the own layer or one below passes.
+// written and whatever file of the build holds it, and one that reaches the
+// own layer or one below passes.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -33,6 +35,9 @@ struct CasCouches {
     const char* nom;
     std::vector<std::pair<QString, QString>> fichiers;  // path under src/, text
     const char* refus;                                  // what the report names; nullptr: accepted
+    // Files the build makes for the book's library, outside src/ (as moc
+    // does): path under that folder, text.
+    std::vector<std::pair<QString, QString>> generes = {};
 };
 void PrintTo(const CasCouches& c, std::ostream* os) {
     *os << c.nom;
@@ -50,20 +55,30 @@ TEST_P(Couches, UneInclusionVersUneCoucheAuDessusEstRefuseeQuelQueSoitSonChemin)
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString src = dossier.filePath(QStringLiteral("src"));
-    auto ecrire = [&](const QString& chemin, QString texte) {
-        const QString complet = src + QLatin1Char('/') + chemin;
+    const QString genere = dossier.filePath(QStringLiteral("construction/livre_autogen"));
+    auto ecrireDans = [&](const QString& racine, const QString& chemin, QString texte) {
+        const QString complet = racine + QLatin1Char('/') + chemin;
         ASSERT_TRUE(QDir().mkpath(QFileInfo(complet).absolutePath()));
         QFile f(complet);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(texte.replace(QLatin1Char('@'), src).toUtf8());
     };
-    for (const auto& [chemin, texte] : entetes) ecrire(chemin, texte);
-    for (const auto& [chemin, texte] : GetParam().fichiers) ecrire(chemin, texte);
+    for (const auto& [chemin, texte] : entetes) ecrireDans(src, chemin, texte);
+    for (const auto& [chemin, texte] : GetParam().fichiers) ecrireDans(src, chemin, texte);
+    for (const auto& [chemin, texte] : GetParam().generes) ecrireDans(genere, chemin, texte);
 
     QProcess verification;
     verification.setProcessChannelMode(QProcess::MergedChannels);
-    verification.start(script(), {src, "platform:zones,book,counting,teacher", "zones:platform,book,counting,teacher",
-                                  "book:counting,teacher", "counting:teacher", "teacher:counting"});
+    QStringList arguments = {src,
+                             "platform:zones,book,counting,teacher",
+                             "zones:platform,book,counting,teacher",
+                             "book:counting,teacher",
+                             "counting:teacher",
+                             "teacher:counting"};
+    if (!GetParam().generes.empty())
+        arguments << "--genere"
+                  << "book=" + genere;
+    verification.start(script(), arguments);
     ASSERT_TRUE(verification.waitForFinished(-1));
     const QString rapport = QString::fromUtf8(verification.readAll());
     ASSERT_EQ(verification.exitStatus(), QProcess::NormalExit);
@@ -91,6 +106,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"platform/outil.cpp", "#include \"@/zones/regle.h\"\n"}},
                    "platform/outil.cpp:1: includes"},
         CasCouches{"ParSonNom", {{"book/page.cpp", "#include <counting/tform2.h>\n"}}, "book/page.cpp:1: includes"},
+        // A file the build reads, whatever its name: included by a source of
+        // the layer, or made by the build for the layer's library.
+        CasCouches{"DepuisUnFichierInc",
+                   {{"book/page.cpp", "#include \"tables.inc\"\n"},
+                    {"book/tables.inc", "// the page table\n#include \"../counting/tform2.h\"\n"}},
+                   "book/tables.inc:2: includes ../counting/tform2.h"},
+        CasCouches{"DepuisUnFichierFaitParLaConstruction",
+                   {},
+                   "moc_page.cpp:1: includes",
+                   {{"ABC/moc_page.cpp", "#include \"@/teacher/tform4.h\"\n"}}},
         CasCouches{"EntreDeuxCouchesVoisines",
                    {{"counting/fenetre.cpp", "#include \"../teacher/tform4.h\"\n"}},
                    "counting/fenetre.cpp:1: includes ../teacher/tform4.h"},
@@ -98,8 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"counting/fenetre.cpp",
                      "#include \"tform2.h\"\n#include \"../book/livre.h\"\n"
                      "#include \"zones/regle.h\"\n#include <platform/outil.h>\n"
-                     "#include <QWidget>\n#include \"@/zones/regle.h\"\n"}},
-                   nullptr}),
+                     "#include <QWidget>\n#include \"@/zones/regle.h\"\n"},
+                    {"book/tables.inc", "#include \"livre.h\"\n#include \"../zones/regle.h\"\n"}},
+                   nullptr,
+                   {{"ABC/moc_page.cpp", "#include \"@/book/livre.h\"\n#include \"@/platform/outil.h\"\n"}}}),
     [](const auto& essai) { return std::string(essai.param.nom); });
 
 }  // namespace

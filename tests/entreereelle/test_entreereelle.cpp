@@ -33,6 +33,7 @@
 #include "zones/tablesoeufs.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QFile>
@@ -675,10 +676,10 @@ TEST(Ouverture, DesFenetresHorsDeLEcranNeRetiennentLeTravailQuUneFois) {
     EXPECT_GE(montre.elapsed(), 1800);
     bool ensuite = false;
     ApresAffichage([&] { ensuite = true; });
-    // A time limit, for once: held again, the work would wait a second for
-    // each window; else it runs at the next turn of the event loop, which
-    // even a loaded machine comes to well within this.
-    EXPECT_TRUE(Attendre([&ensuite] { return ensuite; }, 800)) << "waited again for a window off the screen";
+    // Held again, the work would wait for a timer; waited for no more, it
+    // runs as its posted event is delivered.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(ensuite) << "waited again for a window off the screen";
 }
 
 // An answer from the X server on its way from libxcb to the toolkit,

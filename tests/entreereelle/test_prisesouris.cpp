@@ -106,9 +106,10 @@ TEST_F(PriseSouris, ApresLesRafalesLesFenetresEtUnGlisserChaqueClicArrive) {
     const QPoint nid(NID_GRIVONS.gauche + NID_GRIVONS.largeur / 2, NID_GRIVONS.haut + NID_GRIVONS.hauteur / 2);
     const int comptes = etatcomptine.nbcomptes;
     xreel::Presser(Form1.get(), grivon);
+    // Each step of the way reaches the program before the next is given.
     for (int pas = 1; pas <= 10; ++pas) {
         xreel::Aller(Form1.get(), grivon + (nid - grivon) * pas / 10);
-        QTest::qWait(15);
+        ASSERT_TRUE(ToutTraite(Form1.get()));
     }
     xreel::Lacher(Form1.get(), nid);
     ASSERT_TRUE(Attendre([comptes] { return etatcomptine.nbcomptes > comptes; })) << "the chick is counted on the nest";
