@@ -44,11 +44,8 @@ for dossier in "$racine/build" "$construction"; do
   fi
 done
 travail="$(mktemp -d)"
-xvfb=""
-chargeur=""
 finir() {
-  [ -n "$chargeur" ] && kill -- "-$chargeur" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  finir_environnement
   rm -rf "$travail"
 }
 trap finir EXIT
@@ -74,16 +71,10 @@ for nom in "${noms[@]}"; do
 done
 
 if [ -n "$charge" ]; then
-  setsid bash -c "while :; do cmake --build '$charge' --clean-first -j8 >/dev/null 2>&1; done" &
-  chargeur=$!
+  lancer_charge "$charge"
   sleep 20
 fi
-# Xvfb writes its display's number once it takes clients.
-Xvfb ${ecran:+":$ecran"} -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/ecran" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$travail/ecran" ] || ! kill -0 "$xvfb" 2>/dev/null && break; sleep 0.1; done
-[ -s "$travail/ecran" ] || { echo "Xvfb did not start${ecran:+ on display :$ecran}" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$travail/ecran")" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=aucun XDG_DATA_HOME="$travail/donnees"
+demarrer_ecran "$travail" "$ecran"
 charge_moyenne() { cut -d' ' -f1 /proc/loadavg; }
 
 for nom in "${noms[@]}"; do

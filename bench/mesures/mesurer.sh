@@ -51,11 +51,8 @@ while [ $# -gt 0 ]; do
 done
 outils="$racine/build/bin"
 travail="$(mktemp -d)"
-xvfb=""
-constructions=""
 finir() {
-  [ -n "$constructions" ] && kill -- "-$constructions" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  finir_environnement
   rm -rf "$travail"
 }
 trap finir EXIT
@@ -68,20 +65,10 @@ if [ -n "$charge" ]; then
       exit 2
     fi
   done
-  # A process group of its own, so that the build and all its compilers end
-  # with it.
-  setsid bash -c 'while :; do cmake --build "$1" --clean-first -j8 >/dev/null 2>&1 || sleep 1; done' \
-    charge "$charge" &
-  constructions=$!
-  echo "== under load: cmake --build $charge --clean-first -j8, again and again"
+  lancer_charge "$charge"
   sleep 5
 fi
-# Xvfb writes its display's number once it takes clients.
-Xvfb ${ecran:+":$ecran"} -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/ecran" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$travail/ecran" ] || ! kill -0 "$xvfb" 2>/dev/null && break; sleep 0.1; done
-[ -s "$travail/ecran" ] || { echo "Xvfb did not start${ecran:+ on display :$ecran}" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$travail/ecran")" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=aucun XDG_DATA_HOME="$travail/donnees"
+demarrer_ecran "$travail" "$ecran"
 livre="$programme/rero-bitxols"
 nue=("$outils/couverture-nue" "$programme/images")
 
