@@ -87,28 +87,32 @@ void refaitnidsperdus(std::int32_t sauf) {
     }
 }
 
+// No egg left hatched, none found on the page.
+void oublieeclos() {
+    for (std::int32_t& eclos : etatlivre.oeufeclos) eclos = 0;
+    etatlivre.nbrtrouves = 0;
+}
+
 }  // namespace
 
 bool TForm1::affichenid(std::int32_t n) {
     oeufs.nidoeufs = Nouveau<TImage>(this, {GAUCHE_NID, HAUT_NID, LARGEUR_NID, HAUTEUR_NID});
     const QString png = CheminImage(imagespages::nidoeufs(n));
     const int P = etatlivre.pagequestion;
-    bool derniereQuestion = etatlivre.numpage >= P - 1 && etatlivre.numpage <= P + 1 &&
-                            genrepage(etatlivre.numpage) != GenrePage::DernierNid;
+    const bool pageDerniereQuestion = etatlivre.numpage >= P - 1 && etatlivre.numpage <= P + 1 &&
+                                      genrepage(etatlivre.numpage) != GenrePage::DernierNid;
     // Without a readable saved nest (none yet; deleted by the teacher after
     // the last question; damaged) the untouched nest picture stands in.
     const bool sauve = chargeNidSauve(oeufs.nidoeufs->Picture(), n);
     if (!sauve) ChargeImage(oeufs.nidoeufs->Picture(), png, SiEchec::Continuer);
-    // The last question was asked of the eggs found in its nest: with that
-    // nest gone, its eggs are to find again before it opens.
-    if (derniereQuestion && !sauve) {
-        etatlivre.pagequestion = 0;
-        derniereQuestion = false;
-    }
-    if (derniereQuestion)
-        etatlivre.etatquestion = 2;
-    else if (!sauve)
+    if (!sauve) {
+        // The last question was asked of the eggs found in its nest: with
+        // that nest gone, its eggs are to find again before it opens.
+        if (pageDerniereQuestion) etatlivre.pagequestion = 0;
         etatlivre.etatquestion = 0;
+    } else if (pageDerniereQuestion) {
+        etatlivre.etatquestion = 2;
+    }
     oeufs.nidoeufs->SetVisible(true);
     oeufs.nidoeufs->OnMouseUp = Gestionnaire(this, &TForm1::nidoeufsMouseUp);
     return sauve;
@@ -227,10 +231,7 @@ void TForm1::oublienidsdautrespages() {
     // with none on screen, no egg is left hatched.
     for (std::size_t i = 0; i < std::size(e.trousnid); ++i)
         if (static_cast<std::int32_t>(i) != nidgarde) e.trousnid[i] = 0;
-    if (nidgarde < 0) {
-        for (std::int32_t& eclos : e.oeufeclos) eclos = 0;
-        e.nbrtrouves = 0;
-    }
+    if (nidgarde < 0) oublieeclos();
     // The last question goes with its nest.
     if (nidgarde < 0 || e.pagequestion != e.numpage) e.pagequestion = 0;
 }
@@ -244,7 +245,6 @@ void TForm1::oubliepagequittee() {
     if (!estpageoeufs(e.numpage) || e.livrepage == e.livrechoisi) return;
     DeleteFile(nidSauve(e.numnidoeufs));
     if (std::uint16_t* trous = trousdunidaffiche()) *trous = 0;
-    for (std::int32_t& eclos : e.oeufeclos) eclos = 0;
-    e.nbrtrouves = 0;
+    oublieeclos();
     if (e.pagequestion == e.numpage) e.pagequestion = 0;
 }

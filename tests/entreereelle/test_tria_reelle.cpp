@@ -95,6 +95,14 @@ protected:
         return Attendre([page] { return etatlivre.numpage != page; });
     }
 
+    // A click on the question; true once the book has sent the child back
+    // to the nest ("patrouv").
+    bool RenvoieAuNid() {
+        banc.Vider();
+        xreel::Cliquer(Form1.get(), QUESTION);
+        return Attendre([this] { return banc.cues.contains(QStringLiteral("patrouv")); });
+    }
+
     // The positions 1..12 of the hatching order of the run's layout.
     static int Oeuf(int position) {
         return ordreeclosion[static_cast<std::size_t>(etatlivre.varianteoeufs)][static_cast<std::size_t>(position - 1)];
@@ -130,10 +138,7 @@ TEST_F(TriaReelle, LeNidEtLaQuestionSAccordent) {
     ASSERT_TRUE(AllerA(2));
     for (int position = 1; position <= 4; ++position) ASSERT_TRUE(Eclore(Oeuf(position)));
     ChoisirSelection(0);
-    banc.Vider();
-    xreel::Cliquer(Form1.get(), QUESTION);
-    ASSERT_TRUE(Attendre([this] { return banc.cues.contains(QStringLiteral("patrouv")); }))
-        << "one egg is still to find";
+    ASSERT_TRUE(RenvoieAuNid()) << "one egg is still to find";
     ASSERT_FALSE(Form1->reponse.panneaureponse);
     ASSERT_TRUE(Eclore(Oeuf(5)));
     ASSERT_TRUE(Repondre(5));
@@ -166,10 +171,7 @@ TEST_F(TriaReelle, LaPaginaDeixadaTornaSencera) {
     trous.clear();
     for (int position = 1; position <= NB_OEUFS; ++position)
         EXPECT_EQ(etatlivre.oeufeclos[Oeuf(position)], 0) << "position " << position;
-    banc.Vider();
-    xreel::Cliquer(Form1.get(), QUESTION);
-    ASSERT_TRUE(Attendre([this] { return banc.cues.contains(QStringLiteral("patrouv")); }))
-        << "the question opens on a whole nest";
+    ASSERT_TRUE(RenvoieAuNid()) << "the question opens on a whole nest";
     ASSERT_FALSE(Form1->reponse.panneaureponse);
     ASSERT_TRUE(Eclore(Oeuf(1)));
     ASSERT_TRUE(Eclore(Oeuf(2)));
