@@ -44,6 +44,8 @@ void ShowException(const QString& message) {
         puitsErreurs(message);
         return;
     }
+    // The program ends: nobody is there to read it.
+    if (FinDemandee()) return;
     // The message box runs a loop of its own: input goes to it.
     NiveauModal niveau;
     QMessageBox boite(QMessageBox::Critical, Application->Title(), message, QMessageBox::Ok);
@@ -69,7 +71,7 @@ void Dispatch(const std::function<void()>& gestionnaire) {
 
 void TApplication::Initialize() {
     AttendrePolices();  // docs/contournements.md, item 3
-    termine_ = false;
+    OublierFin();
 }
 
 TForm* TApplication::MainForm() const {
@@ -92,7 +94,7 @@ void TApplication::Enregistrer(TForm* forme) {
 }
 
 void TApplication::Run() {
-    if (!termine_) {
+    if (!FinDemandee()) {
         if (principale_ && !principale_->Freed()) principale_->Show();
         QApplication::exec();
     }
@@ -101,7 +103,8 @@ void TApplication::Run() {
 }
 
 void TApplication::Terminate() {
-    termine_ = true;
+    DemanderFin();
+    // Ends the nested loops of the waits and of the modal windows as well.
     QCoreApplication::exit(0);
 }
 
@@ -110,7 +113,9 @@ void TApplication::ProcessMessages(long fois) {
     rondesDemandees_ += fois;
     Attente attente;
     if (pompeRapide_) {
+        ArreterSiFinDemandee();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        ArreterSiFinDemandee();
         return;
     }
     Patienter(std::chrono::duration_cast<std::chrono::microseconds>(DureeRonde() * fois));

@@ -54,8 +54,10 @@ public:
     // Shows the main window and runs the message loop until Terminate or until
     // the main window is closed; then frees every window still alive.
     void Run();
+    // Ends the run: the message loop, every wait and modal loop under way and
+    // the running handler end at once (see DemanderFin in attentes.h).
     void Terminate();
-    bool Terminated() const { return termine_; }
+    bool Terminated() const { return FinDemandee(); }
     TForm* MainForm() const;
 
     // A wait of n rounds (DureeRonde each): the windows repaint, input is
@@ -69,7 +71,7 @@ public:
     long long RondesDemandees() const { return rondesDemandees_; }
     // Tests: forget the main window and the end of the run.
     void Reinitialiser() {
-        termine_ = false;
+        OublierFin();
         principale_.clear();
         rondesDemandees_ = 0;
     }
@@ -79,7 +81,6 @@ private:
 
     QString titre_;
     QPointer<TForm> principale_;
-    bool termine_ = false;
     bool pompeRapide_ = false;
     long long rondesDemandees_ = 0;
     friend class TForm;

@@ -2,6 +2,7 @@
 #include "attentes.h"
 
 #include "controle.h"
+#include "erreurs.h"
 #include "fenetrees.h"
 #include "formes.h"
 
@@ -183,6 +184,9 @@ void Remplacer(Niveau& n, const Geste& geste) {
 
 std::chrono::nanoseconds dureeRonde = DUREE_RONDE_NORMALE;
 
+bool finDemandee = false;
+int gestionsOuvertes = 0;  // handlers running, over every level
+
 // The one filter of the application: it sees every event that reaches a
 // widget before the widget does.
 class FiltreEntrees : public QObject {
@@ -276,11 +280,30 @@ void EntrerGestion() {
     InstallerFiltre();
     courant().Commencer();
     ++courant().gestion;
+    ++gestionsOuvertes;
 }
 
 void SortirGestion() {
+    --gestionsOuvertes;
     --courant().gestion;
     PrevoirSiLibre();
+}
+
+void DemanderFin() {
+    finDemandee = true;
+    for (Niveau& n : niveaux()) n.retenues.clear();
+}
+
+void OublierFin() {
+    finDemandee = false;
+}
+
+bool FinDemandee() {
+    return finDemandee;
+}
+
+void ArreterSiFinDemandee() {
+    if (finDemandee && gestionsOuvertes > 0) throw EAbort();
 }
 
 void EntrerAttente() {
@@ -338,9 +361,12 @@ void SetDureeRonde(std::chrono::nanoseconds duree) {
 
 void Patienter(std::chrono::microseconds duree) {
     if (!QCoreApplication::instance()) return;
+    ArreterSiFinDemandee();
+    if (finDemandee) return;
     const auto millisecondes = std::chrono::duration_cast<std::chrono::milliseconds>(duree);
     if (millisecondes.count() <= 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        ArreterSiFinDemandee();
         return;
     }
     // The loop sleeps until an event or the end of the wait comes.
@@ -350,7 +376,9 @@ void Patienter(std::chrono::microseconds duree) {
     fin.setSingleShot(true);
     QObject::connect(&fin, &QTimer::timeout, &boucle, &QEventLoop::quit);
     fin.start(millisecondes);
+    // The end asked meanwhile ends every loop, this one too.
     boucle.exec();
+    ArreterSiFinDemandee();
 }
 
 bool RetenirEntree(QObject* cible, QEvent* evenement) {
@@ -360,7 +388,7 @@ bool RetenirEntree(QObject* cible, QEvent* evenement) {
     // An event reaches the window first, then the widget it is meant for:
     // it is taken there, with that widget.
     if (qobject_cast<QWindow*>(cible)) return false;
-    if (BloqueeParModale(cible)) {
+    if (BloqueeParModale(cible) || finDemandee) {
         Prendre(evenement);
         return true;
     }
@@ -395,7 +423,7 @@ bool RetenirEntree(QObject* cible, QEvent* evenement) {
 
 void LivrerEntreesRetenues() {
     Niveau& n = courant();
-    if (n.livraisonEnCours) return;
+    if (n.livraisonEnCours || finDemandee) return;
     // Still inside a handler: delivery comes again once it has returned.
     if (n.attente > 0 || n.gestion > 0) return;
     n.livraisonEnCours = true;

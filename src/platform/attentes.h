@@ -44,6 +44,17 @@ class QWidget;
 // The filter's rule, for one event reaching one object: true when the event
 // has been held (or dropped) and must go no further.
 bool RetenirEntree(QObject* cible, QEvent* evenement);
+// The end of the program has been asked (Application->Terminate: a signal, the
+// back cover, the book's close box). From then on no input is taken nor
+// delivered, every wait ends at once, and a handler that waits or speaks ends
+// there (EAbort, silent): none of its steps runs after the end was asked.
+void DemanderFin();
+void OublierFin();  // tests: the application runs on
+bool FinDemandee();
+// Throws EAbort when the end has been asked and a handler runs (outside any
+// handler there is nothing to end, and the caller returns by itself).
+void ArreterSiFinDemandee();
+
 // A handler is running. The pointer entering or leaving a control that the
 // handler shows or hides under it is no input: the control notes it, but its
 // OnMouseEnter and OnMouseLeave do not run.

@@ -147,7 +147,8 @@ void TForm::Show() {
 }
 
 int TForm::ShowModal() {
-    if (libere_ || boucleModale_) return mrCancel;
+    ArreterSiFinDemandee();
+    if (libere_ || boucleModale_ || FinDemandee()) return mrCancel;
     ModalResult = mrNone;
     setWindowModality(Qt::ApplicationModal);
     Show();
@@ -165,6 +166,9 @@ int TForm::ShowModal() {
         hide();
         deleteLater();
     }
+    // Its loop ended by the end of the program: the handler that opened it
+    // ends as well.
+    ArreterSiFinDemandee();
     return resultat;
 }
 

@@ -4,8 +4,8 @@
 #pragma once
 
 // From now on SIGTERM, SIGHUP and SIGINT end the application's event loop
-// (Application->Terminate) instead of the process: the running handler and
-// its waits come to their end, the windows are freed and the program returns
-// from main. The signal handler only writes a byte into a pipe; the event
+// (Application->Terminate) instead of the process: the cue playing is cut,
+// the running handler ends at its wait, the windows are freed and the program
+// returns from main. The signal handler only writes a byte into a pipe; the event
 // loop reads it. Needs the application.
 void TerminerAuxSignaux();

@@ -8,6 +8,7 @@
 
 #include "platform/attentes.h"
 #include "platform/chemins.h"
+#include "platform/erreurs.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -95,6 +96,11 @@ bool chargerSdl() {
 }
 
 std::function<void(const QString&)>& puits() {
+    static std::function<void(const QString&)> fonction;
+    return fonction;
+}
+
+std::function<void(const QString&)>& ecoute() {
     static std::function<void(const QString&)> fonction;
     return fonction;
 }
@@ -293,17 +299,25 @@ void attendreFin(SDL_AudioDeviceID id, const SDL_AudioSpec& format) {
         octetsParSeconde > 0 ? Uint32(Uint64(sdl->GetQueuedAudioSize(id)) * 1000 / Uint64(octetsParSeconde)) : 0;
     // A lost device stops draining its queue: give up well after the sound's length.
     const Uint64 limite = sdl->GetTicks64() + duree + 2000;
-    while (sdl->GetQueuedAudioSize(id) > 0) {
-        if (sdl->GetAudioDeviceStatus(id) != SDL_AUDIO_PLAYING || sdl->GetTicks64() > limite) {
-            bilan().abandonne = true;
-            sdl->ClearQueuedAudio(id);
-            break;
+    try {
+        while (sdl->GetQueuedAudioSize(id) > 0) {
+            if (sdl->GetAudioDeviceStatus(id) != SDL_AUDIO_PLAYING || sdl->GetTicks64() > limite) {
+                bilan().abandonne = true;
+                sdl->ClearQueuedAudio(id);
+                break;
+            }
+            dormir(5);
         }
-        dormir(5);
+        // The last block handed to the device is still playing.
+        const Uint32 tampon = format.freq > 0 ? Uint32(format.samples) * 1000 / Uint32(format.freq) : 0;
+        dormir(2 * tampon + 30);
+    } catch (const EAbort&) {
+        // The end of the program asked while it speaks: the voice stops now.
+        bilan().abandonne = true;
+        sdl->ClearQueuedAudio(id);
+        sdl->PauseAudioDevice(id, 1);
+        throw;
     }
-    // The last block handed to the device is still playing.
-    const Uint32 tampon = format.freq > 0 ? Uint32(format.samples) * 1000 / Uint32(format.freq) : 0;
-    dormir(2 * tampon + 30);
     sdl->PauseAudioDevice(id, 1);
 }
 
@@ -354,12 +368,18 @@ void jouer(const QString& chemin) {
 }  // namespace
 
 void PlaySound(const QString& nom) {
+    // No word once the end of the program is asked.
+    ArreterSiFinDemandee();
+    if (FinDemandee()) return;
     if (const auto& sink = puits()) {
         sink(nom);
         return;
     }
+    if (const auto& oreille = ecoute()) oreille(nom);
     try {
         jouer(CheminDonnees(nom));
+    } catch (const EAbort&) {
+        throw;  // the end of the program, not a cue that cannot be played
     } catch (...) {
         // A cue that cannot be played is silence; the caller goes on.
     }
@@ -367,6 +387,10 @@ void PlaySound(const QString& nom) {
 
 void SetSoundSink(std::function<void(const QString& nom)> sink) {
     puits() = std::move(sink);
+}
+
+void SetEcouteSons(std::function<void(const QString& nom)> oreille) {
+    ecoute() = std::move(oreille);
 }
 
 void SetDelaiFermetureSon(int millisecondes) {

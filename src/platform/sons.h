@@ -1,6 +1,7 @@
 // The cue player: plays a WAV file synchronously and returns when it has ended.
-// It never throws: a missing or unplayable file gives the alert sound or nothing,
-// and without a sound device it returns at once.
+// A missing or unplayable file gives the alert sound or nothing, and without a
+// sound device it returns at once. It throws only when the end of the program
+// is asked (EAbort, see DemanderFin): the cue playing is cut, and none starts.
 #pragma once
 
 #include <QString>
@@ -30,6 +31,9 @@ bool PeripheriqueSonOuvert();
 // Tests: every PlaySound goes to the sink instead of the sound device.
 // An empty function restores the device.
 void SetSoundSink(std::function<void(const QString& nom)> sink);
+// Tests: hears the name of each cue given to the device, as it starts; the
+// cue still plays. An empty function hears nothing.
+void SetEcouteSons(std::function<void(const QString& nom)> ecoute);
 
 // What the device made of the last cue played (tests observe the SDL path
 // through SDL's dummy driver with it).
