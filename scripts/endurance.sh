@@ -10,11 +10,16 @@
 #   scripts/endurance.sh [--minutes N] [--seed S] [--programme PATH]
 #                        [--rapport DIR] [--son] [--ecran N] [--help]
 #
+# --minutes: how long the input lasts, a whole number (0 starts the display
+#   and stops); 1 by default.
+# --seed: a whole number that draws the input; 1 by default.
 # --programme: the executable (build/bin/rero-bitxols by default), next to
 #   its images/, sons/, documents/ and outils/; a sanitizer build is run the
 #   same way and its reports are read from its error output.
-# --rapport: where the logs of troubled runs and the screenshots go (kept in a
-#   temporary folder otherwise, whose path is printed).
+# --rapport: the folder (made if need be) where the summary, the logs of
+#   troubled runs and the screenshots go. Without it they are kept, at the end
+#   of the run, in a temporary folder whose path is printed; a run that cannot
+#   start, or that is stopped (SIGTERM, SIGINT, SIGHUP), then leaves nothing.
 # --son: the cues play on SDL's dummy device, in real time, as on a machine
 #   with sound; by default there is no sound device and a cue returns at once.
 # --ecran: the number of the virtual display (:N), so that two runs on one
@@ -39,18 +44,36 @@ rapport=""
 son=0
 ecran=""
 usage() { sed -n '2,/^set -uo/{/^set -uo/d;s/^# \{0,1\}//;p}' "$0"; }
+# Every option is checked before anything is started.
+mauvaise_option() { echo "Wrong option $1: $2 (see --help)" >&2; exit 2; }
+# n := the value of option $1, $2, a whole number written in decimal.
+entier() {
+  [[ $2 =~ ^[0-9]{1,9}$ ]] || mauvaise_option "$1" "'$2' is not a whole number from 0 to 999999999"
+  n=$((10#$2))
+}
 while [ $# -gt 0 ]; do
   case "$1" in
     -h|--help) usage; exit 0 ;;
-    --ecran) ecran="$2"; shift 2 ;;
-    --minutes) minutes="$2"; shift 2 ;;
-    --seed) graine="$2"; shift 2 ;;
-    --programme) programme="$2"; shift 2 ;;
-    --rapport) rapport="$2"; shift 2 ;;
-    --son) son=1; shift ;;
+    --son) son=1; shift; continue ;;
+    --ecran|--minutes|--seed|--programme|--rapport)
+      [ $# -ge 2 ] || mauvaise_option "$1" "it needs a value" ;;
     *) echo "Unknown option: $1" >&2; usage >&2; exit 2 ;;
   esac
+  case "$1" in
+    --ecran) entier "$1" "$2"; ecran=$n ;;
+    --minutes) entier "$1" "$2"; minutes=$n ;;
+    --seed) entier "$1" "$2"; graine=$n ;;
+    --programme) programme="$2" ;;
+    --rapport) [ -n "$2" ] || mauvaise_option "$1" "the folder's name is empty"; rapport="$2" ;;
+  esac
+  shift 2
 done
+if ! { [ -f "$programme" ] && [ -x "$programme" ]; }; then
+  mauvaise_option --programme "no program at $programme"
+fi
+if [ -n "$rapport" ] && ! { mkdir -p "$rapport" 2>/dev/null && [ -w "$rapport" ]; }; then
+  mauvaise_option --rapport "$rapport is not a folder that can be written to"
+fi
 
 for outil in Xvfb xdotool xwd cc; do
   if ! command -v "$outil" >/dev/null; then
@@ -58,20 +81,39 @@ for outil in Xvfb xdotool xwd cc; do
     exit 77
   fi
 done
-[ -x "$programme" ] || { echo "No program at $programme" >&2; exit 2; }
 
-travail="$(mktemp -d "${TMPDIR:-/tmp}/endurance.XXXXXX")"
-[ -n "$rapport" ] || rapport="$travail/rapport"
-mkdir -p "$rapport"
+# The temporary folder goes on every exit, but for its report at the end of a
+# run made without --rapport.
+travail=""
 pid_x=""
 pid=""
+fini=0
 nettoyer() {
   [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
   [ -n "$pid_x" ] && kill "$pid_x" 2>/dev/null
   wait 2>/dev/null
-  rm -rf "$travail/livre" "$travail/donnees"
+  [ -n "$travail" ] || return
+  if [ "$fini" = 1 ] && [ "$rapport" = "$travail/rapport" ]; then
+    find "$travail" -mindepth 1 -maxdepth 1 ! -name rapport -exec rm -rf -- {} +
+  else
+    rm -rf -- "$travail"
+  fi
 }
 trap nettoyer EXIT
+arrete() {
+  if [ "$rapport" = "$travail/rapport" ]; then
+    echo "Stopped by SIG$1 after ${actions:-0} actions; its logs go with the temporary folder (--rapport keeps them)" >&2
+  else
+    echo "Stopped by SIG$1 after ${actions:-0} actions; report: $rapport" >&2
+  fi
+  exit "$2"
+}
+trap 'arrete HUP 129' HUP
+trap 'arrete INT 130' INT
+trap 'arrete TERM 143' TERM
+
+travail="$(mktemp -d "${TMPDIR:-/tmp}/endurance.XXXXXX")" || exit 3
+[ -n "$rapport" ] || { rapport="$travail/rapport"; mkdir "$rapport"; }
 
 # A folder of the program's own: a copy of the executable beside links to its
 # content and an empty scratch folder, and a font folder of its own, so the
@@ -125,7 +167,8 @@ if [ ! -s "$travail/ecran" ]; then
   fi
   exit 3
 fi
-export DISPLAY=":$(head -n1 "$travail/ecran")"
+numero_ecran="$(head -n1 "$travail/ecran")"
+export DISPLAY=":$numero_ecran"
 
 # Every draw happens in this shell (never in a subshell), so a seed gives the
 # same input every time.
@@ -390,10 +433,11 @@ immobile() {
 # On a still screen, a click on a page corner turns the page within 10 s
 # (the right corner; where it cannot turn, the left one).
 repond() {
-  local coin avant
+  local coin x y avant
   for coin in "775 555" "20 555"; do
+    read -r x y <<<"$coin"
     avant="$(capture "$fenetre")"
-    xdotool mousemove --window "$fenetre" $coin click 1 2>/dev/null
+    xdotool mousemove --window "$fenetre" "$x" "$y" click 1 2>/dev/null
     for _ in $(seq 50); do
       sleep 0.2
       kill -0 "$pid" 2>/dev/null || return 0
@@ -478,5 +522,6 @@ journal "$((SECONDS - debut)) s, $actions actions, $lancements runs, $fins ended
 for nom in "${!fenetres_vues[@]}"; do
   journal "  window \"$nom\" opened ${fenetres_vues[$nom]} times"
 done
+fini=1
 echo "Report: $rapport"
 [ $((plantages + rapports + blocages + erreurs + restants)) -eq 0 ]

@@ -8,11 +8,12 @@
 # nothing else; the scratch folder is empty and writable by every user, with
 # the sticky bit; every folder and file has the mode its users need (folders
 # 755, files 644, the program 755) though the install ran under an
-# administrator's umask of 077; the program carries no path into the build
-# folder; and the
-# program started from the installed tree, offscreen, runs for a few seconds
-# and uses the folders beside it (its own scratch folder in the installed
-# "tmp", the font copied from the installed "outils").
+# administrator's umask of 077; the folders the install made on the way to
+# the prefix are 755 too, and the one that was there already keeps its mode;
+# the program carries no path into the build folder; and the program started
+# from the installed tree, offscreen, runs for a few seconds and uses the
+# folders beside it (its own scratch folder in the installed "tmp", the font
+# copied from the installed "outils").
 set -euo pipefail
 
 [[ $# -eq 1 ]] || { echo "usage: verifier-installation.sh BUILD_FOLDER" >&2; exit 2; }
@@ -34,10 +35,22 @@ echec() {
 }
 
 # Under the strictest umask an administrator may have: the install sets its
-# modes itself.
-prefixe=$travail/installe
+# modes itself. The prefix lies two folders below one that is there already
+# with a mode of its own (as /srv/ecole/logiciels/rero below /srv), so the
+# install makes its parents as well.
+existant=$travail/srv
+mkdir "$existant"
+chmod 750 "$existant"
+prefixe=$existant/ecole/logiciels/rero
 (umask 077 && cmake --install "$construction" --prefix "$prefixe") >"$travail/install.txt" 2>&1 ||
     { cat "$travail/install.txt" >&2; echec "cmake --install failed"; }
+
+for d in "$existant/ecole" "$existant/ecole/logiciels"; do
+    [[ $(stat -c %a "$d") == 755 ]] ||
+        echec "installed under umask 077, the folder $d the install made above the tree has mode $(stat -c %a "$d"), not 755"
+done
+[[ $(stat -c %a "$existant") == 750 ]] ||
+    echec "the folder $existant, there before the install, went from mode 750 to $(stat -c %a "$existant")"
 
 [[ -x $prefixe/rero-bitxols ]] || echec "no executable rero-bitxols at the top of the installed tree"
 
