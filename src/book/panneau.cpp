@@ -89,6 +89,7 @@ void TForm1::remplissage(TPanel* panel) {
         panneau.touches[i] = t;
         t->SetFlat(true);
         t->SetTransparent(true);
+        t->Compose = true;
         t->OnClick = Gestionnaire(this, &TForm1::saisieclavier);
     }
 

@@ -49,6 +49,8 @@ std::optional<Geste> GesteDe(const QObject* cible, const QEvent* evenement) {
         // clicked (the nest and its eggs), takes each click as its own.
         const auto* controle = dynamic_cast<const TControl*>(widget);
         if (controle && !controle->OnClick && (controle->OnMouseDown || controle->OnMouseUp)) return std::nullopt;
+        // So does a digit of a keypad: each tap is one more digit.
+        if (controle && controle->Compose) return std::nullopt;
         return Geste{widget, false, controle ? controle->GroupeChoix : 0};
     }
     if (evenement->type() != QEvent::KeyPress) return std::nullopt;
@@ -90,6 +92,14 @@ std::uint64_t DernierTour(const QObject* cible) {
     const auto* widget = qobject_cast<const QWidget*>(cible);
     if (!widget) return 0;
     return widget->window()->property(PROPRIETE_TOUR).toULongLong();
+}
+
+// An event that will never reach its control: when it is the release of a
+// press the control took, the press ends there, so that no control stays
+// drawn pressed.
+void Ecarter(QObject* cible, const QEvent* evenement) {
+    if (evenement->type() != QEvent::MouseButtonRelease) return;
+    if (auto* controle = dynamic_cast<TControl*>(cible)) controle->AnnulerPression();
 }
 
 struct EntreeRetenue {
@@ -172,10 +182,12 @@ void Remplacer(Niveau& n, const Geste& geste) {
     std::vector<QPointer<QObject>> presses;
     std::erase_if(n.retenues, [&](const EntreeRetenue& r) {
         if (!AutreDuGroupe(r, geste)) return false;
-        if (r.evenement->type() == QEvent::MouseButtonRelease)
+        if (r.evenement->type() == QEvent::MouseButtonRelease) {
             std::erase(presses, r.cible);
-        else if (Commence(r.evenement.get()))
+            Ecarter(r.cible, r.evenement.get());
+        } else if (Commence(r.evenement.get())) {
             presses.push_back(r.cible);
+        }
         return true;
     });
     for (const QPointer<QObject>& cible : presses)
@@ -265,6 +277,21 @@ bool PrendEntree(QObject* cible) {
     return true;
 }
 
+// The release of a press that its control took, or that is held for it: it
+// ends that press, so it is held with it even though the control has been
+// greyed meanwhile (a press that begins on an enabled control and ends on it
+// is a click, given when it began).
+bool FinDePression(const Niveau& n, QObject* cible, const QEvent* evenement) {
+    if (evenement->type() != QEvent::MouseButtonRelease) return false;
+    const auto* controle = dynamic_cast<const TControl*>(cible);
+    if (!controle || controle->Freed()) return false;
+    if (controle->Enfonce()) return true;
+    for (auto r = n.retenues.rbegin(); r != n.retenues.rend(); ++r)
+        if (r->cible == cible && EstBouton(r->evenement->type()))
+            return r->evenement->type() != QEvent::MouseButtonRelease;
+    return false;
+}
+
 // An event taken from its target: a close box asked stays unanswered (the
 // window stays until the close runs), anything else is used up.
 void Prendre(QEvent* evenement) {
@@ -320,6 +347,7 @@ void SortirAttente() {
 NiveauModal::NiveauModal() {
     // What was held for the windows it now blocks would reach them only
     // once it has closed, long after it was given.
+    for (const EntreeRetenue& r : courant().retenues) Ecarter(r.cible, r.evenement.get());
     courant().retenues.clear();
     niveaux().emplace_back();
 }
@@ -339,6 +367,17 @@ GesteEnCours::GesteEnCours(QObject* cible, const QEvent* evenement) {
 
 GesteEnCours::~GesteEnCours() {
     if (empile_) gestesEnCours().pop_back();
+}
+
+void OublierPressionRetenue(QObject* controle) {
+    for (Niveau& n : niveaux()) {
+        const auto derniere = std::find_if(n.retenues.rbegin(), n.retenues.rend(), [&](const EntreeRetenue& r) {
+            return r.cible == controle && EstBouton(r.evenement->type());
+        });
+        if (derniere == n.retenues.rend() || !Commence(derniere->evenement.get())) continue;
+        n.retenues.erase(std::next(derniere).base());
+        pressionsEcartees().emplace_back(controle);
+    }
 }
 
 void PageRefaite(QWidget* fenetre) {
@@ -390,6 +429,7 @@ bool RetenirEntree(QObject* cible, QEvent* evenement) {
     if (qobject_cast<QWindow*>(cible)) return false;
     if (BloqueeParModale(cible) || finDemandee) {
         Prendre(evenement);
+        Ecarter(cible, evenement);
         return true;
     }
     // The release of a press dropped goes with it.
@@ -408,7 +448,10 @@ bool RetenirEntree(QObject* cible, QEvent* evenement) {
     const bool retenir = occupe || (!n.retenues.empty() && !n.livraisonEnCours);
     if (!retenir) return false;
     Prendre(evenement);
-    if (!PrendEntree(cible)) return true;
+    if (!PrendEntree(cible) && !FinDePression(n, cible, evenement)) {
+        Ecarter(cible, evenement);
+        return true;
+    }
     std::optional<Geste> geste = GesteDe(cible, evenement);
     if (geste && Commence(evenement) && Repete(n, *geste)) {
         if (EstBouton(evenement->type())) pressionsEcartees().emplace_back(cible);
@@ -430,8 +473,11 @@ void LivrerEntreesRetenues() {
     while (!n.retenues.empty() && n.attente == 0 && n.gestion == 0) {
         EntreeRetenue entree = std::move(n.retenues.front());
         n.retenues.pop_front();
-        if (!PrendEntree(entree.cible)) continue;
-        if (EstAction(entree.evenement->type()) && DernierTour(entree.cible) > entree.tour) continue;
+        if (!PrendEntree(entree.cible) ||
+            (EstAction(entree.evenement->type()) && DernierTour(entree.cible) > entree.tour)) {
+            Ecarter(entree.cible, entree.evenement.get());
+            continue;
+        }
         entree.evenement->setAccepted(entree.evenement->type() != QEvent::Close);
         QCoreApplication::sendEvent(entree.cible, entree.evenement.get());
     }

@@ -27,11 +27,14 @@
 // them replaces the tap on another held before it, and a tap on the one whose
 // handler runs is a new choice, not a repeat, when another of them was tapped
 // after it; so only the child's last choice is replayed, in its place in the
-// order of arrival. The clicks and keys held for a window whose page a
-// handler turned or built again while they waited are forgotten, given
-// before the turn or after it: the new page listens once it has spoken. And
-// the input held for the windows under a modal window that opens is
-// forgotten too.
+// order of arrival. The digits of a keypad (Compose) make a number: each of
+// their taps counts, however often one comes. A press that begins on an
+// enabled control and ends on it is a click, given when it began: its
+// release is held with it even when the control has been greyed meanwhile.
+// A release that will not reach its control (dropped, or the control hidden)
+// ends the press without a click, so that no control stays drawn pressed. The clicks and keys held for a window whose
+// page a handler turned or built again while they waited are forgotten, given before the turn or after it: the new page
+// listens once it has spoken. And the input held for the windows under a modal window that opens is forgotten too.
 #pragma once
 
 #include <QEvent>
@@ -101,6 +104,10 @@ public:
 private:
     bool empile_ = false;
 };
+
+// The control is hidden: the window system will give it no release, so a
+// press held for it and not let go yet is forgotten, and its release with it.
+void OublierPressionRetenue(QObject* controle);
 
 // The running handler has turned the page of `fenetre` or built it again.
 void PageRefaite(QWidget* fenetre);

@@ -1,6 +1,8 @@
 // The base of every control: font, picture, mouse input, stacking, freeing.
 #include "controle.h"
 
+#include "attentes.h"
+
 #include "application.h"
 #include "chemins.h"
 #include "formes.h"
@@ -257,6 +259,12 @@ int TControl::DecalageClient() const {
 void TControl::SetVisible(bool visible) {
     const bool montre = visible && !visible_;
     visible_ = visible;
+    if (!visible) {
+        // The window system gives a hidden control no release: a press it
+        // took, or that is held for it, ends here without a click.
+        AnnulerPression();
+        OublierPressionRetenue(this);
+    }
     if (parent_ && !libere_) ChangerVisibilite(this, visible);
     if (montre && !libere_) Montre();
 }
@@ -321,6 +329,13 @@ void TControl::MarquerLibere() {
 
 void TControl::Click() {
     if (OnClick && !libere_) OnClick(this);
+}
+
+void TControl::AnnulerPression() {
+    if (!presse_) return;
+    presse_ = false;
+    pressionDouble_ = false;
+    if (DessineEtat()) update();
 }
 
 bool TControl::EnGlissement() const {
@@ -388,7 +403,7 @@ void TControl::mouseMoveEvent(QMouseEvent* e) {
 void TControl::mouseDoubleClickEvent(QMouseEvent* e) {
     // The second press of a double-click: a press whose release clicks not.
     mousePressEvent(e);
-    if (e->button() == Qt::LeftButton) pressionDouble_ = true;
+    if (e->button() == Qt::LeftButton && !Compose) pressionDouble_ = true;
 }
 
 void TControl::enterEvent(QEnterEvent*) {

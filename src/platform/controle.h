@@ -142,9 +142,16 @@ public:
     // 0 for none: a tap on one of them held during a handler replaces the tap
     // on another held before it, so that the last one stands (attentes.h).
     int GroupeChoix = 0;
+    // A digit of a keypad: its taps compose a number, so each one counts,
+    // held or not, however often it comes (a double-click is two taps).
+    bool Compose = false;
 
     // Runs the click as a left click on the control would.
     void Click();
+    // The left button went down on it and has not come up for it yet.
+    bool Enfonce() const { return presse_; }
+    // Its press ends without a click, and the control is drawn up again.
+    void AnnulerPression();
     // The control is being dragged.
     bool EnGlissement() const;
 

@@ -459,6 +459,57 @@ TEST_F(EntreeReelle, DeuxSixNeufDeuxPuisOkJugeDeux) {
     EXPECT_EQ(etatlivre.numpage, 3);
 }
 
+// 7, then 2 pressed while "sept" is said and held until 7's bag is up and
+// the other buttons greyed: a slow press is a tap all the same, her last
+// one. 2 says its word once the bag is gone, "Ok" judges 2, and no button
+// is left drawn pressed.
+TEST_F(EntreeReelle, UnePressionLenteSurDeuxEstSonDernierChoix) {
+    OuvrirPanneau();
+    const QPoint deux = DansPanneau(placeboutonnombre(2));
+    gestes = {{QStringLiteral("sept"), 0ms, [deux] {
+                   xreel::Presser(Form1.get(), deux);
+                   EXPECT_TRUE(ToutRecu(Form1.get()));
+               }}};
+    bool lache = false;
+    QTimer lacher;
+    QObject::connect(&lacher, &QTimer::timeout, [&] {
+        const auto& sac = Form1->panneau.imagesac;
+        if (lache || !sac || !sac->Visible() || Form1->panneau.boutonsnombre[2]->Enabled()) return;
+        xreel::Lacher(Form1.get(), deux);
+        lache = ToutRecu(Form1.get());
+    });
+    lacher.start(5);
+    banc.Vider();
+    xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(7)));
+    ASSERT_TRUE(Attendre([&lache] { return lache; })) << "2 was not let go during 7's bag";
+    lacher.stop();
+    ASSERT_TRUE(Traite());
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("sept"), QStringLiteral("deux")}));
+    for (int n = 1; n <= NB_BOUTONS_NOMBRE; ++n)
+        EXPECT_FALSE(Form1->panneau.boutonsnombre[n]->Enfonce()) << "button " << n << " is drawn pressed";
+    banc.Vider();
+    xreel::Cliquer(Form1.get(), OK);
+    ASSERT_TRUE(Traite());
+    EXPECT_EQ(banc.cues.value(0), QStringLiteral("bravo")) << banc.cues.join(' ').toStdString();
+}
+
+// 7 on the number buttons, then 1 and 1 on the answer keypad while "sept" is
+// said: the keypad's digits compose 11, each tap held counts.
+TEST_F(EntreeReelle, UnEtUnSurLePaveDuranteSeptFontOnze) {
+    OuvrirPanneau();
+    const QPoint un = Touche('1');
+    gestes = {{QStringLiteral("sept"), 0ms, [un] {
+                   xreel::Cliquer(Form1.get(), un);
+                   xreel::Cliquer(Form1.get(), un);
+                   EXPECT_TRUE(ToutRecu(Form1.get()));
+               }}};
+    banc.Vider();
+    xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(7)));
+    ASSERT_TRUE(Traite());
+    EXPECT_EQ(Form1->panneau.saisie->Text(), QStringLiteral("11"));
+    EXPECT_EQ(etatreponse.saisie.repclavier, 11);
+}
+
 // Five taps on the question before the eggs are found: the child hears once
 // that they are not found yet, and a corner clicked after them turns the
 // page as soon as that cue has ended.

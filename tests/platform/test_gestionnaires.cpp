@@ -234,6 +234,95 @@ INSTANTIATE_TEST_SUITE_P(Taps, UnChoix,
                                            CasChoix{"b_d_c", "BDC", "ADC"}, CasChoix{"d_b_d", "DBD", "ADB"}),
                          [](const auto& essai) { return std::string(essai.param.nom); });
 
+// ---- A slow press, and the digits of a keypad ---------------------------------------
+
+// A's handler waits while the person presses B and lets it go only once A's
+// handler has greyed or hidden it. A press that began on an enabled control
+// and ends on it is a click, given when it began: delivered once A's handler
+// has returned, if B takes input again then. A control hidden under the
+// pointer takes no release: its press ends without a click. Whatever
+// happens, B is not left drawn pressed.
+struct CasPression {
+    const char* nom;
+    bool cacher;  // B hidden (else greyed) between press and release
+    bool rendre;  // ... and shown or enabled again before A's handler returns
+    bool avant;   // the press reached B before A's handler began
+    bool clicDeB;
+};
+
+void PrintTo(const CasPression& c, std::ostream* os) {
+    *os << c.nom;
+}
+
+class PressionLente : public Fenetre, public ::testing::WithParamInterface<CasPression> {};
+
+TEST_P(PressionLente, LeRelachementFinitLaPressionQuiAPrisLeControle) {
+    const CasPression& cas = GetParam();
+    const QPoint pointA(25, 25), pointB(85, 25);
+    auto* a = Creer<TSpeedButton>(0, 0, 50, 50);
+    auto* b = Noter(Creer<TSpeedButton>(60, 0, 50, 50), QStringLiteral("B"));
+    auto griser = [&](bool oui) {
+        if (cas.cacher)
+            b->SetVisible(!oui);
+        else
+            b->SetEnabled(!oui);
+    };
+    a->OnClick = [&](TObject*) {
+        clics << QStringLiteral("A");
+        if (!cas.avant) Banc::Presser(fenetre, pointB);
+        griser(true);
+        Banc::Relacher(fenetre, pointB);
+        Application->ProcessMessages(20);
+        if (cas.rendre) griser(false);
+    };
+    if (cas.avant) {
+        // B pressed first; then A's handler runs, as a key would start it.
+        Banc::Presser(fenetre, pointB);
+        ASSERT_TRUE(b->Enfonce());
+        Dispatch([a] { a->Click(); });
+    } else {
+        Banc::Cliquer(fenetre, pointA);
+    }
+    Banc::Pomper();
+    EXPECT_EQ(clics, cas.clicDeB ? QStringList({QStringLiteral("A"), QStringLiteral("B")})
+                                 : QStringList({QStringLiteral("A")}));
+    EXPECT_FALSE(b->Enfonce()) << "B is still drawn pressed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pressions, PressionLente,
+                         ::testing::Values(CasPression{"grise_puis_rendu", false, true, false, true},
+                                           CasPression{"reste_grise", false, false, false, false},
+                                           CasPression{"cache_puis_montre", true, true, false, false},
+                                           CasPression{"reste_cache", true, false, false, false},
+                                           CasPression{"pressee_avant_grise_puis_rendu", false, true, true, true},
+                                           CasPression{"pressee_avant_reste_grise", false, false, true, false}),
+                         [](const auto& essai) { return std::string(essai.param.nom); });
+
+// The digits of a keypad compose a number: every tap held during a handler
+// counts, in order, the same digit again included, and so does each press
+// of a double-click.
+TEST_F(Fenetre, ChaqueChiffreDUnPaveCompte) {
+    std::string chiffres;
+    auto* attente = Creer<TSpeedButton>(0, 0, 50, 50);
+    for (int i = 0; i < 2; ++i) {
+        auto* touche = Creer<TSpeedButton>(60 + 60 * i, 0, 50, 50);
+        touche->Compose = true;
+        touche->OnClick = [&chiffres, i](TObject*) { chiffres += static_cast<char>('1' + i); };
+    }
+    const QPoint un(85, 25), deux(145, 25);
+    attente->OnClick = [&](TObject*) {
+        for (const QPoint& p : {un, un, deux, un}) Banc::Cliquer(fenetre, p);
+        Application->ProcessMessages(20);
+    };
+    Banc::Cliquer(fenetre, {25, 25});
+    Banc::Pomper();
+    EXPECT_EQ(chiffres, "1121");
+    chiffres.clear();
+    QTest::mouseDClick(fenetre->windowHandle(), Qt::LeftButton, {}, un);
+    Banc::Pomper();
+    EXPECT_EQ(chiffres, "11");
+}
+
 // ---- A double-click is one click ------------------------------------------------
 
 TEST_F(Fenetre, UnDoubleClicDonneUnSeulClic) {
