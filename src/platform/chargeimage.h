@@ -9,13 +9,15 @@
 // - SiEchec::Continuer: the pages of the book (the top strip and its buttons,
 //   the cover, the title page, the egg and chick pages with their nests,
 //   corners and buttons, the back cover), built at start-up or by a page
-//   turn, and the about panel, which only its own button closes. The error
-//   is shown at once, as a handler's boundary shows it, and the building
-//   goes on: the page is whole around the empty control, every control keeps
-//   its events, and later turns find the controls they expect.
-// - SiEchec::Interrompre: the windows of their own (the counting windows, the
-//   help window, the teacher window), and what a handler shows in answer to
-//   the child (an egg's hole, a number's bag, the answer panel, the answer
+//   turn, the about panel, which only its own button closes, and the
+//   children's help window, which only its exit picture or its close box
+//   closes. The error is shown at once, as a handler's boundary shows it, and
+//   the building goes on: the page or window is whole around the empty
+//   control, every control keeps its events, and later turns find the
+//   controls they expect.
+// - SiEchec::Interrompre: the other windows of their own (the counting
+//   windows, the teacher window), and what a handler shows in answer to the
+//   child (an egg's hole, a number's bag, the answer panel, the answer
 //   chicks). The error ends the running handler there; its boundary shows it
 //   once and nothing after the picture is built. Such a window still closes
 //   by its close box; an egg whose hole failed stays closed and hatches at a

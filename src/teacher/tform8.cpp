@@ -13,12 +13,13 @@ Ref<TForm8> Form8;
 namespace {
 
 // A picture of the help window: created, held, loaded, shown, stretched,
-// then its cursor and its click.
+// then its cursor and its click. A picture that cannot be read leaves its
+// control empty but in place, and the window is built whole around it.
 void imageaide(TForm8* fenetre, Ref<TImage>& ref, int gauche, int haut, int largeur, int hauteur,
                const QString& fichier, TCursor curseur, TNotifyEvent clic) {
     auto* image = Nouveau<TImage>(fenetre, {gauche, haut, largeur, hauteur});
     ref = image;
-    ChargeImage(image->Picture(), fichier, SiEchec::Interrompre, Affichage::etiree(QSize(largeur, hauteur)));
+    ChargeImage(image->Picture(), fichier, SiEchec::Continuer, Affichage::etiree(QSize(largeur, hauteur)));
     image->SetVisible(true);
     image->SetStretch(true);
     image->SetCursor(curseur);

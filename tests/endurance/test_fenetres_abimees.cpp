@@ -1,10 +1,14 @@
 // The files the other windows read, missing, empty, cut short or replaced by
 // random bytes, on a copy of the content: a teaching text gives the French
 // I/O error or shows its bytes, and the teacher window goes on and closes; a
-// counting window's picture and a help picture give one French error naming
-// the file, the window still closes by its close box, and the book turns on.
+// counting window's picture gives one French error naming the file and the
+// window still closes by its close box; each picture of the help window gives
+// one French error naming the file, and the window is built whole around it,
+// every other control showing and working, its exit picture closing it. The
+// book turns on after each.
 #include "nid.h"
 #include "soutien/menus.h"
+#include "soutien/modale.h"
 
 #include "counting/installation.h"
 #include "counting/tform2.h"
@@ -24,8 +28,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -179,23 +185,44 @@ INSTANTIATE_TEST_SUITE_P(Objectius, TexteAbime, ::testing::ValuesIn(ABIMAGES),
 
 // ---- A picture of a counting window or of the help window --------------------------------
 
-enum class Fenetre { Comptage, Aide };
+// A control of the help window, through its member.
+template <auto membre>
+TControl* De(TForm8* aide) {
+    return (aide->*membre).get();
+}
+
+// The controls of the help window, bottom to top, with the picture each
+// shows, where a click reaches it and the cue it says; the exit picture,
+// last, closes the window.
+struct ControleAide {
+    const char* nom;
+    TControl* (*controle)(TForm8*);
+    const char* chemin;  // its picture, in the data folder; none for the label and the button
+    QPoint point;        // in the window; no cue: it takes no click
+    const char* cue;
+};
+
+const ControleAide CONTROLES_AIDE[] = {
+    {"Fond", De<&TForm8::fond>, "images/fondaide.png", {}, nullptr},
+    {"Coin", De<&TForm8::aidecoin>, "images/icotournpag.png", {78, 98}, "coinenbas"},
+    {"Eclore", De<&TForm8::aideeclore>, "images/eclore.png", {78, 285}, "eclore"},
+    {"Numpag", De<&TForm8::aidenumpag>, "images/numpag.png", {40, 420}, "numpag"},
+    {"Nombre93", De<&TForm8::label93>, nullptr, {195, 560}, "quatrvintreiz"},
+    {"Bouton5", De<&TForm8::bouton5>, nullptr, {68, 538}, "cinq"},
+    {"Sortie", De<&TForm8::sortie>, "images/icoext.png", {315, 32}, "aurevoir"},
+};
 
 struct CasImage {
-    const char* role;
-    Fenetre fenetre;
+    std::string role;
     const char* chemin;  // in the data folder
     Abimage abimage;
 };
+void PrintTo(const CasImage& c, std::ostream* os) {
+    *os << c.chemin << ' ' << NomAbimage(c.abimage);
+}
 
-std::vector<CasImage> CasImages() {
-    const CasImage fichiers[] = {
-        {"Gomme", Fenetre::Comptage, "images/gomme.png", Abimage::Absent},
-        {"Panier", Fenetre::Comptage, "images/panier12.jpg", Abimage::Absent},
-        {"Sortie", Fenetre::Comptage, "images/icoext.png", Abimage::Absent},
-        {"AideEclore", Fenetre::Aide, "images/eclore.png", Abimage::Absent},
-        {"AideSortie", Fenetre::Aide, "images/icoext.png", Abimage::Absent},
-    };
+// Each file damaged every way.
+std::vector<CasImage> ChaqueAbimage(std::vector<CasImage> fichiers) {
     std::vector<CasImage> cas;
     for (CasImage f : fichiers)
         for (Abimage a : ABIMAGES) {
@@ -205,51 +232,90 @@ std::vector<CasImage> CasImages() {
     return cas;
 }
 
+std::vector<CasImage> CasImages() {
+    return ChaqueAbimage({
+        {"Gomme", "images/gomme.png", Abimage::Absent},
+        {"Panier", "images/panier12.jpg", Abimage::Absent},
+        {"Sortie", "images/icoext.png", Abimage::Absent},
+    });
+}
+
+// Every picture of the help window.
+std::vector<CasImage> CasImagesAide() {
+    std::vector<CasImage> fichiers;
+    for (const ControleAide& c : CONTROLES_AIDE)
+        if (c.chemin) fichiers.push_back({std::string("Aide") + c.nom, c.chemin, Abimage::Absent});
+    return ChaqueAbimage(fichiers);
+}
+
 class ImageAbimee : public FenetresAbimees, public ::testing::WithParamInterface<CasImage> {};
 
 TEST_P(ImageAbimee, UneErreurLaCaseDeFermetureFermeEtLeLivreContinue) {
     const CasImage& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(Demarrer(c.fenetre == Fenetre::Comptage));
+    ASSERT_NO_FATAL_FAILURE(Demarrer());
     const QString relatif = QString::fromLatin1(c.chemin);
     Abimer(relatif, c.abimage);
-    if (c.fenetre == Fenetre::Comptage) {
-        Application->CreateForm(Form2);
-        QPointer<TForm2> f = Form2.get();
-        ASSERT_TRUE(f);
-        f->Show();
-        f->activateWindow();
-        Banc::Pomper();
-        ASSERT_TRUE(f);
-        f->close();  // the close box
-        Banc::Pomper();
-        EXPECT_TRUE(!f || f->Freed());
-        EXPECT_FALSE(Form2);
-    } else {
-        // The help window is modal: it is closed from inside its loop.
-        bool vue = false;
-        QTimer sonde;
-        sonde.setInterval(0);
-        QObject::connect(&sonde, &QTimer::timeout, [&] {
-            TForm8* aide = Form8.get();
-            if (vue || !aide || !aide->Modal() || !aide->fond) return;  // built
-            vue = true;
-            sonde.stop();
-            aide->close();  // the close box
-        });
-        sonde.start();
-        Banc::Cliquer(Form1.get(), BOUTON_AIDE);
-        sonde.stop();
-        Banc::Pomper();
-        EXPECT_TRUE(vue) << "no help window opened";
-        EXPECT_FALSE(Form8);
-    }
+    Application->CreateForm(Form2);
+    QPointer<TForm2> f = Form2.get();
+    ASSERT_TRUE(f);
+    f->Show();
+    f->activateWindow();
+    Banc::Pomper();
+    ASSERT_TRUE(f);
+    f->close();  // the close box
+    Banc::Pomper();
+    EXPECT_TRUE(!f || f->Freed());
+    EXPECT_FALSE(Form2);
     UneErreurSur(relatif);
     banc.Vider();
     LeLivreContinue();
 }
 
-INSTANTIATE_TEST_SUITE_P(Images, ImageAbimee, ::testing::ValuesIn(CasImages()), [](const auto& essai) {
-    return std::string(essai.param.role) + NomAbimage(essai.param.abimage);
-});
+// The help window is built whole around the damaged picture: that control is
+// in its place, empty; every other control shows, each says its cue at a
+// click, and the exit picture says goodbye and closes the window (its close
+// box, when the exit picture is the damaged one).
+class AideAbimee : public FenetresAbimees, public ::testing::WithParamInterface<CasImage> {};
+
+TEST_P(AideAbimee, UneErreurEtLaFenetreEntiereAutourDeLImage) {
+    const CasImage& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Demarrer(false));
+    const QString relatif = QString::fromLatin1(c.chemin);
+    Abimer(relatif, c.abimage);
+    QStringList attendues;
+    bool fermeeParLaSortie = false;
+    const Modale m = DansLaModale<TForm8>(
+        Form8, [] { Banc::Cliquer(Form1.get(), BOUTON_AIDE); },
+        [&](TForm8* aide) {
+            for (const ControleAide& controle : CONTROLES_AIDE) {
+                const bool abimee = controle.chemin && relatif == QLatin1String(controle.chemin);
+                TControl* t = controle.controle(aide);
+                ASSERT_TRUE(t) << controle.nom << " is not built";
+                EXPECT_TRUE(t->Visible()) << controle.nom;
+                if (controle.chemin) {
+                    auto* image = dynamic_cast<TImage*>(t);
+                    ASSERT_TRUE(image) << controle.nom;
+                    EXPECT_EQ(image->Picture()->Empty(), abimee) << controle.nom;
+                }
+                if (!controle.cue || abimee) continue;
+                Banc::Cliquer(aide, controle.point);
+                attendues << QString::fromLatin1(controle.cue);
+            }
+            fermeeParLaSortie = !Form8;
+        });
+    ASSERT_TRUE(m.atteinte) << "no help window opened";
+    EXPECT_EQ(banc.cues, attendues);
+    EXPECT_EQ(fermeeParLaSortie, relatif != QLatin1String("images/icoext.png"));
+    EXPECT_FALSE(Form8);
+    UneErreurSur(relatif);
+    banc.Vider();
+    LeLivreContinue();
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, AideAbimee, ::testing::ValuesIn(CasImagesAide()),
+                         [](const auto& essai) { return essai.param.role + NomAbimage(essai.param.abimage); });
+
+INSTANTIATE_TEST_SUITE_P(Images, ImageAbimee, ::testing::ValuesIn(CasImages()),
+                         [](const auto& essai) { return essai.param.role + NomAbimage(essai.param.abimage); });
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The children's help window, opened from the book's "Ajuda nens": each of
 // its pictures and numbers says its cue, the exit says goodbye to its end and
-// closes, the book takes no input meanwhile, and a missing picture stops the
-// building there with one error while the window can still be closed.
+// closes, and the book takes no input meanwhile. (A damaged picture of it:
+// tests/endurance/test_fenetres_abimees.cpp.)
 #include "soutien/livre.h"
 #include "soutien/modale.h"
 
@@ -126,23 +126,6 @@ TEST_F(Aide, LeFondCouvreLaFenetreDUnBordALAutre) {
             if (bande && vue.pixel(x, y) != bord) ++autres;
         }
     EXPECT_EQ(autres, 0);
-}
-
-// A missing picture: one French error; what was built before it stays, it
-// stays empty, nothing after it is built; the close box still closes.
-TEST_F(Aide, UneImageManquanteArreteLaConstruction) {
-    banc.RetirerImage(QStringLiteral("eclore.png"));
-    OuvrirAide([](TForm8* aide) {
-        EXPECT_TRUE(aide->fond && aide->aidecoin);
-        ASSERT_TRUE(aide->aideeclore);
-        EXPECT_TRUE(aide->aideeclore->Picture()->Empty());
-        EXPECT_FALSE(aide->aidenumpag || aide->sortie || aide->label93 || aide->bouton5);
-        Banc::Cliquer(aide, {78, 98});
-    });
-    ASSERT_EQ(banc.erreurs.size(), 1);
-    EXPECT_TRUE(banc.erreurs[0].contains(QStringLiteral("eclore.png"))) << banc.erreurs[0].toStdString();
-    EXPECT_EQ(banc.cues, QStringList{QStringLiteral("coinenbas")});
-    EXPECT_FALSE(Form8);
 }
 
 }  // namespace
