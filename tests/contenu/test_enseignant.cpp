@@ -125,6 +125,9 @@ const Mentida MENTIDES[] = {
     {"pedago.txt", "a partir de la pàgina on arriba el proper pas"},
     {"outils.txt", "a partir de la pàgina on arriba el proper pas"},
     {"outils.txt", "quan tots els ous de la pàgina s'han obert"},
+    // Left, it is forgotten only when the selection then is not the one it
+    // was built under: a choice undone before the child leaves keeps it.
+    {"pedago.txt", "hi confirma una altra selecció"},
     // "5, 6, 7, 9, 12" and "5, 7, 9, 10, 12" hatch five eggs at once.
     {"pedago.txt", "fins a tres d'un sol cop"},
     // The eraser, the keypad, the answer basket, the house and the stickers
