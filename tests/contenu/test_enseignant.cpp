@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include "platform/formes.h"
 #include "teacher/choix.h"
 
 #include <gtest/gtest.h>
@@ -263,7 +264,7 @@ TEST(Bandeau, EsLaFranjaDelLlibreASaMida) {
 // 561).
 TEST(FondAide, CobreixLaFinestraAmbUnaVoraNeta) {
     const QImage fond = image("fondaide.png");
-    ASSERT_EQ(fond.size(), QSize(379 - 6, 598 - 25));
+    ASSERT_EQ(fond.size(), QSize(379 - TForm::LargeurCadre, 598 - TForm::HauteurCadreSansMenu));
     const QRgb vora = fond.pixel(0, 0);
     int altres = 0;
     for (int y = 0; y < fond.height(); ++y)
