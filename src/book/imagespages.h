@@ -1,6 +1,7 @@
 // The pictures of the book's pages, each named once: the builders of a page
 // load them by these names, and the reading ahead reads the same names
-// before the turn that shows the page.
+// before the turn that shows the page. Last, the one picture that windows of
+// two layers above the book show, named here where both see it.
 #pragma once
 
 #include <QString>
@@ -52,6 +53,9 @@ inline constexpr std::initializer_list<const char*> DE_LA_PAGE_OEUFS = {QUESTION
 inline constexpr std::initializer_list<const char*> DU_PANNEAU = {GRIVON_PANNEAU, PANIER, CLAVIER};
 inline constexpr std::initializer_list<const char*> DE_LA_PAGE_GRIVONS = {
     MAISON, ICONE_JAUNE, ICONE_BLEU, ICONE_ROUGE, ICONE_TOUS, GRIVON_REPONSE_2, GRIVON_REPONSE_3, GRIVON_BARRE};
+
+// The exit picture of the egg counting window and of the help window.
+inline constexpr const char* SORTIE = "icoext.png";
 
 // Nest picture n of an egg page (numeronid): as the page first shows it, and
 // the JPEG that its saved copy starts from and is named after.

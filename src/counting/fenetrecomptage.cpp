@@ -33,7 +33,7 @@ TFenetreComptage::TFenetreComptage(const ParametresComptage& parametres) : p_(pa
 }
 
 void TFenetreComptage::FormCreate(TObject*) {
-    SetHeight(70);
+    SetHeight(HAUTEUR_OUVERTURE);
     SetWidth(p_.largeurpetite);
     SetTop(Form1->Top() + p_.decalagehaut);
     SetLeft(Form1->Left() + 25);
@@ -131,8 +131,8 @@ void TFenetreComptage::affichefenetre() {
 }
 
 bool TFenetreComptage::retrecit() {
-    if (p_.largeurretrecie <= 0 || Height() <= 70) return false;
-    SetHeight(70);
+    if (p_.largeurretrecie <= 0 || Height() <= HAUTEUR_OUVERTURE) return false;
+    SetHeight(HAUTEUR_OUVERTURE);
     SetWidth(p_.largeurretrecie);
     if (editreponse) editreponse->Clear();
     nettoiegommettes(this);
@@ -184,7 +184,7 @@ void TFenetreComptage::creationimages() {
     auto* grande = Nouveau<TImage>(this, p_.placegrandeimage);
     grande->SetProportional(true);
     grandeimage = grande;
-    ChargeImage(grande->Picture(), CheminImage("panier12.jpg"), SiEchec::Interrompre);
+    ChargeImage(grande->Picture(), CheminImage(PANIER_EN_ATTENTE), SiEchec::Interrompre);
     cible(grande);
     if (!page_.premierfichierpanier.isEmpty()) {
         for (int k = 1; k <= p_.nbpaniers; ++k) {

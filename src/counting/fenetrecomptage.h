@@ -24,13 +24,22 @@
 #include <optional>
 #include <vector>
 
+// The size a counting window opens at (a member may set another width); an
+// enlarged window shrinks back to that height.
+inline constexpr int LARGEUR_OUVERTURE = 230;
+inline constexpr int HAUTEUR_OUVERTURE = 70;
+
+// What the big picture shows until the page's own is loaded, and the egg
+// window's baskets until theirs are.
+inline constexpr const char* PANIER_EN_ATTENTE = "panier12.jpg";
+
 // What sets a member apart. The defaults are the most common values; each
 // member writes its parameters as one literal naming only what differs.
 struct ParametresComptage {
     QString titre;
     TColor couleur = clWhite;
-    int largeurpetite = 230;  // opening width; the height is 70
-    int decalagehaut = 174;   // below the book window's top
+    int largeurpetite = LARGEUR_OUVERTURE;
+    int decalagehaut = 174;  // below the book window's top
     bool videicone = true;
     int largeurgrande = 640, hauteurgrande = 419;  // after a wrong answer
     int largeurretrecie = 0;                       // width after a shrink; 0: the window never shrinks
@@ -57,7 +66,7 @@ struct PageComptage {
     QString premierfichierpanier;
     std::vector<QString> fichierspaniers;
     std::vector<int> nombrespaniers;
-    QString fichiergrandeimage;  // empty: the big picture keeps panier12.jpg
+    QString fichiergrandeimage;  // empty: the big picture keeps PANIER_EN_ATTENTE
 };
 
 class TFenetreComptage : public TForm {

@@ -39,7 +39,7 @@ ParametresComptage parametres(const Couleurs& d) {
         .titre = QString::fromUtf8(d.titre),
         .couleur = d.fond,
         // Back to the opening width, so the caption is never cut.
-        .largeurretrecie = 230,
+        .largeurretrecie = LARGEUR_OUVERTURE,
         .cueouverture = d.cueouverture,
         .indices = {repliques::bonreppanier, repliques::deplacsurgriv, repliques::pspaniernid, repliques::markgrivgom,
                     repliques::recom2},

@@ -12,12 +12,15 @@ Ref<TForm2> Form2;
 
 namespace {
 
+// Narrower than the other windows, at its opening as after a shrink.
+constexpr int LARGEUR_OUVERTURE_OEUFS = 200;
+
 const ParametresComptage PARAMETRES{
     .titre = QStringLiteral(" Quants ous ! "),
-    .largeurpetite = 200,
+    .largeurpetite = LARGEUR_OUVERTURE_OEUFS,
     .decalagehaut = 180,
     .hauteurgrande = 320,
-    .largeurretrecie = 200,
+    .largeurretrecie = LARGEUR_OUVERTURE_OEUFS,
     .masque = QStringLiteral("99;0;_"),
     // A white field would vanish into the white window: a pale yellow one.
     .couleurchamp = 0xBEFAFF,
@@ -25,7 +28,7 @@ const ParametresComptage PARAMETRES{
     .indices = {repliques::bonreppanier, repliques::rdplacsuroe, repliques::oepaniernid, repliques::markoegom,
                 repliques::gometoublioe, repliques::recom2},
     .fichiergomme = CheminImage("gomme.png"),
-    .fichiersortie = CheminImage("icoext.png"),
+    .fichiersortie = CheminImage(imagespages::SORTIE),
     .nbpaniers = NB_PANIERS_OEUFS,
 };
 
@@ -36,7 +39,7 @@ TForm2::TForm2() : TFenetreComptage(PARAMETRES) {}
 PageComptage TForm2::page() const {
     PageComptage p;
     p.reponsejuste = reponseoeufs(etatlivre.numpage);
-    p.premierfichierpanier = CheminImage("panier12.jpg");
+    p.premierfichierpanier = CheminImage(PANIER_EN_ATTENTE);
     if (const PaniersOeufs* paniersdepage = paniersdelapage(etatlivre.numpage)) {
         for (int n : *paniersdepage) {
             p.fichierspaniers.push_back(CheminImage(QStringLiteral("panier%1.jpg").arg(n)));

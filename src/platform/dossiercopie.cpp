@@ -146,8 +146,19 @@ bool fabriquer(Copie& c) {
     return false;
 }
 
-// Deletes the folder of a copy that no longer runs; leaves a running copy's.
+// Whether the file or folder itself (a link is not followed) belongs to the
+// user this copy runs as. Root may delete anything in the sticky scratch
+// folder: this, not the folder's rights, keeps another user's files out of a
+// start-up's reach.
+bool aMoi(const QString& chemin) {
+    struct stat etat {};
+    return ::lstat(QFile::encodeName(chemin).constData(), &etat) == 0 && etat.st_uid == ::geteuid();
+}
+
+// Deletes the folder of a copy of this user that no longer runs; leaves a
+// running copy's, and another user's.
 void nettoyerSiArretee(const QString& dossier) {
+    if (!aMoi(dossier)) return;
     const QByteArray verrou = QFile::encodeName(dossier + QLatin1Char('/') + VERROU);
     const int fd = ::open(verrou.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -221,7 +232,8 @@ void NettoyerCopiesArretees() {
         nettoyerSiArretee(dossier);
     }
     for (const QString& motif : {QStringLiteral("tmp\\*.jpg"), QStringLiteral("tmp\\.*.tmp")})
-        for (const QString& nom : FindFiles(motif)) DeleteFile(QStringLiteral("tmp\\") + nom);
+        for (const QString& nom : FindFiles(motif))
+            if (aMoi(tmp.filePath(nom))) DeleteFile(QStringLiteral("tmp\\") + nom);
 }
 
 void FermerDossierCopie() {

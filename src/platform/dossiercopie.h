@@ -2,9 +2,9 @@
 // shared folder on several machines at once: each copy keeps its files in a
 // folder of its own under the data folder's "tmp", locked for as long as the
 // copy runs, so that no copy ever touches another's files, and a copy's
-// start-up clears only what copies that have stopped left behind (those of
-// its own user: in the sticky scratch folder of an install, a folder is its
-// user's own).
+// start-up clears only what its own user's copies that have stopped left
+// behind (root's included: the owner of each folder and file is compared
+// with the user the copy runs as).
 #pragma once
 
 #include <QByteArray>
@@ -40,12 +40,13 @@ QString ProblemeDossierCopie();
 // already, or has no folder yet.
 QString GarderDossierCopieEnMemoire(const QString& echec);
 
-// Clears what stopped copies left in the scratch folder: the folders of
-// copies that no longer run, whatever they hold (hidden temporary files of a
-// save cut short included), and the saved nests and hidden temporary files
-// that earlier versions of the program left loose in "tmp". The folder of a
-// copy still running, here or on another machine, is left untouched; so are
-// the scratch folder's other files, and those another user may not delete.
+// Clears what this user's stopped copies left in the scratch folder: the
+// folders of its copies that no longer run, whatever they hold (hidden
+// temporary files of a save cut short included), and the saved nests and
+// hidden temporary files that earlier versions of the program left loose in
+// "tmp". The folder of a copy still running, here or on another machine, is
+// left untouched; so are the scratch folder's other files, and every folder
+// or file another user owns, whoever runs this copy.
 void NettoyerCopiesArretees();
 
 // Deletes this copy's folder with all it holds and lets its lock go (or

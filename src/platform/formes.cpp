@@ -66,7 +66,7 @@ void TForm::SetTop(int v) {
 void TForm::SetBounds(int gauche, int haut, int largeur, int hauteur) {
     gauche_ = gauche;
     haut_ = haut;
-    largeurClient_ = largeur - 6;
+    largeurClient_ = largeur - LargeurCadre;
     hauteurClient_ = hauteur - HauteurCadre();
     Placer();
 }

@@ -1,6 +1,7 @@
 // Windows. Left, Top, Width and Height are the outer frame; the client area,
-// where the controls lie, is Width - 6 by Height - 25 (a 3-pixel border and a
-// 19-pixel caption), 19 pixels less high with a main menu.
+// where the controls lie, is the frame less a 3-pixel border all round and a
+// 19-pixel caption (Width - 6 by Height - 25: TForm::LargeurCadre and
+// TForm::HauteurCadreSansMenu), 19 pixels less high with a main menu.
 #pragma once
 
 #include "controle.h"
@@ -15,6 +16,12 @@ void LibererFenetres();
 
 class TForm : public QWidget {
 public:
+    // The frame around the client area: a border on each side, a caption
+    // above it.
+    static constexpr int Bord = 3, HauteurTitre = 19;
+    static constexpr int LargeurCadre = 2 * Bord;
+    static constexpr int HauteurCadreSansMenu = HauteurTitre + 2 * Bord;
+
     TForm();
     ~TForm() override;
 
@@ -23,13 +30,13 @@ public:
 
     int Left() const { return gauche_; }
     int Top() const { return haut_; }
-    int Width() const { return largeurClient_ + 6; }
+    int Width() const { return largeurClient_ + LargeurCadre; }
     int Height() const { return hauteurClient_ + HauteurCadre(); }
     int ClientWidth() const { return largeurClient_; }
     int ClientHeight() const { return hauteurClient_; }
     void SetLeft(int v);
     void SetTop(int v);
-    void SetWidth(int v) { SetClientSize(v - 6, hauteurClient_); }
+    void SetWidth(int v) { SetClientSize(v - LargeurCadre, hauteurClient_); }
     void SetHeight(int v) { SetClientSize(largeurClient_, v - HauteurCadre()); }
     void SetBounds(int gauche, int haut, int largeur, int hauteur);
     void SetClientSize(int largeur, int hauteur);
@@ -79,7 +86,7 @@ protected:
 
 private:
     friend class TApplication;
-    int HauteurCadre() const { return 25 + HauteurMenu(); }
+    int HauteurCadre() const { return HauteurCadreSansMenu + HauteurMenu(); }
     void Placer();
     bool FermerAvecAction();  // runs OnClose; true when the window closes
 

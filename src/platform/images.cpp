@@ -541,10 +541,6 @@ QImage ChargerJpeg(const QString& chemin, const Affichage& affichage) {
     return lireJpeg(chemin, affichage, false);
 }
 
-QImage ChargerBmp(const QString& chemin) {
-    return lireBmp(chemin, false);
-}
-
 QImage ChargerImage(const QString& chemin, const Affichage& affichage) {
     return lireImage(chemin, affichage, false);
 }

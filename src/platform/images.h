@@ -37,7 +37,6 @@ struct Affichage {
 QImage ChargerImage(const QString& chemin, const Affichage& affichage = {});
 QImage ChargerPng(const QString& chemin, const Affichage& affichage = {});
 QImage ChargerJpeg(const QString& chemin, const Affichage& affichage = {});
-QImage ChargerBmp(const QString& chemin);
 
 // Loads as ChargerImage for showing: a picture with alpha comes
 // premultiplied. Decoded pictures are kept in a small cache keyed by the full

@@ -58,7 +58,7 @@ void TForm8::FormActivate(TObject*) {
               Gestionnaire(this, &TForm8::ecloreOnclick));
     imageaide(this, aidenumpag, 10, 384, 137, 177, CheminImage("numpag.png"), crHelp,
               Gestionnaire(this, &TForm8::numOnclick));
-    imageaide(this, sortie, 270, 10, 90, 45, CheminImage("icoext.png"), crHandPoint,
+    imageaide(this, sortie, 270, 10, 90, 45, CheminImage(imagespages::SORTIE), crHandPoint,
               Gestionnaire(this, &TForm8::sortieOnclick));
 
     auto* nombre = Nouveau<TLabel>(this, {180, 540, 40, 50}, TLabel::TailleFixe);

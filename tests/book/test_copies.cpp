@@ -114,6 +114,30 @@ TEST_F(Copies, LeDemarrageEffaceCeQueLesCopiesArreteesOntLaisseEtRienDAutre) {
     EXPECT_TRUE(banc.erreurs.isEmpty());
 }
 
+// What another user's copies left stays, even for a start-up run by root,
+// whom the sticky scratch folder does not stop: only the user whose copy was
+// killed, or the IT person by hand, clears it.
+TEST_F(Copies, LeDemarrageLaisseCeQueLesCopiesDUnAutreUtilisateurOntLaisse) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    constexpr uid_t AUTRE = 65534;
+    const QString sienne = AutreCopie(QStringLiteral("autre1"), false);
+    const QString libre = banc.Tmp() + QStringLiteral("/oeufs95.jpg");
+    Ecrire(libre, "x");
+    const QStringList contenu = QDir(sienne).entryList(QDir::Files | QDir::Hidden);
+    QStringList siens = {sienne, libre};
+    for (const QString& nom : contenu) siens.append(sienne + QLatin1Char('/') + nom);
+    for (const QString& chemin : siens)
+        ASSERT_EQ(::lchown(QFile::encodeName(chemin).constData(), AUTRE, AUTRE), 0) << chemin.toStdString();
+    const QString mienne = AutreCopie(QStringLiteral("arret1"), false);
+
+    banc.DemarrerLivre();
+    ASSERT_TRUE(Form1);
+    EXPECT_FALSE(QFileInfo::exists(mienne));
+    EXPECT_EQ(QDir(sienne).entryList(QDir::Files | QDir::Hidden), contenu);
+    EXPECT_TRUE(QFileInfo::exists(libre));
+    EXPECT_TRUE(banc.erreurs.isEmpty());
+}
+
 // Two copies of the real program started one after the other from one
 // folder: the second one's start-up leaves the first one's saved nests, and
 // the first one goes on hatching and turning back to its holes.

@@ -333,7 +333,10 @@ TEST_F(Oeufs, LesOeufsEclosAvantLaPageNeSontPlusLa) {
     EXPECT_EQ(etatlivre.nbrtrouves, 0);
 }
 
-TEST_F(Oeufs, SansSelectionNiVarianteRienNEstEcrit) {
+// A release without a selection in force changes nothing; with a selection
+// but a layout variant out of the tables, the page's count is set and no egg
+// hatches.
+TEST_F(Oeufs, SansSelectionRienNeChangeSansVarianteAucunOeufNEclot) {
     Demarrer(0, 0);
     ASSERT_TRUE(AllerA(4));
     etatlivre.livrepage = -1;

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include "platform/formes.h"
 #include "teacher/choix.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,9 @@ const Mentida MENTIDES[] = {
     {"pedago.txt", "a partir de la pàgina on arriba el proper pas"},
     {"outils.txt", "a partir de la pàgina on arriba el proper pas"},
     {"outils.txt", "quan tots els ous de la pàgina s'han obert"},
+    // Left, it is forgotten only when the selection then is not the one it
+    // was built under: a choice undone before the child leaves keeps it.
+    {"pedago.txt", "hi confirma una altra selecció"},
     // "5, 6, 7, 9, 12" and "5, 7, 9, 10, 12" hatch five eggs at once.
     {"pedago.txt", "fins a tres d'un sol cop"},
     // The eraser, the keypad, the answer basket, the house and the stickers
@@ -260,7 +264,7 @@ TEST(Bandeau, EsLaFranjaDelLlibreASaMida) {
 // 561).
 TEST(FondAide, CobreixLaFinestraAmbUnaVoraNeta) {
     const QImage fond = image("fondaide.png");
-    ASSERT_EQ(fond.size(), QSize(379 - 6, 598 - 25));
+    ASSERT_EQ(fond.size(), QSize(379 - TForm::LargeurCadre, 598 - TForm::HauteurCadreSansMenu));
     const QRgb vora = fond.pixel(0, 0);
     int altres = 0;
     for (int y = 0; y < fond.height(); ++y)
