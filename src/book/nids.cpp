@@ -28,6 +28,12 @@ QString nidSauve(std::int32_t n) {
     return DossierCopie() + QLatin1Char('\\') + imagespages::nidoeufsjpeg(n);
 }
 
+std::uint16_t* trousdunidaffiche() {
+    EtatLivre& e = etatlivre;
+    if (e.numnidoeufs < 0 || e.numnidoeufs >= static_cast<std::int32_t>(std::size(e.trousnid))) return nullptr;
+    return &e.trousnid[e.numnidoeufs];
+}
+
 namespace {
 
 // A saved nest that cannot be read is moved out of the way (under a name the
@@ -46,14 +52,6 @@ bool chargeNidSauve(TPicture* image, std::int32_t n) {
     if (ChargeImage(image, nidSauve(n), SiEchec::Continuer)) return true;
     metDeCote(n);
     return false;
-}
-
-// The holes held by the saved copy of the nest shown now; none for a number
-// that is no nest picture.
-std::uint16_t* trousdunidaffiche() {
-    EtatLivre& e = etatlivre;
-    if (e.numnidoeufs < 0 || e.numnidoeufs >= static_cast<std::int32_t>(std::size(e.trousnid))) return nullptr;
-    return &e.trousnid[e.numnidoeufs];
 }
 
 // Draws hole bitmap k into a nest picture, its top left corner at (x, y).
@@ -85,12 +83,6 @@ void refaitnidsperdus(std::int32_t sauf) {
         dessinetrous(nid, e.trousnid[n]);
         EnregistrerJpeg(nid, CheminDonnees(nidSauve(n)), 90);
     }
-}
-
-// No egg left hatched, none found on the page.
-void oublieeclos() {
-    for (std::int32_t& eclos : etatlivre.oeufeclos) eclos = 0;
-    etatlivre.nbrtrouves = 0;
 }
 
 }  // namespace
@@ -211,40 +203,4 @@ void TForm1::videfichierstmp() {
     const QString dossier = DossierCopie() + QLatin1Char('\\');
     for (const QString& motif : {QStringLiteral("*.jpg"), QStringLiteral(".*.tmp")})
         for (const QString& nom : FindFiles(dossier + motif)) DeleteFile(dossier + nom);
-}
-
-void TForm1::choisitlivre(std::int32_t selection) {
-    etatlivre.livrechoisi = selection;
-}
-
-void TForm1::oublienidsdautrespages() {
-    EtatLivre& e = etatlivre;
-    // The nest of an egg page on screen stays as the child sees it.
-    const std::int32_t nidgarde = oeufs.nidoeufs && e.numnidoeufs > 0 ? e.numnidoeufs : -1;
-    // The hidden temporary files of saves cut short go with the nests.
-    const QString dossier = DossierCopie() + QLatin1Char('\\');
-    for (const QString& motif : {QStringLiteral("*.jpg"), QStringLiteral(".*.tmp")})
-        for (const QString& nom : FindFiles(dossier + motif))
-            if (nom != imagespages::nidoeufsjpeg(nidgarde)) DeleteFile(dossier + nom);
-    // The holes went with their nests; each egg page builds its flags from
-    // its own nest again. An egg page on screen keeps its flags and counts;
-    // with none on screen, no egg is left hatched.
-    for (std::size_t i = 0; i < std::size(e.trousnid); ++i)
-        if (static_cast<std::int32_t>(i) != nidgarde) e.trousnid[i] = 0;
-    if (nidgarde < 0) oublieeclos();
-    // The last question goes with its nest.
-    if (nidgarde < 0 || e.pagequestion != e.numpage) e.pagequestion = 0;
-}
-
-void TForm1::oubliepagequittee() {
-    EtatLivre& e = etatlivre;
-    // Only the egg page on screen when the teacher chose another selection
-    // was built under one no longer in force. It was finished as it began;
-    // left, it is forgotten like every other page, so that a later visit
-    // builds it whole under the new selection.
-    if (!estpageoeufs(e.numpage) || e.livrepage == e.livrechoisi) return;
-    DeleteFile(nidSauve(e.numnidoeufs));
-    if (std::uint16_t* trous = trousdunidaffiche()) *trous = 0;
-    oublieeclos();
-    if (e.pagequestion == e.numpage) e.pagequestion = 0;
 }

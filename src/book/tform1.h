@@ -20,6 +20,9 @@
 
 // The saved copy of nest picture n, in this copy's own scratch folder.
 QString nidSauve(std::int32_t n);
+// The holes held by the saved copy of the nest shown now; none for a number
+// that is no nest picture.
+std::uint16_t* trousdunidaffiche();
 
 // The paper of the open book's picture (red 255, green 248, blue 230). The
 // labels that write on the pages in a box of their own are filled with it, so
@@ -46,11 +49,13 @@ public:
     // The egg counting window has closed: the egg page's two labels, hidden
     // while it was open, show again.
     void finfenetreoeufs();
-    // The teacher's choice of page selection, for the turns to come.
-    static void choisitlivre(std::int32_t selection);
     // A mouse-down on the book or on a counting window's eraser: the book
     // keeps the point of the last one.
     static void notesouris(int x, int y);
+
+    // The teacher's change of page selection (selection.cpp).
+    // The new choice, for the turns to come.
+    static void choisitlivre(std::int32_t selection);
     // A new choice of pages: the saved nests of every page but the egg page
     // on screen are deleted and the eggs whose holes they held are closed
     // again, so that each nest and its eggs' flags agree. The page on screen

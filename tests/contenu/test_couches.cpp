@@ -1,7 +1,8 @@
 // The layer check of the build (scripts/verifier-couches.sh) on small trees of
 // sources: an include that reaches a layer above is refused however it is
-// written and whatever file of the build holds it, and one that reaches the
-// own layer or one below passes.
+// written and whatever file of the build holds it, one that names its file
+// through a macro is refused, and one that reaches the own layer or one below
+// passes.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -116,6 +117,47 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "moc_page.cpp:1: includes",
                    {{"ABC/moc_page.cpp", "#include \"@/teacher/tform4.h\"\n"}}},
+        // The directive as the compiler reads it: a comment is a space, a
+        // final backslash joins two lines, "%:" is "#".
+        CasCouches{"CommentaireApresInclude",
+                   {{"book/page.cpp", "#include/**/\"../counting/tform2.h\"\n"}},
+                   "book/page.cpp:1: includes ../counting/tform2.h"},
+        CasCouches{"CommentaireApresLeDiese",
+                   {{"book/page.cpp", "# /* the window */ include \"../teacher/tform4.h\"\n"}},
+                   "book/page.cpp:1: includes ../teacher/tform4.h"},
+        CasCouches{
+            "CommentaireSurDeuxLignes",
+            {{"book/page.cpp", "#include \"livre.h\"\n#include /* the egg\n window */ \"../counting/tform2.h\"\n"}},
+            "book/page.cpp:2: includes ../counting/tform2.h"},
+        CasCouches{"CommentaireAvantLeDiese",
+                   {{"book/page.cpp", "/* the egg window,\n   above */ #include \"../counting/tform2.h\"\n"}},
+                   "book/page.cpp:1: includes ../counting/tform2.h"},
+        CasCouches{"SuiteDeLigne",
+                   {{"book/page.cpp", "#include \"livre.h\"\n#include \\\n  \"../counting/tform2.h\"\n"}},
+                   "book/page.cpp:2: includes ../counting/tform2.h"},
+        CasCouches{"ApresUneChaineQuiOuvreUnCommentaire",
+                   {{"book/page.cpp", "const char* a = \"/*\";\n#include \"../counting/tform2.h\"\n// */\n"}},
+                   "book/page.cpp:2: includes ../counting/tform2.h"},
+        CasCouches{"Digramme",
+                   {{"zones/regle.cpp", "%:include \"../book/livre.h\"\n"}},
+                   "zones/regle.cpp:1: includes ../book/livre.h"},
+        CasCouches{"IncludeNext",
+                   {{"book/page.cpp", "#include_next \"../counting/tform2.h\"\n"}},
+                   "book/page.cpp:1: includes ../counting/tform2.h"},
+        CasCouches{"Import",
+                   {{"book/page.cpp", "#import \"../teacher/tform4.h\"\n"}},
+                   "book/page.cpp:1: includes ../teacher/tform4.h"},
+        // A file named through a macro cannot be followed by reading the
+        // text: refused whatever it names.
+        CasCouches{"ParUneMacro",
+                   {{"book/page.cpp", "#define H \"../counting/tform2.h\"\n#include H\n"}},
+                   "book/page.cpp:2: includes through a macro (H)"},
+        CasCouches{"ParUneMacroAParametre",
+                   {{"book/page.cpp", "#define CHEMIN(x) #x\n# include CHEMIN(../counting/tform2.h) // the window\n"}},
+                   "book/page.cpp:2: includes through a macro (CHEMIN(../counting/tform2.h))"},
+        CasCouches{"ParUneMacroVersLaMemeCouche",
+                   {{"book/page.cpp", "#define H \"livre.h\"\n#include H\n"}},
+                   "book/page.cpp:2: includes through a macro (H)"},
         CasCouches{"EntreDeuxCouchesVoisines",
                    {{"counting/fenetre.cpp", "#include \"../teacher/tform4.h\"\n"}},
                    "counting/fenetre.cpp:1: includes ../teacher/tform4.h"},
@@ -126,7 +168,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "#include <QWidget>\n#include \"@/zones/regle.h\"\n"},
                     {"book/tables.inc", "#include \"livre.h\"\n#include \"../zones/regle.h\"\n"}},
                    nullptr,
-                   {{"ABC/moc_page.cpp", "#include \"@/book/livre.h\"\n#include \"@/platform/outil.h\"\n"}}}),
+                   {{"ABC/moc_page.cpp", "#include \"@/book/livre.h\"\n#include \"@/platform/outil.h\"\n"}}},
+        // Comments and strings are no directives; a directive written with
+        // comments or over two lines that reaches the own layer passes.
+        CasCouches{"CommentairesEtChainesPermis",
+                   {{"book/page.cpp",
+                     "// #include \"../counting/tform2.h\"\n"
+                     "/*\n#include \"../teacher/tform4.h\"\n*/\n"
+                     "#include \"livre.h\" /* the book */\n"
+                     "const char* c = R\"(\n#include \"../counting/tform2.h\"\n)\";\n"
+                     "#include \\\n  \"../zones/regle.h\"\n"
+                     "# /**/ include <platform/outil.h> // the tools\n"
+                     "#define H 1\n#if H\n#endif\n"}},
+                   nullptr}),
     [](const auto& essai) { return std::string(essai.param.nom); });
 
 }  // namespace
