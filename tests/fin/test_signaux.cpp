@@ -3,8 +3,11 @@
 // further cue nor step of the interrupted handler runs. Each case brings the
 // book to a chain of waits, then plays it with the cues in real time on SDL's
 // dummy device and real waits, and sends the program SIGTERM in the middle.
+// The cues of the chains are tones of two seconds, so that a test does not
+// hang on how long a voice says them (or on a build that speaks none).
 // (Each test runs in a program of its own: the end of a run is for good.)
 #include "soutien/reponse.h"
+#include "soutien/wav.h"
 
 #include "counting/fenetrescouleur.h"
 #include "platform/attentes.h"
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 
 #include <chrono>
@@ -41,6 +45,14 @@ class FinParSignal : public LivreReponse {
 protected:
     void SetUp() override {
         LivreReponse::SetUp();
+        const QString sons = banc.Dossier() + QStringLiteral("/sons");
+        Banc::DossierPropre(sons);
+        for (const char* cue : {"clicbd", "panier", "clavier", "bonrep", "bravo", "sept", "coinenbas"}) {
+            QFile fichier(sons + QLatin1Char('/') + QLatin1String(cue) + QStringLiteral(".wav"));
+            fichier.remove();
+            ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+            fichier.write(Wav(22050, 1, {{2.0, true}}));
+        }
         horloge.start();
         TerminerAuxSignaux();
         SetEcouteSons([this](const QString& fichier) { entendues.push_back({Banc::NomDeCue(fichier), Maintenant()}); });

@@ -2,6 +2,8 @@
 // (conversion, silences cut, queueing, waiting for the end), without a sink;
 // and on the driver SDL chooses itself, through ALSA: what an idle book keeps
 // of SDL's, and what ALSA writes.
+#include "soutien/wav.h"
+
 #include "platform/chemins.h"
 #include "platform/sons.h"
 
@@ -33,45 +35,6 @@ const bool piloteFactice = [] {
     if (!qEnvironmentVariableIsSet(ENFANT)) setenv("SDL_AUDIODRIVER", "dummy", 1);
     return true;
 }();
-
-struct Plage {
-    double secondes;
-    bool son;  // a tone, or silence
-};
-
-// A 16-bit PCM WAV file: stretches of silence and of a 440 Hz tone.
-QByteArray Wav(int frequence, int canaux, const std::vector<Plage>& plages) {
-    QByteArray donnees;
-    long n = 0;
-    for (const Plage& plage : plages) {
-        const long trames = std::lround(plage.secondes * frequence);
-        for (long i = 0; i < trames; ++i, ++n) {
-            const double t = double(n) / frequence;
-            const auto e = plage.son ? qint16(8000 * std::sin(2 * std::numbers::pi * 440 * t)) : qint16(0);
-            for (int c = 0; c < canaux; ++c) {
-                const qint16 le = qToLittleEndian(e);
-                donnees.append(reinterpret_cast<const char*>(&le), 2);
-            }
-        }
-    }
-    QByteArray wav;
-    auto mot = [&wav](quint32 v, int octets) {
-        for (int i = 0; i < octets; ++i) wav.append(char((v >> (8 * i)) & 0xFF));
-    };
-    wav.append("RIFF");
-    mot(quint32(36 + donnees.size()), 4);
-    wav.append("WAVEfmt ");
-    mot(16, 4);
-    mot(1, 2);  // PCM
-    mot(quint32(canaux), 2);
-    mot(quint32(frequence), 4);
-    mot(quint32(frequence * canaux * 2), 4);
-    mot(quint32(canaux * 2), 2);
-    mot(16, 2);
-    wav.append("data");
-    mot(quint32(donnees.size()), 4);
-    return wav + donnees;
-}
 
 struct CasSon {
     const char* nom;
