@@ -2,10 +2,11 @@
 // random bytes, on a copy of the content: a teaching text gives the French
 // I/O error or shows its bytes, and the teacher window goes on and closes; a
 // counting window's picture gives one French error naming the file and the
-// window still closes by its close box; each picture of the help window gives
-// one French error naming the file, and the window is built whole around it,
-// every other control showing and working, its exit picture closing it. The
-// book turns on after each.
+// window still closes by its close box (built whole around it:
+// test_comptage_abime.cpp); each picture of the help window and of the
+// teacher window gives one French error naming the file, and the window is
+// built whole around it, every other control showing and working, its exit
+// picture (its "Retorn al llibre") closing it. The book turns on after each.
 #include "abimees.h"
 #include "soutien/menus.h"
 #include "soutien/modale.h"
