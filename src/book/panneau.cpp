@@ -50,13 +50,13 @@ void TForm1::remplissage(TPanel* panel) {
         auto* grivon = Nouveau<TImage>(panel, {p.gauche, p.haut, p.largeur, p.hauteur});
         panneau.grivonspanneau[k] = grivon;
         grivon->SetCursor(crHandPoint);
-        ChargeImage(grivon->Picture(), CheminImage(imagespages::GRIVON_PANNEAU), SiEchec::Interrompre);
+        ChargeImage(grivon->Picture(), CheminImage(imagespages::GRIVON_PANNEAU), SiEchec::Continuer);
         grivon->OnClick = Gestionnaire(this, &TForm1::grivverspani);
     }
 
     auto* panier = Nouveau<TImage>(panel, {PANIER.gauche, PANIER.haut, PANIER.largeur, PANIER.hauteur});
     panneau.imagepanier = panier;
-    ChargeImage(panier->Picture(), CheminImage(imagespages::PANIER), SiEchec::Interrompre);
+    ChargeImage(panier->Picture(), CheminImage(imagespages::PANIER), SiEchec::Continuer);
 
     for (int k = 1; k <= NB_CASES_GRIVONS; ++k) {
         const Place& p = placesgrivonspanier[static_cast<std::size_t>(k)];
@@ -65,7 +65,7 @@ void TForm1::remplissage(TPanel* panel) {
         grivon->Hide();
         grivon->SetTransparent(true);
         grivon->SetCursor(crHandPoint);
-        ChargeImage(grivon->Picture(), CheminImage(imagespages::GRIVON_PANNEAU), SiEchec::Interrompre);
+        ChargeImage(grivon->Picture(), CheminImage(imagespages::GRIVON_PANNEAU), SiEchec::Continuer);
         grivon->OnClick = Gestionnaire(this, &TForm1::paniversgriv);
     }
 
@@ -81,7 +81,7 @@ void TForm1::remplissage(TPanel* panel) {
     auto* clavier = Nouveau<TImage>(panel, {CLAVIER.gauche, CLAVIER.haut, CLAVIER.largeur, CLAVIER.hauteur});
     panneau.imageclavier = clavier;
     clavier->SetTransparent(true);
-    ChargeImage(clavier->Picture(), CheminImage(imagespages::CLAVIER), SiEchec::Interrompre);
+    ChargeImage(clavier->Picture(), CheminImage(imagespages::CLAVIER), SiEchec::Continuer);
 
     for (std::size_t i = 0; i < touchesclavier.size(); ++i) {
         const Place& p = touchesclavier[i].p;

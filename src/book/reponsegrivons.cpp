@@ -34,7 +34,7 @@ void TForm1::afficherep() {
         grivon->Hide();
         ChargeImage(grivon->Picture(),
                     CheminImage(g.grivon2 ? imagespages::GRIVON_REPONSE_2 : imagespages::GRIVON_REPONSE_3),
-                    SiEchec::Interrompre);
+                    SiEchec::Continuer);
     }
     for (int k = 1; k <= grivonsmontres(etatreponse.nbreponse); ++k) reponse.grivonsreponse[k].Show();
     joue(this, retour(etatreponse.bonnereponse != 0, etatreponse.pasassez != 0));
@@ -46,6 +46,6 @@ void TForm1::affichegrivbar() {
     for (int k = 1; k <= NB_OEUFS; ++k) {
         TImage* grivon = nouveaugrivon(this, reponse.grivonsbarre[k], gauchesgrivonsbarre[static_cast<std::size_t>(k)],
                                        HAUT_GRIVONS_BARRE);
-        ChargeImage(grivon->Picture(), CheminImage(imagespages::GRIVON_BARRE), SiEchec::Interrompre);
+        ChargeImage(grivon->Picture(), CheminImage(imagespages::GRIVON_BARRE), SiEchec::Continuer);
     }
 }

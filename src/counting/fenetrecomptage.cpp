@@ -158,7 +158,7 @@ void TFenetreComptage::creationpastill() {
         g->SetStretch(true);
         g->DragMode = dmAutomatic;
         ChargeImage(g->Picture(), CheminImage(QStringLiteral("pastill%1.png").arg(couleurgommette(k))),
-                    SiEchec::Interrompre);
+                    SiEchec::Continuer);
     }
 }
 
@@ -174,28 +174,28 @@ void TFenetreComptage::creationimages() {
         auto* panier = Nouveau<TImage>(this, placepanier(k));
         paniers.push_back(panier);
         if (page_.premierfichierpanier.isEmpty()) {
-            ChargeImage(panier->Picture(), page_.fichierspaniers.at(i), SiEchec::Interrompre);
+            ChargeImage(panier->Picture(), page_.fichierspaniers.at(i), SiEchec::Continuer);
             nombrepanier[i] = page_.nombrespaniers.at(i);
         } else {
-            ChargeImage(panier->Picture(), page_.premierfichierpanier, SiEchec::Interrompre);
+            ChargeImage(panier->Picture(), page_.premierfichierpanier, SiEchec::Continuer);
         }
         cible(panier);
     }
     auto* grande = Nouveau<TImage>(this, p_.placegrandeimage);
     grande->SetProportional(true);
     grandeimage = grande;
-    ChargeImage(grande->Picture(), CheminImage(PANIER_EN_ATTENTE), SiEchec::Interrompre);
+    ChargeImage(grande->Picture(), CheminImage(PANIER_EN_ATTENTE), SiEchec::Continuer);
     cible(grande);
     if (!page_.premierfichierpanier.isEmpty()) {
         for (int k = 1; k <= p_.nbpaniers; ++k) {
             const auto i = static_cast<std::size_t>(k - 1);
             if (i >= page_.fichierspaniers.size()) break;
-            ChargeImage(paniers[i]->Picture(), page_.fichierspaniers[i], SiEchec::Interrompre);
+            ChargeImage(paniers[i]->Picture(), page_.fichierspaniers[i], SiEchec::Continuer);
             nombrepanier[i] = page_.nombrespaniers[i];
         }
     }
     if (!page_.fichiergrandeimage.isEmpty())
-        ChargeImage(grande->Picture(), page_.fichiergrandeimage, SiEchec::Interrompre);
+        ChargeImage(grande->Picture(), page_.fichiergrandeimage, SiEchec::Continuer);
     // The pictures lie behind the stickers, which were made before them.
     for (int k = 1; k <= NB_GOMMETTES; ++k) gommettes[static_cast<std::size_t>(k)].BringToFront();
     if (p_.nbpaniers > 0) zonenbre();
@@ -222,7 +222,7 @@ void TFenetreComptage::gommegomet() {
     auto* g = Nouveau<TImage>(this, {p_.gommegauche, 1, 49, 49});
     g->SetStretch(true);
     gomme = g;
-    ChargeImage(g->Picture(), p_.fichiergomme, SiEchec::Interrompre);
+    ChargeImage(g->Picture(), p_.fichiergomme, SiEchec::Continuer);
     g->OnClick = Gestionnaire(this, &TFenetreComptage::nettoiegommettes);
     // The book remembers where the mouse went down last, on the eraser too.
     g->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int x, int y) { TForm1::notesouris(x, y); };
@@ -232,7 +232,7 @@ void TFenetreComptage::sortie() {
     auto* s = Nouveau<TImage>(this, {p_.placesortie.x(), p_.placesortie.y(), 90, 45});
     s->SetStretch(true);
     imagesortie = s;
-    ChargeImage(s->Picture(), p_.fichiersortie, SiEchec::Interrompre);
+    ChargeImage(s->Picture(), p_.fichiersortie, SiEchec::Continuer);
     s->OnClick = Gestionnaire(this, &TFenetreComptage::fin);
 }
 

@@ -41,6 +41,7 @@ bool traiter(const QString& message, SiEchec siechec) {
 }  // namespace
 
 bool ChargeImage(TPicture* image, const QString& fichier, SiEchec siechec, const Affichage& affichage) {
+    image->ContinuerSiEchec = siechec == SiEchec::Continuer;
     try {
         image->LoadFromFile(fichier, affichage);
         return true;
@@ -50,6 +51,16 @@ bool ChargeImage(TPicture* image, const QString& fichier, SiEchec siechec, const
         if (!traiter(MessageErreurInterne(e), siechec)) throw;
     }
     return false;
+}
+
+void DecoderALaMontre(const TPicture& image) {
+    try {
+        image.Decoder();
+    } catch (const Exception& e) {
+        if (!PremierEchecImage(e.Message())) return;
+        if (!image.ContinuerSiEchec) throw;
+        ShowException(e.Message());
+    }
 }
 
 QImage LitImage(const QString& fichier) {

@@ -70,6 +70,10 @@ public:
     // LoadFromFile would, and then keeps the picture it had.
     void Decoder() const;
     bool EnAttente() const { return attente_.has_value(); }
+    // Set by ChargeImage under SiEchec::Continuer: a picture that waited and
+    // fails when its control is shown is reported, and the showing goes on
+    // (chargeimage.h).
+    bool ContinuerSiEchec = false;
     // The picture as decoded so far, never decoding: for painting and for
     // the events Qt sends, which no exception may cross.
     const QImage& Decodee() const { return image_; }

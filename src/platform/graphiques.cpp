@@ -26,15 +26,10 @@ TImage::TImage(QWidget* AOwner) : TControl(AOwner) {
     image_.Differer = [this] { return !Visible(); };
 }
 
-// A picture that failed to decode here reports its error to the caller that
-// showed the control, as a failed load does, once in a run (chargeimage.h);
-// the control shows empty.
+// A picture that fails to decode here is handled under the rule it was
+// loaded with (chargeimage.h); the control shows empty.
 void TImage::Montre() {
-    try {
-        image_.Decoder();
-    } catch (const Exception& e) {
-        if (PremierEchecImage(e.Message())) throw;
-    }
+    DecoderALaMontre(image_);
 }
 
 void TImage::SetStretch(bool v) {

@@ -89,7 +89,7 @@ void TForm4::construitcontroles() {
         auto* i = Nouveau<TImage>(this, {e.gauche, e.haut, e.largeur, e.hauteur});
         i->SetProportional(e.reduite);
         if (cachee) i->Hide();
-        ChargeImage(i->Picture(), QLatin1String(e.ressource), SiEchec::Interrompre, e.affichage());
+        ChargeImage(i->Picture(), QLatin1String(e.ressource), SiEchec::Continuer, e.affichage());
         return i;
     };
     auto titre = [this](int gauche, int haut, const QString& texte) {

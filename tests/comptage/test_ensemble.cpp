@@ -208,7 +208,11 @@ TEST_F(Ensemble, UneImageManquanteDonneUneErreurEtLaFenetreSeFermeEncore) {
         ASSERT_EQ(banc.erreurs.size(), 1) << c.image;
         EXPECT_TRUE(banc.erreurs[0].contains(QLatin1String(c.image))) << banc.erreurs[0].toStdString();
         EXPECT_TRUE(banc.erreurs[0].contains(QStringLiteral("Impossible"))) << banc.erreurs[0].toStdString();
-        EXPECT_TRUE(!f->imagesortie || f->imagesortie->Picture()->Empty()) << c.image << ": the building stopped there";
+        // The window is built whole around the picture: the exit picture
+        // shows, unless it is the missing one.
+        ASSERT_TRUE(f->imagesortie) << c.image;
+        EXPECT_EQ(f->imagesortie->Picture()->Empty(), QLatin1String(c.image) == QLatin1String("icoextfr.jpg"))
+            << c.image;
         f->close();
         Banc::Pomper();
         EXPECT_FALSE(f) << c.image;

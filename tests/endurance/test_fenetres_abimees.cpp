@@ -2,148 +2,61 @@
 // random bytes, on a copy of the content: a teaching text gives the French
 // I/O error or shows its bytes, and the teacher window goes on and closes; a
 // counting window's picture gives one French error naming the file and the
-// window still closes by its close box; each picture of the help window gives
-// one French error naming the file, and the window is built whole around it,
-// every other control showing and working, its exit picture closing it. The
-// book turns on after each.
-#include "nid.h"
+// window still closes by its close box (built whole around it:
+// test_comptage_abime.cpp); each picture of the help window and of the
+// teacher window gives one French error naming the file, and the window is
+// built whole around it, every other control showing and working, its exit
+// picture (its "Retorn al llibre") closing it. The book turns on after each.
+#include "abimees.h"
 #include "soutien/menus.h"
 #include "soutien/modale.h"
 
-#include "counting/installation.h"
 #include "counting/tform2.h"
-#include "platform/application.h"
-#include "teacher/installation.h"
 #include "teacher/textes.h"
-#include "teacher/tform4.h"
-#include "teacher/tform8.h"
 
-#include <gtest/gtest.h>
-#include <QApplication>
+#include "platform/images.h"
+
 #include <QDir>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
+#include <QProcess>
+#include <QResource>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <ostream>
-#include <random>
-#include <string>
-#include <vector>
+// The teacher window's pictures compiled into the program, taken out and put
+// back (outside any namespace, as Qt's macros ask).
+void RetirerImagesEnseignant() {
+    Q_CLEANUP_RESOURCE(images_enseignant);
+}
+void RemettreImagesEnseignant() {
+    Q_INIT_RESOURCE(images_enseignant);
+}
 
 namespace {
 
-enum class Abimage { Absent, Vide, Tronque, Aleatoire };
-const Abimage ABIMAGES[] = {Abimage::Absent, Abimage::Vide, Abimage::Tronque, Abimage::Aleatoire};
-const char* NomAbimage(Abimage a) {
-    static const char* noms[] = {"Absent", "Vide", "Tronque", "Aleatoire"};
-    return noms[int(a)];
-}
-
-// The bytes a damaged file holds instead of `original` (Absent: none).
-QByteArray Octets(Abimage a, const QByteArray& original) {
-    if (a == Abimage::Tronque) return original.left(original.size() / 2);
-    QByteArray octets;
-    if (a == Abimage::Aleatoire) {
-        std::mt19937 alea(1234u);
-        octets.resize(original.size());
-        for (char& o : octets) o = char(alea());
-    }
-    return octets;
-}
-
-class FenetresAbimees : public ::testing::Test {
-protected:
-    // A test before this one in the same program may have reached the back
-    // cover, whose end of the run leaves every later event loop quitting at
-    // once; a run of the application's own loop clears that.
-    void SetUp() override {
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
-    }
-    void TearDown() override {
-        QList<QPointer<QWidget>> ouvertes;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (dynamic_cast<TForm4*>(w) || dynamic_cast<TForm2*>(w) || dynamic_cast<TForm8*>(w)) ouvertes << w;
-        for (const QPointer<QWidget>& w : ouvertes) delete w.data();
-        Banc::Pomper();
-    }
-
-    // Damages file `relatif` of the data folder; its folder becomes one of
-    // the bench's own, of links to the build's files, so the build is never
-    // touched. Returns what the file held.
-    QByteArray Abimer(const QString& relatif, Abimage a) {
-        const QString dossier = banc.Dossier() + QLatin1Char('/') + relatif.section(QLatin1Char('/'), 0, 0);
-        Banc::DossierPropre(dossier);
-        const QString chemin = banc.Dossier() + QLatin1Char('/') + relatif;
-        QByteArray original;
-        {
-            QFile f(chemin);
-            EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << chemin.toStdString();
-            original = f.readAll();
-        }
-        QFile::remove(chemin);
-        if (a != Abimage::Absent) {
-            QFile f(chemin);
-            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(Octets(a, original));
-        }
-        return original;
-    }
-
-    // The book started on its first egg page (or left on its cover), the
-    // upper windows installed.
-    void Demarrer(bool premierePage = true) {
-        banc.DemarrerLivre();
-        if (premierePage) installecomptage();
-        installeenseignant();
-        etatlivre.livrechoisi = 0;
-        etatlivre.varianteoeufs = 0;
-        if (premierePage) {
-            ASSERT_TRUE(AllerA(2));
-        }
-        banc.Vider();
-    }
-
-    // The book still turns its pages, with their numbers.
-    void LeLivreContinue() {
-        ASSERT_TRUE(AllerA(4));
-        EXPECT_TRUE(Form1->oeufs.nidoeufs && Form1->numeros.numpagedroite);
-        ASSERT_TRUE(AllerA(5));
-        EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join('\n').toStdString();
-    }
-
-    // One French error naming the file.
-    void UneErreurSur(const QString& relatif) {
-        const QString chemin = banc.Dossier() + QLatin1Char('/') + relatif;
-        ASSERT_EQ(banc.erreurs.size(), 1) << banc.erreurs.join('\n').toStdString();
-        const QString e = banc.erreurs[0];
-        EXPECT_TRUE(e.startsWith(QStringLiteral("Impossible d'ouvrir le fichier \"") + chemin) ||
-                    e.startsWith(QStringLiteral("Le fichier \"") + chemin))
-            << e.toStdString();
-    }
-
-    Banc banc;
-};
-
 // ---- A teaching text ---------------------------------------------------------------------
 
-// Clicks item `texte` of the "Pedagogia" drop-down of the menu bar.
-void ChoisirTexte(TForm4* f, const QString& texte) {
+// Clicks item `texte` of the "Pedagogia" drop-down of the menu bar, or the
+// item `haut` of the bar itself when `texte` is empty.
+void Choisir(TForm4* f, const QString& haut, const QString& texte = {}) {
     QMenuBar* barre = f->MainMenu1->Barre();
     ASSERT_NE(barre, nullptr);
-    QAction* haut = ActionDe(barre, QStringLiteral("Pedagogia"));
-    ASSERT_NE(haut, nullptr);
-    QPointer<QMenu> liste = haut->menu();
-    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(haut).center());
+    QAction* action = ActionDe(barre, haut);
+    ASSERT_NE(action, nullptr) << haut.toStdString();
+    QPointer<QMenu> liste = action->menu();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(action).center());
     Banc::Pomper();
+    if (texte.isEmpty()) return;
     ASSERT_TRUE(liste);
     QAction* item = ActionDe(liste, texte);
     ASSERT_NE(item, nullptr) << texte.toStdString();
     QTest::mouseClick(liste, Qt::LeftButton, {}, liste->actionGeometry(item).center());
     Banc::Pomper();
+}
+
+void ChoisirTexte(TForm4* f, const QString& texte) {
+    Choisir(f, QStringLiteral("Pedagogia"), texte);
 }
 
 class TexteAbime : public FenetresAbimees, public ::testing::WithParamInterface<Abimage> {};
@@ -211,26 +124,6 @@ const ControleAide CONTROLES_AIDE[] = {
     {"Bouton5", De<&TForm8::bouton5>, nullptr, {68, 538}, "cinq"},
     {"Sortie", De<&TForm8::sortie>, "images/icoext.png", {315, 32}, "aurevoir"},
 };
-
-struct CasImage {
-    std::string role;
-    const char* chemin;  // in the data folder
-    Abimage abimage;
-};
-void PrintTo(const CasImage& c, std::ostream* os) {
-    *os << c.chemin << ' ' << NomAbimage(c.abimage);
-}
-
-// Each file damaged every way.
-std::vector<CasImage> ChaqueAbimage(std::vector<CasImage> fichiers) {
-    std::vector<CasImage> cas;
-    for (CasImage f : fichiers)
-        for (Abimage a : ABIMAGES) {
-            f.abimage = a;
-            cas.push_back(f);
-        }
-    return cas;
-}
 
 std::vector<CasImage> CasImages() {
     return ChaqueAbimage({
@@ -313,9 +206,112 @@ TEST_P(AideAbimee, UneErreurEtLaFenetreEntiereAutourDeLImage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, AideAbimee, ::testing::ValuesIn(CasImagesAide()),
-                         [](const auto& essai) { return essai.param.role + NomAbimage(essai.param.abimage); });
+                         [](const auto& essai) { return NomCas(essai.param); });
 
 INSTANTIATE_TEST_SUITE_P(Images, ImageAbimee, ::testing::ValuesIn(CasImages()),
-                         [](const auto& essai) { return essai.param.role + NomAbimage(essai.param.abimage); });
+                         [](const auto& essai) { return NomCas(essai.param); });
+
+// ---- A picture of the teacher window ----------------------------------------------------
+
+// The pictures are compiled into the program: for a test, they are taken out
+// and a resource file of the test's own, holding the damaged one (or not
+// holding it, when it is missing) and the others as they are, stands in.
+class RessourcesAbimees {
+public:
+    RessourcesAbimees(const QString& ressource, Abimage a) {
+        QString qrc = QStringLiteral("<RCC><qresource prefix=\"/enseignant\">");
+        for (const char* nom : {"fond.jpg", "pagelivre.jpg", "atelier.jpg"}) {
+            const QString chemin = QStringLiteral(":/enseignant/") + QLatin1String(nom);
+            QFile original(chemin);
+            EXPECT_TRUE(original.open(QIODevice::ReadOnly)) << nom;
+            QByteArray octets = original.readAll();
+            if (chemin == ressource) {
+                if (a == Abimage::Absent) continue;
+                octets = Octets(a, octets);
+            }
+            QFile f(temp_.path() + QLatin1Char('/') + QLatin1String(nom));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(octets);
+            qrc += QStringLiteral("<file>%1</file>").arg(QLatin1String(nom));
+        }
+        qrc += QStringLiteral("</qresource></RCC>");
+        QFile f(temp_.path() + QStringLiteral("/abimees.qrc"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(qrc.toUtf8());
+        f.close();
+        rcc_ = temp_.path() + QStringLiteral("/abimees.rcc");
+        QProcess rcc;
+        rcc.setWorkingDirectory(temp_.path());
+        rcc.start(QStringLiteral(RCC), {QStringLiteral("--binary"), QStringLiteral("--no-compress"),
+                                        QStringLiteral("-o"), rcc_, QStringLiteral("abimees.qrc")});
+        EXPECT_TRUE(rcc.waitForFinished() && rcc.exitCode() == 0) << rcc.readAllStandardError().toStdString();
+        RetirerImagesEnseignant();
+        // The prefix is in the file: mapped at the root.
+        EXPECT_TRUE(QResource::registerResource(rcc_));
+        OublierImages();
+    }
+    ~RessourcesAbimees() {
+        QResource::unregisterResource(rcc_);
+        RemettreImagesEnseignant();
+        OublierImages();
+    }
+
+private:
+    QTemporaryDir temp_;
+    QString rcc_;
+};
+
+class EnseignantAbime : public FenetresAbimees, public ::testing::WithParamInterface<CasImage> {};
+
+// The window opens whole around the damaged picture: every control is built,
+// the pictures of children's work and their titles show at their menu item,
+// the choice of the pages at its own, and "Retorn al llibre" closes it.
+TEST_P(EnseignantAbime, UneErreurEtLaFenetreEntiereAutourDeLImage) {
+    const CasImage& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Demarrer());
+    const QString ressource = QString::fromLatin1(c.chemin);
+    {
+        RessourcesAbimees abimees(ressource, c.abimage);
+        Banc::Cliquer(Form1.get(), BOUTON_ENSEIGNANT);
+        QPointer<TForm4> f = Form4.get();
+        ASSERT_TRUE(f) << "no teacher window opened";
+        const struct {
+            TImage* image;
+            const char* ressource;
+        } images[] = {{f->Image1.get(), ":/enseignant/fond.jpg"},
+                      {f->Image2.get(), ":/enseignant/pagelivre.jpg"},
+                      {f->Image3.get(), ":/enseignant/atelier.jpg"}};
+        for (const auto& i : images) ASSERT_TRUE(i.image) << i.ressource << " is not built";
+        for (TControl* t : {static_cast<TControl*>(f->Label1.get()), static_cast<TControl*>(f->Label2.get()),
+                            static_cast<TControl*>(f->infononchoix.get()), static_cast<TControl*>(f->choixlivre.get()),
+                            static_cast<TControl*>(f->Memo1.get()), static_cast<TControl*>(f->finselec.get())})
+            ASSERT_TRUE(t) << "a control is not built";
+        EXPECT_TRUE(f->Image1->Visible());
+
+        Choisir(f, QStringLiteral("Pedagogia"), QStringLiteral("Produccions dels nens i nenes"));
+        ASSERT_TRUE(f);
+        for (TControl* t : {static_cast<TControl*>(f->Label1.get()), static_cast<TControl*>(f->Image2.get()),
+                            static_cast<TControl*>(f->Label2.get()), static_cast<TControl*>(f->Image3.get())})
+            EXPECT_TRUE(t->Visible());
+        for (const auto& i : images)
+            EXPECT_EQ(i.image->Picture()->Empty(), ressource == QLatin1String(i.ressource)) << i.ressource;
+
+        Choisir(f, QStringLiteral("Tria del llibre"));
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->choixlivre->Visible() && f->infononchoix->Visible() && f->finselec->Visible());
+        Choisir(f, QStringLiteral("Retorn al llibre"));
+        EXPECT_FALSE(f) << "the window did not close";
+        EXPECT_FALSE(Form4);
+    }
+    UneErreurSur(ressource);
+    banc.Vider();
+    LeLivreContinue();
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, EnseignantAbime,
+                         ::testing::ValuesIn(ChaqueAbimage({{"Fond", ":/enseignant/fond.jpg", {}},
+                                                            {"PageLivre", ":/enseignant/pagelivre.jpg", {}},
+                                                            {"Atelier", ":/enseignant/atelier.jpg", {}}})),
+                         [](const auto& essai) { return NomCas(essai.param); });
 
 }  // namespace
