@@ -197,7 +197,6 @@ void Remplacer(Niveau& n, const Geste& geste) {
 std::chrono::nanoseconds dureeRonde = DUREE_RONDE_NORMALE;
 
 bool finDemandee = false;
-int gestionsOuvertes = 0;  // handlers running, over every level
 
 // The one filter of the application: it sees every event that reaches a
 // widget before the widget does.
@@ -307,11 +306,9 @@ void EntrerGestion() {
     InstallerFiltre();
     courant().Commencer();
     ++courant().gestion;
-    ++gestionsOuvertes;
 }
 
 void SortirGestion() {
-    --gestionsOuvertes;
     --courant().gestion;
     PrevoirSiLibre();
 }
@@ -330,7 +327,8 @@ bool FinDemandee() {
 }
 
 void ArreterSiFinDemandee() {
-    if (finDemandee && gestionsOuvertes > 0) throw EAbort();
+    if (finDemandee && std::any_of(niveaux().begin(), niveaux().end(), [](const Niveau& n) { return n.gestion > 0; }))
+        throw EAbort();
 }
 
 void EntrerAttente() {
