@@ -113,7 +113,7 @@ void TApplication::ProcessMessages(long fois) {
     rondesDemandees_ += fois;
     Attente attente;
     if (pompeRapide_) {
-        ArreterSiFinDemandee();
+        if (ArreterSiFinDemandee()) return;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         ArreterSiFinDemandee();
         return;

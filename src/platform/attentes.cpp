@@ -155,6 +155,14 @@ bool OublierPressionEcartee(const QObject* cible) {
     return std::erase_if(controles, [cible](const QPointer<QObject>& c) { return c == cible; }) > 0;
 }
 
+// The last held press, double-click or release of the control's buttons.
+std::deque<EntreeRetenue>::iterator DerniereSurBouton(Niveau& n, const QObject* controle) {
+    const auto r = std::find_if(n.retenues.rbegin(), n.retenues.rend(), [&](const EntreeRetenue& e) {
+        return e.cible == controle && EstBouton(e.evenement->type());
+    });
+    return r == n.retenues.rend() ? n.retenues.end() : std::prev(r.base());
+}
+
 // A held event of another control of the gesture's group of one choice.
 bool AutreDuGroupe(const EntreeRetenue& r, const Geste& geste) {
     return geste.groupe != 0 && r.geste && r.geste->groupe == geste.groupe && r.geste->objet != geste.objet;
@@ -280,15 +288,13 @@ bool PrendEntree(QObject* cible) {
 // ends that press, so it is held with it even though the control has been
 // greyed meanwhile (a press that begins on an enabled control and ends on it
 // is a click, given when it began).
-bool FinDePression(const Niveau& n, QObject* cible, const QEvent* evenement) {
+bool FinDePression(Niveau& n, QObject* cible, const QEvent* evenement) {
     if (evenement->type() != QEvent::MouseButtonRelease) return false;
     const auto* controle = dynamic_cast<const TControl*>(cible);
     if (!controle || controle->Freed()) return false;
     if (controle->Enfonce()) return true;
-    for (auto r = n.retenues.rbegin(); r != n.retenues.rend(); ++r)
-        if (r->cible == cible && EstBouton(r->evenement->type()))
-            return r->evenement->type() != QEvent::MouseButtonRelease;
-    return false;
+    const auto derniere = DerniereSurBouton(n, cible);
+    return derniere != n.retenues.end() && Commence(derniere->evenement.get());
 }
 
 // An event taken from its target: a close box asked stays unanswered (the
@@ -326,9 +332,10 @@ bool FinDemandee() {
     return finDemandee;
 }
 
-void ArreterSiFinDemandee() {
+bool ArreterSiFinDemandee() {
     if (finDemandee && std::any_of(niveaux().begin(), niveaux().end(), [](const Niveau& n) { return n.gestion > 0; }))
         throw EAbort();
+    return finDemandee;
 }
 
 void EntrerAttente() {
@@ -369,11 +376,9 @@ GesteEnCours::~GesteEnCours() {
 
 void OublierPressionRetenue(QObject* controle) {
     for (Niveau& n : niveaux()) {
-        const auto derniere = std::find_if(n.retenues.rbegin(), n.retenues.rend(), [&](const EntreeRetenue& r) {
-            return r.cible == controle && EstBouton(r.evenement->type());
-        });
-        if (derniere == n.retenues.rend() || !Commence(derniere->evenement.get())) continue;
-        n.retenues.erase(std::next(derniere).base());
+        const auto derniere = DerniereSurBouton(n, controle);
+        if (derniere == n.retenues.end() || !Commence(derniere->evenement.get())) continue;
+        n.retenues.erase(derniere);
         pressionsEcartees().emplace_back(controle);
     }
 }
@@ -398,8 +403,7 @@ void SetDureeRonde(std::chrono::nanoseconds duree) {
 
 void Patienter(std::chrono::microseconds duree) {
     if (!QCoreApplication::instance()) return;
-    ArreterSiFinDemandee();
-    if (finDemandee) return;
+    if (ArreterSiFinDemandee()) return;
     const auto millisecondes = std::chrono::duration_cast<std::chrono::milliseconds>(duree);
     if (millisecondes.count() <= 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -54,9 +54,9 @@ bool RetenirEntree(QObject* cible, QEvent* evenement);
 void DemanderFin();
 void OublierFin();  // tests: the application runs on
 bool FinDemandee();
-// Throws EAbort when the end has been asked and a handler runs (outside any
-// handler there is nothing to end, and the caller returns by itself).
-void ArreterSiFinDemandee();
+// Throws EAbort when the end has been asked and a handler runs; outside any
+// handler there is nothing to end, and true says the caller is to return.
+bool ArreterSiFinDemandee();
 
 // A handler is running. The pointer entering or leaving a control that the
 // handler shows or hides under it is no input: the control notes it, but its

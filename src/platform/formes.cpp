@@ -147,8 +147,7 @@ void TForm::Show() {
 }
 
 int TForm::ShowModal() {
-    ArreterSiFinDemandee();
-    if (libere_ || boucleModale_ || FinDemandee()) return mrCancel;
+    if (ArreterSiFinDemandee() || libere_ || boucleModale_) return mrCancel;
     ModalResult = mrNone;
     setWindowModality(Qt::ApplicationModal);
     Show();

@@ -369,8 +369,7 @@ void jouer(const QString& chemin) {
 
 void PlaySound(const QString& nom) {
     // No word once the end of the program is asked.
-    ArreterSiFinDemandee();
-    if (FinDemandee()) return;
+    if (ArreterSiFinDemandee()) return;
     if (const auto& sink = puits()) {
         sink(nom);
         return;
