@@ -139,7 +139,14 @@ void TForm1::gestionzone(std::uint32_t n) {
 void TForm1::affichetrou(int x, int y, const QString& nom) {
     auto* image = Nouveau<TImage>(this, {x, y - 20, LARGEUR_TROU, HAUTEUR_TROU});
     transitoires->Add(image);
-    ChargeImage(image->Picture(), CheminImage(nom + QStringLiteral(".png")), SiEchec::Interrompre);
+    try {
+        ChargeImage(image->Picture(), CheminImage(nom + QStringLiteral(".png")), SiEchec::Interrompre);
+    } catch (...) {
+        // Left empty over the egg, it would take every click on the egg:
+        // the egg is to hatch at a later click, once its picture reads.
+        transitoires->Remove(image);
+        throw;
+    }
     image->SetTransparent(true);
     image->SetVisible(true);
     image->BringToFront();
