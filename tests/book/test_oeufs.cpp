@@ -485,7 +485,8 @@ TEST_F(Oeufs, LeNidEtLesDrapeauxSAccordentApresUnChangement) {
 
 struct Manque {
     const char* image;
-    bool cue;  // the hatching cue still played
+    bool cue;   // the hatching cue still played
+    bool trou;  // the hole picture shows, over the egg
 };
 // "trou4_png" in test names and messages.
 std::string NomManque(const Manque& m) {
@@ -512,19 +513,20 @@ TEST_P(ImagesManquantes, UneErreurLOeufResteFermePuisEclotPlusTard) {
     EXPECT_EQ(banc.cues.contains(QStringLiteral("chicks")), m.cue);
     EXPECT_FALSE(QFile::exists(banc.Nids() + QStringLiteral("/oeufs120.jpg")));
     EXPECT_EQ(etatlivre.nbrtrouves, 0);
-    EXPECT_EQ(Form1->transitoires->Count(), avant + 1);  // the hole picture, placed, maybe empty
+    // A hole picture that could not be read leaves no control over the egg.
+    EXPECT_EQ(Form1->transitoires->Count(), avant + (m.trou ? 1 : 0));
     banc.RestaurerImage(QString::fromLatin1(m.image));
     banc.Vider();
-    // The first hole picture lies where the child pressed: press beside it.
-    Relacher(*PointSur(9, {9}));
+    // A hole picture shown lies where the child pressed: press beside it.
+    Relacher(*PointSur(9, m.trou ? std::vector<int>{9} : std::vector<int>{}));
     EXPECT_EQ(etatlivre.oeufeclos[9], 1);
     EXPECT_TRUE(banc.erreurs.isEmpty());
     EXPECT_TRUE(QFile::exists(banc.Nids() + QStringLiteral("/oeufs120.jpg")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Oeufs, ImagesManquantes,
-                         ::testing::Values(Manque{"trou4.png", false}, Manque{"trou4.bmp", true},
-                                           Manque{"oeufs120.jpg", true}),
+                         ::testing::Values(Manque{"trou4.png", false, false}, Manque{"trou4.bmp", true, true},
+                                           Manque{"oeufs120.jpg", true, true}),
                          [](const auto& essai) { return NomManque(essai.param); });
 
 }  // namespace
