@@ -39,7 +39,10 @@ void SetErrorSink(std::function<void(const QString&)> puits) {
     puitsErreurs = std::move(puits);
 }
 
-void ShowException(const QString& message) {
+namespace {
+
+// The message box, or the sink; it never throws.
+void MontrerErreur(const QString& message) {
     if (puitsErreurs) {
         puitsErreurs(message);
         return;
@@ -52,17 +55,27 @@ void ShowException(const QString& message) {
     boite.exec();
 }
 
+}  // namespace
+
+void ShowException(const QString& message) {
+    MontrerErreur(message);
+    // The end asked while the box was up closed it: the handler that showed
+    // it ends there.
+    InterrompreSiFinDemandee();
+}
+
 void Dispatch(const std::function<void()>& gestionnaire) {
     EntrerGestion();
     try {
         gestionnaire();
+    } catch (const FinDuProgramme&) {
     } catch (const EAbort&) {
     } catch (const Exception& e) {
-        ShowException(e.Message());
+        MontrerErreur(e.Message());
     } catch (const std::exception& e) {
-        ShowException(MessageErreurInterne(e));
+        MontrerErreur(MessageErreurInterne(e));
     } catch (...) {
-        ShowException(QStringLiteral("Erreur inconnue."));
+        MontrerErreur(QStringLiteral("Erreur inconnue."));
     }
     SortirGestion();
 }
@@ -90,6 +103,7 @@ void TApplication::Enregistrer(TForm* forme) {
         Dispatch([forme] {
             if (forme->OnCreate) forme->OnCreate(forme);
         });
+        InterrompreSiFinDemandee();
     }
 }
 
@@ -113,9 +127,10 @@ void TApplication::ProcessMessages(long fois) {
     rondesDemandees_ += fois;
     Attente attente;
     if (pompeRapide_) {
-        if (ArreterSiFinDemandee()) return;
+        InterrompreSiFinDemandee();
+        if (FinDemandee()) return;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        ArreterSiFinDemandee();
+        InterrompreSiFinDemandee();
         return;
     }
     Patienter(std::chrono::duration_cast<std::chrono::microseconds>(DureeRonde() * fois));

@@ -5,6 +5,13 @@
 // modal message box (or handed to the error sink of the tests). Nothing crosses
 // Qt's event loop.
 //
+// The end of the program (FinDuProgramme) ends every handler under way, up to
+// the outermost: a handler run inside another one (a window's OnCreate or
+// OnShow, a handler of a modal window, a field's OnEnter) ends silently at its
+// own boundary, and the operation that ran it (CreateForm, Show, ShowModal,
+// SetFocus, as every wait and message box) then ends the handler that called
+// it, and so on outwards (InterrompreSiFinDemandee, attentes.h).
+//
 // Waits ("process the pending window messages N times") repaint the windows
 // and hold input back (see attentes.h).
 #pragma once
@@ -21,11 +28,12 @@
 class TForm;
 
 // Runs one event handler; catches every exception at its boundary (EAbort
-// in silence).
+// and FinDuProgramme in silence). It never throws.
 void Dispatch(const std::function<void()>& gestionnaire);
 
 // Shows an error message as the platform does (modal box titled with the
-// application's title), or hands it to the error sink.
+// application's title), or hands it to the error sink; the end of the program
+// asked while the box is up ends the running handler.
 void ShowException(const QString& message);
 void SetErrorSink(std::function<void(const QString& message)> puits);
 

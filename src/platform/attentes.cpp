@@ -332,10 +332,9 @@ bool FinDemandee() {
     return finDemandee;
 }
 
-bool ArreterSiFinDemandee() {
+void InterrompreSiFinDemandee() {
     if (finDemandee && std::any_of(niveaux().begin(), niveaux().end(), [](const Niveau& n) { return n.gestion > 0; }))
-        throw EAbort();
-    return finDemandee;
+        throw FinDuProgramme();
 }
 
 void EntrerAttente() {
@@ -403,11 +402,12 @@ void SetDureeRonde(std::chrono::nanoseconds duree) {
 
 void Patienter(std::chrono::microseconds duree) {
     if (!QCoreApplication::instance()) return;
-    if (ArreterSiFinDemandee()) return;
+    InterrompreSiFinDemandee();
+    if (FinDemandee()) return;
     const auto millisecondes = std::chrono::duration_cast<std::chrono::milliseconds>(duree);
     if (millisecondes.count() <= 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        ArreterSiFinDemandee();
+        InterrompreSiFinDemandee();
         return;
     }
     // The loop sleeps until an event or the end of the wait comes.
@@ -419,7 +419,7 @@ void Patienter(std::chrono::microseconds duree) {
     fin.start(millisecondes);
     // The end asked meanwhile ends every loop, this one too.
     boucle.exec();
-    ArreterSiFinDemandee();
+    InterrompreSiFinDemandee();
 }
 
 bool RetenirEntree(QObject* cible, QEvent* evenement) {

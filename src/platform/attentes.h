@@ -50,13 +50,17 @@ bool RetenirEntree(QObject* cible, QEvent* evenement);
 // The end of the program has been asked (Application->Terminate: a signal, the
 // back cover, the book's close box). From then on no input is taken nor
 // delivered, every wait ends at once, and a handler that waits or speaks ends
-// there (EAbort, silent): none of its steps runs after the end was asked.
+// there (FinDuProgramme, silent): none of its steps runs after the end was
+// asked, nor any step of the handlers that run it.
 void DemanderFin();
 void OublierFin();  // tests: the application runs on
 bool FinDemandee();
-// Throws EAbort when the end has been asked and a handler runs; outside any
-// handler there is nothing to end, and true says the caller is to return.
-bool ArreterSiFinDemandee();
+// Once the end has been asked, ends the running handler and those that run
+// it (throws FinDuProgramme); outside any handler there is nothing to end.
+// Every operation of the layer that lets other code run inside the caller
+// (a wait, a modal loop, a message box, a window's OnCreate or OnShow, a
+// control given the focus) calls it when that code has returned.
+void InterrompreSiFinDemandee();
 
 // A handler is running. The pointer entering or leaving a control that the
 // handler shows or hides under it is no input: the control notes it, but its

@@ -1,6 +1,6 @@
 // Exceptions of the platform layer. A failed load or save throws one of these;
 // the event dispatch of the layer catches it at the boundary of the running
-// handler and shows its French message (see dispatch.h).
+// handler and shows its French message (Dispatch, application.h).
 #pragma once
 
 #include <QString>
@@ -45,6 +45,11 @@ class EAbort : public Exception {
 public:
     EAbort() : Exception(QString()) {}
 };
+// The end of the program asked (a signal, the back cover, the book's close
+// box) while a handler runs: it unwinds that handler and every handler that
+// runs it, up to the outermost, in silence. It is no Exception, nor any
+// std::exception, so that nothing written for a file's fault can take it.
+class FinDuProgramme {};
 // A file read whole could not be opened or read: its message names the file
 // and gives the cause in the platform's words ("Fichier introuvable", "Accès
 // au fichier refusé", ...; see MessageTexteIllisible).

@@ -144,10 +144,12 @@ void TForm::Show() {
         Dispatch([this] {
             if (OnShow) OnShow(this);
         });
+    InterrompreSiFinDemandee();
 }
 
 int TForm::ShowModal() {
-    if (ArreterSiFinDemandee() || libere_ || boucleModale_) return mrCancel;
+    InterrompreSiFinDemandee();
+    if (FinDemandee() || libere_ || boucleModale_) return mrCancel;
     ModalResult = mrNone;
     setWindowModality(Qt::ApplicationModal);
     Show();
@@ -167,7 +169,7 @@ int TForm::ShowModal() {
     }
     // Its loop ended by the end of the program: the handler that opened it
     // ends as well.
-    ArreterSiFinDemandee();
+    InterrompreSiFinDemandee();
     return resultat;
 }
 
@@ -192,6 +194,7 @@ void TForm::Close() {
 void TForm::SetFocus() {
     activateWindow();
     setFocus();
+    InterrompreSiFinDemandee();
 }
 
 void TForm::Free() {

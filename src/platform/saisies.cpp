@@ -55,6 +55,8 @@ void TMaskEdit::Clear() {
 
 void TMaskEdit::SetFocus() {
     if (!Freed() && Enabled()) setFocus(Qt::OtherFocusReason);
+    // Its OnEnter ran inside the caller.
+    InterrompreSiFinDemandee();
 }
 
 void TMaskEdit::keyPressEvent(QKeyEvent* e) {

@@ -311,7 +311,7 @@ void attendreFin(SDL_AudioDeviceID id, const SDL_AudioSpec& format) {
         // The last block handed to the device is still playing.
         const Uint32 tampon = format.freq > 0 ? Uint32(format.samples) * 1000 / Uint32(format.freq) : 0;
         dormir(2 * tampon + 30);
-    } catch (const EAbort&) {
+    } catch (const FinDuProgramme&) {
         // The end of the program asked while it speaks: the voice stops now.
         bilan().abandonne = true;
         sdl->ClearQueuedAudio(id);
@@ -369,7 +369,8 @@ void jouer(const QString& chemin) {
 
 void PlaySound(const QString& nom) {
     // No word once the end of the program is asked.
-    if (ArreterSiFinDemandee()) return;
+    InterrompreSiFinDemandee();
+    if (FinDemandee()) return;
     if (const auto& sink = puits()) {
         sink(nom);
         return;
@@ -377,7 +378,7 @@ void PlaySound(const QString& nom) {
     if (const auto& oreille = ecoute()) oreille(nom);
     try {
         jouer(CheminDonnees(nom));
-    } catch (const EAbort&) {
+    } catch (const FinDuProgramme&) {
         throw;  // the end of the program, not a cue that cannot be played
     } catch (...) {
         // A cue that cannot be played is silence; the caller goes on.

@@ -1,7 +1,7 @@
 // The cue player: plays a WAV file synchronously and returns when it has ended.
 // A missing or unplayable file gives the alert sound or nothing, and without a
 // sound device it returns at once. It throws only when the end of the program
-// is asked (EAbort, see DemanderFin): the cue playing is cut, and none starts.
+// is asked (FinDuProgramme, see DemanderFin): the cue playing is cut, and none starts.
 #pragma once
 
 #include <QString>

@@ -314,4 +314,21 @@ INSTANTIATE_TEST_SUITE_P(Images, EnseignantAbime,
                                                             {"Atelier", ":/enseignant/atelier.jpg", {}}})),
                          [](const auto& essai) { return NomCas(essai.param); });
 
+// A logout while the teacher window, being made, shows the box of its
+// damaged background: the box closes, and neither the window's making nor
+// the button's handler goes on, so the window never shows.
+TEST_F(FenetresAbimees, LaFinPendantLaBoiteDeLaFenetreEnseignanteNeLaMontrePas) {
+    ASSERT_NO_FATAL_FAILURE(Demarrer(false));
+    RessourcesAbimees abimees(QStringLiteral(":/enseignant/fond.jpg"), Abimage::Absent);
+    SetErrorSink([this](const QString& message) {
+        banc.erreurs << message;
+        Application->Terminate();
+    });
+    Banc::Cliquer(Form1.get(), BOUTON_ENSEIGNANT);
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_EQ(banc.erreurs.size(), 1) << banc.erreurs.join('\n').toStdString();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(dynamic_cast<TForm4*>(w) && w->isVisible()) << "the teacher window showed after the end";
+}
+
 }  // namespace
