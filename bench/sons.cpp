@@ -1,6 +1,7 @@
 // The wait for the end of a cue: a cue played on SDL's dummy device, which
 // plays in real time, through the program's own call; how long after its
 // sound it returns, and what the interface thread spends meanwhile.
+#include "soutien/pilotefactice.h"
 #include "soutien/wav.h"
 
 #include "platform/chemins.h"
@@ -14,16 +15,9 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 
 namespace {
-
-// Before the device is first opened: no benchmark plays through a real card.
-const bool piloteFactice = [] {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    return true;
-}();
 
 constexpr int frequence = 44100;  // the dummy device's own rate: nothing to convert
 constexpr double secondes = 0.2;

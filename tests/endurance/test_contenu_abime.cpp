@@ -4,23 +4,17 @@
 // in silence), and a child can still hatch eggs and turn every page to the
 // back cover, where the program ends.
 #include "abimees.h"
+#include "soutien/pilotefactice.h"
 
 #include "platform/application.h"
 #include "platform/sons.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Before the sound device is first opened by any test of this program.
-const bool piloteFactice = [] {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    return true;
-}();
 
 struct Fichier {
     const char* role;

@@ -1,6 +1,7 @@
 // Damaged files through the readers of the platform: a truncated bitmap, a
 // JPEG whose header declares a huge picture, a cue whose header lies about
 // its sample rate.
+#include "soutien/pilotefactice.h"
 #include "soutien/wav.h"
 
 #include "platform/chemins.h"
@@ -13,15 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <cstdlib>
-
 namespace {
-
-// Before the sound device is first opened by any test of this program.
-const bool piloteFactice = [] {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    return true;
-}();
 
 QByteArray Lire(const QString& chemin) {
     QFile f(chemin);
