@@ -1,30 +1,23 @@
 // The wait for the end of a cue: a cue played on SDL's dummy device, which
 // plays in real time, through the program's own call; how long after its
 // sound it returns, and what the interface thread spends meanwhile.
-#include "platform/sons.h"
+#include "soutien/pilotefactice.h"
+#include "soutien/wav.h"
+
 #include "platform/chemins.h"
+#include "platform/sons.h"
 
 #include <benchmark/benchmark.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <sys/resource.h>
 
 #include <chrono>
-#include <cmath>
-#include <cstdlib>
 #include <ctime>
-#include <numbers>
 
 namespace {
-
-// Before the device is first opened: no benchmark plays through a real card.
-const bool piloteFactice = [] {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    return true;
-}();
 
 constexpr int frequence = 44100;  // the dummy device's own rate: nothing to convert
 constexpr double secondes = 0.2;
@@ -32,28 +25,7 @@ constexpr double secondes = 0.2;
 // A 16-bit mono PCM WAV of a 440 Hz tone, sound from its first to its last
 // sample, so that none of it is cut.
 QByteArray Tonalite() {
-    const int trames = int(std::lround(secondes * frequence));
-    QByteArray wav;
-    auto mot = [&wav](quint32 v, int octets) {
-        for (int i = 0; i < octets; ++i) wav.append(char((v >> (8 * i)) & 0xFF));
-    };
-    wav.append("RIFF");
-    mot(quint32(36 + 2 * trames), 4);
-    wav.append("WAVEfmt ");
-    mot(16, 4);
-    mot(1, 2);
-    mot(1, 2);
-    mot(frequence, 4);
-    mot(frequence * 2, 4);
-    mot(2, 2);
-    mot(16, 2);
-    wav.append("data");
-    mot(quint32(2 * trames), 4);
-    for (int i = 0; i < trames; ++i) {
-        const qint16 e = qToLittleEndian(qint16(8000 * std::sin(2 * std::numbers::pi * 440 * i / frequence)));
-        wav.append(reinterpret_cast<const char*>(&e), 2);
-    }
-    return wav;
+    return Wav(frequence, 1, {{secondes, true}});
 }
 
 double TempsProcesseurDuFil() {

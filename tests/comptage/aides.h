@@ -20,6 +20,20 @@
 #include <QPointer>
 #include <QTest>
 
+// A new window of its kind, created into its form variable and shown without
+// blocking (the egg window too: its modal showing is tested on its own), then
+// activated, as the book's button leaves it.
+template <class T>
+T* Ouvrir(Ref<T>& variable) {
+    Application->CreateForm(variable);
+    T* f = variable.get();
+    if (!f) return nullptr;
+    f->Show();
+    f->activateWindow();
+    Banc::Pomper();
+    return variable.get();
+}
+
 class Comptage : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -45,18 +59,11 @@ protected:
         if (page % 2 == 0 && page >= 2) etatlivre.numnidoeufs = nidpage(page, e);
     }
 
-    // A new window of its kind, created into its form variable and shown
-    // without blocking (the egg window too: its modal showing is tested on
-    // its own), then activated.
+    // A new window (::Ouvrir), deleted at the end of the test.
     template <class T>
     T* Ouvrir(Ref<T>& variable) {
-        Application->CreateForm(variable);
-        T* f = variable.get();
-        if (!f) return nullptr;
-        ouvertes.push_back(f);
-        f->Show();
-        f->activateWindow();
-        Banc::Pomper();
+        T* f = ::Ouvrir(variable);
+        if (f) ouvertes.push_back(f);
         return f;
     }
 

@@ -2,9 +2,9 @@
 // four plainly different colours; every basket shows exactly its number of
 // eggs, or of chicks of its window's colour, each apart from the others; the
 // erasers and exit pictures lie on their window's colour.
+#include "pixels.h"
 #include "soutien/banc.h"
 
-#include "platform/images.h"
 #include "zones/couvees.h"
 #include "zones/paniers.h"
 
@@ -12,21 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
-
-QImage Image(const QString& nom) {
-    return ChargerImage(QStringLiteral(DOSSIER_PROGRAMME "/images/") + nom).convertToFormat(QImage::Format_ARGB32);
-}
-
-int Ecart(QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-}
 
 // Number of 8-connected regions of at least aireMin pixels where garde holds.
 int Regions(const QImage& im, const std::function<bool(QRgb)>& garde, int aireMin) {

@@ -3,6 +3,8 @@
 // written and whatever file of the build holds it, one that names its file
 // through a macro is refused, and one that reaches the own layer or one below
 // passes.
+#include "sources.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,17 +21,6 @@
 #include <vector>
 
 namespace {
-
-QString script() {
-#ifdef DOSSIER_SOURCES
-    return QDir(QStringLiteral(DOSSIER_SOURCES)).filePath(QStringLiteral("scripts/verifier-couches.sh"));
-#else
-    QDir d = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
-    d.cdUp();
-    d.cdUp();
-    return d.filePath(QStringLiteral("scripts/verifier-couches.sh"));
-#endif
-}
 
 // "@" in a text stands for the tree's own src/ folder (a full path).
 struct CasCouches {
@@ -79,7 +70,7 @@ TEST_P(Couches, UneInclusionVersUneCoucheAuDessusEstRefuseeQuelQueSoitSonChemin)
     if (!GetParam().generes.empty())
         arguments << "--genere"
                   << "book=" + genere;
-    verification.start(script(), arguments);
+    verification.start(sources(QStringLiteral("scripts/verifier-couches.sh")), arguments);
     ASSERT_TRUE(verification.waitForFinished(-1));
     const QString rapport = QString::fromUtf8(verification.readAll());
     ASSERT_EQ(verification.exitStatus(), QProcess::NormalExit);

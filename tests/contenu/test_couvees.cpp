@@ -2,9 +2,9 @@
 // nest, exactly the chicks of its page, every one apart from the others and
 // plainly yellow, blue or red as the colour table says; the book's PNG and
 // the counting windows' JPEG show the same chicks.
+#include "pixels.h"
 #include "soutien/banc.h"
 
-#include "platform/images.h"
 #include "zones/couvees.h"
 #include "zones/pages.h"
 #include "zones/tablesoeufs.h"
@@ -14,18 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <vector>
 
 namespace {
-
-QImage Image(const QString& nom) {
-    return ChargerImage(QStringLiteral(DOSSIER_PROGRAMME "/images/") + nom).convertToFormat(QImage::Format_RGB32);
-}
-
-int Ecart(QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-}
 
 enum Teinte { Autre = -1, Jaune = 0, Bleu = 1, Rouge = 2 };
 
@@ -110,9 +101,9 @@ class Couvees : public ::testing::TestWithParam<int> {};
 TEST_P(Couvees, ChaqueNidMontreSesGrivonsSeparesEtDeLeursCouleurs) {
     const int numero = GetParam();
     const CouleursCouvee attendu = couvee(numero);
-    const QImage vide = Image(QStringLiteral("oeufs0.png"));
-    const QImage png = Image(QStringLiteral("griv%1.png").arg(numero));
-    const QImage jpg = Image(QStringLiteral("griv%1.jpg").arg(numero));
+    const QImage vide = Image(QStringLiteral("oeufs0.png"), QImage::Format_RGB32);
+    const QImage png = Image(QStringLiteral("griv%1.png").arg(numero), QImage::Format_RGB32);
+    const QImage jpg = Image(QStringLiteral("griv%1.jpg").arg(numero), QImage::Format_RGB32);
     ASSERT_EQ(png.size(), QSize(LARGEUR_NID, HAUTEUR_NID));
     ASSERT_EQ(jpg.size(), png.size());
 

@@ -2,6 +2,8 @@
 // enough to scroll and written in the one 8-bit set the memo shows them in
 // (ISO-8859-15); the book's top strip; the help window's background and its
 // three talking pictures, the "5" under the hidden button.
+#include "sources.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -21,17 +23,6 @@ namespace {
 
 QString programme(const QString& relatif) {
     return QDir(QStringLiteral(DOSSIER_PROGRAMME)).filePath(relatif);
-}
-
-QString sources(const QString& relatif) {
-#ifdef DOSSIER_SOURCES
-    return QDir(QStringLiteral(DOSSIER_SOURCES)).filePath(relatif);
-#else
-    QDir d = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
-    d.cdUp();
-    d.cdUp();
-    return d.filePath(relatif);
-#endif
 }
 
 QByteArray lire(const QString& chemin) {

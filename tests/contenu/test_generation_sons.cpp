@@ -1,9 +1,10 @@
 // Speaking the voice cues at build time (assets/sons/generer-sons.sh): a build
 // speaks the cues whose text changed, and only those. Festival is stood in for
 // by a small text2wave that notes each text it is given.
+#include "sources.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -17,17 +18,6 @@
 #include <vector>
 
 namespace {
-
-QString script() {
-#ifdef DOSSIER_SOURCES
-    return QDir(QStringLiteral(DOSSIER_SOURCES)).filePath(QStringLiteral("assets/sons/generer-sons.sh"));
-#else
-    QDir d = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
-    d.cdUp();
-    d.cdUp();
-    return d.filePath(QStringLiteral("assets/sons/generer-sons.sh"));
-#endif
-}
 
 // Called as the script calls Festival: text2wave -eval (voice) TEXT -o WAV.
 constexpr char faussefestival[] = R"(#!/bin/sh
@@ -65,7 +55,8 @@ protected:
         env.insert("TMPDIR", dossier.path());
         generation.setProcessEnvironment(env);
         generation.setProcessChannelMode(QProcess::MergedChannels);
-        generation.start(script(), {dossier.filePath("repliques.tsv"), dossier.filePath("sons")});
+        generation.start(sources(QStringLiteral("assets/sons/generer-sons.sh")),
+                         {dossier.filePath("repliques.tsv"), dossier.filePath("sons")});
         EXPECT_TRUE(generation.waitForFinished(-1));
         EXPECT_EQ(generation.exitCode(), 0) << generation.readAll().toStdString();
         QFile journal(dossier.filePath("journal"));

@@ -1,28 +1,19 @@
 // The pictures the build draws, as the book reads them: every egg a child
 // sees lies where a click hatches it, the two files of a nest look alike, and
 // each hole bitmap lines up with its hole picture.
+#include "pixels.h"
 #include "soutien/banc.h"
 
 #include "platform/chemins.h"
-#include "platform/images.h"
 #include "zones/tablesoeufs.h"
 #include "zones/tabletrous.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace {
-
-QImage Image(const QString& nom) {
-    return ChargerImage(QStringLiteral(DOSSIER_PROGRAMME "/images/") + nom).convertToFormat(QImage::Format_ARGB32);
-}
-
-int Ecart(QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-}
 
 // In the zone of one of the eggs still in the nest, or in no egg's zone (an
 // egg may reach past its zone's edge where no other zone lies).

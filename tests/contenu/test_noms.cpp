@@ -1,6 +1,8 @@
 // Each picture of the book and of its windows is named once in the program's
 // sources: a name written in two places is a rename waiting to miss one of
 // them.
+#include "sources.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -45,7 +47,7 @@ TEST(Noms, LitterauxSansCommentaires) {
 }
 
 TEST(Noms, ChaqueImageEstNommeeUneFois) {
-    const QString src = QDir(QStringLiteral(DOSSIER_SOURCES)).filePath(QStringLiteral("src"));
+    const QString src = sources(QStringLiteral("src"));
     // A whole file name: patterns ("*.jpg") and names built from a number
     // ("panier%1.jpg") are not pictures' names.
     const QRegularExpression image(QStringLiteral("^[A-Za-z0-9_]+\\.(png|jpg|jpeg|bmp)$"),

@@ -5,6 +5,7 @@
 // has spoken each into sons/<cue>.wav beside the program, as a PCM WAV that
 // is long enough and not silent; and the hatching chirp sons/chicks.wav,
 // which the picture generator makes, is there too.
+#include "sources.h"
 #include "soutien/chemins.h"
 #include "zones/repliques.h"
 
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -32,21 +32,8 @@ namespace {
 
 // ---- Where things are ---------------------------------------------------------
 
-// The repository root: given by the build, else found from this file's path
-// (tests/contenu/test_repliques.cpp).
-QString dossierSources() {
-#ifdef DOSSIER_SOURCES
-    return QStringLiteral(DOSSIER_SOURCES);
-#else
-    QDir d = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
-    d.cdUp();
-    d.cdUp();
-    return d.absolutePath();
-#endif
-}
-
 QString cheminTable() {
-    return QDir(dossierSources()).filePath(QStringLiteral("assets/sons/repliques.tsv"));
+    return sources(QStringLiteral("assets/sons/repliques.tsv"));
 }
 
 QString cheminSon(const std::string& cue) {
@@ -342,7 +329,7 @@ TEST(Repliques, LesLitterauxDeCuesSontDansLeCatalogueSeulement) {
 
     std::set<std::string> noms = catalogue();
     noms.insert(repliques::chicks);
-    const QString src = QDir(dossierSources()).filePath(QStringLiteral("src"));
+    const QString src = sources(QStringLiteral("src"));
     const QString maison = QDir(src).filePath(QStringLiteral("zones/repliques.h"));
     int fichiers = 0;
     for (QDirIterator it(src, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,

@@ -3,7 +3,8 @@
 // holding as many chicks as its number (and hiding those under it), the
 // chicks of the house standing on the house picture, and each chick-colour
 // glyph in its own colour.
-#include "platform/images.h"
+#include "pixels.h"
+
 #include "zones/placesreponse.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +17,6 @@
 #include <vector>
 
 namespace {
-
-QImage Image(const QString& nom) {
-    return ChargerImage(QStringLiteral(DOSSIER_PROGRAMME "/images/") + nom).convertToFormat(QImage::Format_ARGB32);
-}
 
 QRect Rect(const Place& p) {
     return QRect(p.gauche, p.haut, p.largeur, p.hauteur);

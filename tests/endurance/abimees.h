@@ -67,13 +67,8 @@ inline std::vector<CasImage> ChaqueAbimage(const std::vector<CasImage>& fichiers
     return cas;
 }
 
-// Damages file `relatif` of the bench's data folder; its folder becomes one
-// of the bench's own, of links to the build's files, so the build is never
-// touched. Returns what the file held.
-inline QByteArray Abimer(Banc& banc, const QString& relatif, Abimage a) {
-    const QString dossier = banc.Dossier() + QLatin1Char('/') + relatif.section(QLatin1Char('/'), 0, 0);
-    Banc::DossierPropre(dossier);
-    const QString chemin = banc.Dossier() + QLatin1Char('/') + relatif;
+// Damages the file at `chemin`. Returns what it held.
+inline QByteArray AbimerFichier(const QString& chemin, Abimage a) {
     QByteArray original;
     {
         QFile f(chemin);
@@ -87,6 +82,15 @@ inline QByteArray Abimer(Banc& banc, const QString& relatif, Abimage a) {
         f.write(Octets(a, original));
     }
     return original;
+}
+
+// Damages file `relatif` of the bench's data folder; its folder becomes one
+// of the bench's own, of links to the build's files, so the build is never
+// touched. Returns what the file held.
+inline QByteArray Abimer(Banc& banc, const QString& relatif, Abimage a) {
+    const QString dossier = banc.Dossier() + QLatin1Char('/') + relatif.section(QLatin1Char('/'), 0, 0);
+    Banc::DossierPropre(dossier);
+    return AbimerFichier(banc.Dossier() + QLatin1Char('/') + relatif, a);
 }
 
 // One French error naming the file (of the data folder, or compiled into the

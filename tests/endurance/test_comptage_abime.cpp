@@ -8,6 +8,7 @@
 // The egg window, a colour window and the all-chicks window load different
 // pictures: each has its table.
 #include "abimees.h"
+#include "comptage/aides.h"
 
 #include "book/imagespages.h"
 #include "counting/fenetrescouleur.h"
@@ -21,19 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-// A window of its kind created into its form variable, shown and activated
-// as the book's button leaves it (the egg window without its modal loop).
-template <class T>
-TFenetreComptage* Ouvrir(Ref<T>& variable) {
-    Application->CreateForm(variable);
-    T* f = variable.get();
-    if (!f) return nullptr;
-    f->Show();
-    f->activateWindow();
-    Banc::Pomper();
-    return variable.get();
-}
 
 // A counting window on the page it is opened on, with the picture each of its
 // controls shows in the end (the big picture, and the egg window's baskets,
@@ -64,14 +52,14 @@ constexpr int PAGE_GRIVONS = 7;
 
 const FenetreAbimee& Fenetre(const std::string& nom) {
     static const FenetreAbimee fenetres[] = {
-        {"Oeufs", 2, [] { return Ouvrir(Form2); }, PaniersOeufs(2), true, imagespages::nidoeufsjpeg(nidpage(2, 0)),
-         QStringLiteral("gomme.png"), QStringLiteral("icoext.png")},
-        {"Jaune", PAGE_GRIVONS, [] { return Ouvrir(Form5); }, PaniersJaunes(), false,
+        {"Oeufs", 2, []() -> TFenetreComptage* { return Ouvrir(Form2); }, PaniersOeufs(2), true,
+         imagespages::nidoeufsjpeg(nidpage(2, 0)), QStringLiteral("gomme.png"), QStringLiteral("icoext.png")},
+        {"Jaune", PAGE_GRIVONS, []() -> TFenetreComptage* { return Ouvrir(Form5); }, PaniersJaunes(), false,
          imagespages::nidgrivonsjpeg(numerocouvee(PAGE_GRIVONS, 1)), QStringLiteral("gommefj.jpg"),
          QStringLiteral("icoextfj.jpg")},
         {"Tous",
          PAGE_GRIVONS,
-         [] { return Ouvrir(Form9); },
+         []() -> TFenetreComptage* { return Ouvrir(Form9); },
          {},
          false,
          imagespages::nidgrivonsjpeg(numerocouvee(PAGE_GRIVONS, 1)),

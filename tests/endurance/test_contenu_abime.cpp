@@ -3,29 +3,18 @@
 // error naming the file over a walk to the back cover (a cue and the font fail
 // in silence), and a child can still hatch eggs and turn every page to the
 // back cover, where the program ends.
-#include "nid.h"
+#include "abimees.h"
+#include "soutien/pilotefactice.h"
 
 #include "platform/application.h"
 #include "platform/sons.h"
 
 #include <gtest/gtest.h>
-#include <QDir>
-#include <QFile>
 
-#include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Before the sound device is first opened by any test of this program.
-const bool piloteFactice = [] {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    return true;
-}();
-
-enum class Abimage { Absent, Vide, Tronque, Aleatoire };
 
 struct Fichier {
     const char* role;
@@ -57,8 +46,7 @@ struct Cas {
 };
 
 std::string NomCas(const Cas& c) {
-    static const char* abimages[] = {"Absent", "Vide", "Tronque", "Aleatoire"};
-    return std::string(c.fichier.role) + abimages[int(c.abimage)];
+    return std::string(c.fichier.role) + NomAbimage(c.abimage);
 }
 void PrintTo(const Cas& c, std::ostream* os) {
     *os << NomCas(c);
@@ -67,7 +55,7 @@ void PrintTo(const Cas& c, std::ostream* os) {
 std::vector<Cas> TousLesCas() {
     std::vector<Cas> cas;
     for (const Fichier& f : FICHIERS)
-        for (Abimage a : {Abimage::Absent, Abimage::Vide, Abimage::Tronque, Abimage::Aleatoire}) cas.push_back({f, a});
+        for (Abimage a : ABIMAGES) cas.push_back({f, a});
     return cas;
 }
 
@@ -75,10 +63,6 @@ class ContenuAbime : public ::testing::TestWithParam<Cas> {
 protected:
     void SetUp() override { ASSERT_TRUE(piloteFactice); }
     void TearDown() override { SetSoundSink({}); }
-
-    // The folder of the file becomes a folder of its own holding links to the
-    // build's files, so that damaging one never touches the build.
-    void Deplier(const QString& dossier) { Banc::DossierPropre(banc.Dossier() + QLatin1Char('/') + dossier); }
 
     // The full path of a file of the table; a saved nest is in this copy's folder.
     QString Complet(const Fichier& f) const {
@@ -90,26 +74,10 @@ protected:
     void Abimer() {
         const Cas& c = GetParam();
         const QString relatif = QString::fromLatin1(c.fichier.chemin);
-        Deplier(relatif.section(QLatin1Char('/'), 0, 0));
-        const QString chemin = Complet(c.fichier);
-        QByteArray original;
-        {
-            QFile f(chemin);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << chemin.toStdString();
-            original = f.readAll();
-        }
-        QFile::remove(chemin);  // the link, or the saved nest
-        if (c.abimage == Abimage::Absent) return;
-        QByteArray octets;
-        if (c.abimage == Abimage::Tronque) octets = original.left(original.size() / 2);
-        if (c.abimage == Abimage::Aleatoire) {
-            std::mt19937 alea(1234u);
-            octets.resize(original.size());
-            for (char& o : octets) o = char(alea());
-        }
-        QFile f(chemin);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(octets);
+        if (relatif.startsWith(QLatin1String("tmp/")))
+            AbimerFichier(Complet(c.fichier), c.abimage);  // the saved nest itself
+        else
+            ::Abimer(banc, relatif, c.abimage);
     }
 
     Banc banc;

@@ -1,6 +1,9 @@
 // Damaged files through the readers of the platform: a truncated bitmap, a
 // JPEG whose header declares a huge picture, a cue whose header lies about
 // its sample rate.
+#include "soutien/pilotefactice.h"
+#include "soutien/wav.h"
+
 #include "platform/chemins.h"
 #include "platform/erreurs.h"
 #include "platform/images.h"
@@ -11,15 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <cstdlib>
-
 namespace {
-
-// Before the sound device is first opened by any test of this program.
-const bool piloteFactice = [] {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    return true;
-}();
 
 QByteArray Lire(const QString& chemin) {
     QFile f(chemin);
@@ -112,25 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, JpegEnorme, ::testing::Bool(),
 
 // A 16-bit mono PCM WAV whose header gives the sample rate asked for.
 QByteArray WavA(int frequence, int octetsDeDonnees) {
-    QByteArray wav;
-    auto mot = [&wav](quint32 v, int octets) {
-        for (int i = 0; i < octets; ++i) wav.append(char((v >> (8 * i)) & 0xFF));
-    };
-    wav.append("RIFF");
-    mot(quint32(36 + octetsDeDonnees), 4);
-    wav.append("WAVEfmt ");
-    mot(16, 4);
-    mot(1, 2);
-    mot(1, 2);
-    mot(quint32(frequence), 4);
-    mot(quint32(frequence * 2), 4);
-    mot(2, 2);
-    mot(16, 2);
-    wav.append("data");
-    mot(quint32(octetsDeDonnees), 4);
     QByteArray donnees(octetsDeDonnees, '\0');
     for (int i = 0; i < octetsDeDonnees; i += 2) donnees[i + 1] = char((i / 2) % 40 < 20 ? 0x30 : 0xD0);  // loud
-    return wav + donnees;
+    return EnTeteWav(frequence, 1, octetsDeDonnees) + donnees;
 }
 
 class Cue : public Lecteurs {

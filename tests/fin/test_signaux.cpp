@@ -6,6 +6,7 @@
 // The cues of the chains are tones of two seconds, so that a test does not
 // hang on how long a voice says them (or on a build that speaks none).
 // (Each test runs in a program of its own: the end of a run is for good.)
+#include "soutien/pilotefactice.h"
 #include "soutien/reponse.h"
 #include "soutien/wav.h"
 
@@ -22,19 +23,12 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <functional>
 #include <optional>
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Before SDL is first loaded: no test plays through a real card.
-const bool piloteFactice = [] {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    return true;
-}();
 
 struct Ecoute {
     QString cue;
@@ -44,6 +38,7 @@ struct Ecoute {
 class FinParSignal : public LivreReponse {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(piloteFactice);
         LivreReponse::SetUp();
         const QString sons = banc.Dossier() + QStringLiteral("/sons");
         Banc::DossierPropre(sons);

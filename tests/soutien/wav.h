@@ -1,5 +1,6 @@
-// Sounds made by the tests: a 16-bit PCM WAV file of stretches of silence and
-// of a 440 Hz tone, as long as a test needs, whatever the build has spoken.
+// Sounds made by the tests and the benchmarks: a 16-bit PCM WAV file of
+// stretches of silence and of a 440 Hz tone, as long as a test needs, whatever
+// the build has spoken; and the header of any 16-bit PCM WAV file.
 #pragma once
 
 #include <QByteArray>
@@ -13,6 +14,28 @@ struct Plage {
     double secondes;
     bool son;  // a tone, or silence
 };
+
+// The 44-byte header of a 16-bit PCM WAV file: `canaux` channels at
+// `frequence` frames a second, then `octets` bytes of samples.
+inline QByteArray EnTeteWav(int frequence, int canaux, qsizetype octets) {
+    QByteArray wav;
+    auto mot = [&wav](quint32 v, int taille) {
+        for (int i = 0; i < taille; ++i) wav.append(char((v >> (8 * i)) & 0xFF));
+    };
+    wav.append("RIFF");
+    mot(quint32(36 + octets), 4);
+    wav.append("WAVEfmt ");
+    mot(16, 4);
+    mot(1, 2);  // PCM
+    mot(quint32(canaux), 2);
+    mot(quint32(frequence), 4);
+    mot(quint32(frequence * canaux * 2), 4);
+    mot(quint32(canaux * 2), 2);
+    mot(16, 2);
+    wav.append("data");
+    mot(quint32(octets), 4);
+    return wav;
+}
 
 // A 16-bit PCM WAV file: stretches of silence and of a 440 Hz tone.
 inline QByteArray Wav(int frequence, int canaux, const std::vector<Plage>& plages) {
@@ -29,21 +52,5 @@ inline QByteArray Wav(int frequence, int canaux, const std::vector<Plage>& plage
             }
         }
     }
-    QByteArray wav;
-    auto mot = [&wav](quint32 v, int octets) {
-        for (int i = 0; i < octets; ++i) wav.append(char((v >> (8 * i)) & 0xFF));
-    };
-    wav.append("RIFF");
-    mot(quint32(36 + donnees.size()), 4);
-    wav.append("WAVEfmt ");
-    mot(16, 4);
-    mot(1, 2);  // PCM
-    mot(quint32(canaux), 2);
-    mot(quint32(frequence), 4);
-    mot(quint32(frequence * canaux * 2), 4);
-    mot(quint32(canaux * 2), 2);
-    mot(16, 2);
-    wav.append("data");
-    mot(quint32(donnees.size()), 4);
-    return wav + donnees;
+    return EnTeteWav(frequence, canaux, donnees.size()) + donnees;
 }
