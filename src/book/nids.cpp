@@ -205,9 +205,14 @@ void TForm1::nidoeufsMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) 
     e.nbratrouver = cas.K;
 }
 
-void TForm1::videfichierstmp() {
-    // The hidden temporary files of saves cut short go with the nests.
+void effacenidssauves(std::int32_t garde) {
     const QString dossier = DossierCopie() + QLatin1Char('\\');
+    const QString gardee = garde >= 0 ? imagespages::nidoeufsjpeg(garde) : QString();
     for (const QString& motif : {QStringLiteral("*.jpg"), QStringLiteral(".*.tmp")})
-        for (const QString& nom : FindFiles(dossier + motif)) DeleteFile(dossier + nom);
+        for (const QString& nom : FindFiles(dossier + motif))
+            if (nom != gardee) DeleteFile(dossier + nom);
+}
+
+void TForm1::videfichierstmp() {
+    effacenidssauves();
 }

@@ -1,10 +1,8 @@
 // The teacher's change of page selection: the new choice rules every page
 // reached after it, and what the pages built under the old one kept is forgotten.
-#include "imagespages.h"
 #include "tform1.h"
 
 #include "platform/chemins.h"
-#include "platform/dossiercopie.h"
 #include "zones/pages.h"
 
 #include <iterator>
@@ -27,11 +25,7 @@ void TForm1::oublienidsdautrespages() {
     EtatLivre& e = etatlivre;
     // The nest of an egg page on screen stays as the child sees it.
     const std::int32_t nidgarde = oeufs.nidoeufs && e.numnidoeufs > 0 ? e.numnidoeufs : -1;
-    // The hidden temporary files of saves cut short go with the nests.
-    const QString dossier = DossierCopie() + QLatin1Char('\\');
-    for (const QString& motif : {QStringLiteral("*.jpg"), QStringLiteral(".*.tmp")})
-        for (const QString& nom : FindFiles(dossier + motif))
-            if (nom != imagespages::nidoeufsjpeg(nidgarde)) DeleteFile(dossier + nom);
+    effacenidssauves(nidgarde);
     // The holes went with their nests; each egg page builds its flags from
     // its own nest again. An egg page on screen keeps its flags and counts;
     // with none on screen, no egg is left hatched.

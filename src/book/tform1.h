@@ -20,6 +20,9 @@
 
 // The saved copy of nest picture n, in this copy's own scratch folder.
 QString nidSauve(std::int32_t n);
+// Deletes the saved nests of this copy, but that of nest picture `garde`,
+// and with them the hidden temporary files of saves cut short.
+void effacenidssauves(std::int32_t garde = -1);
 // The holes held by the saved copy of the nest shown now; none for a number
 // that is no nest picture.
 std::uint16_t* trousdunidaffiche();

@@ -126,14 +126,9 @@ void TApplication::ProcessMessages(long fois) {
     if (fois <= 0) return;
     rondesDemandees_ += fois;
     Attente attente;
-    if (pompeRapide_) {
-        InterrompreSiFinDemandee();
-        if (FinDemandee()) return;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        InterrompreSiFinDemandee();
-        return;
-    }
-    Patienter(std::chrono::duration_cast<std::chrono::microseconds>(DureeRonde() * fois));
+    // The fast pump: a wait that processes the pending events once.
+    const std::chrono::nanoseconds duree = pompeRapide_ ? std::chrono::nanoseconds(0) : DureeRonde() * fois;
+    Patienter(std::chrono::duration_cast<std::chrono::microseconds>(duree));
 }
 
 // ---- Time and chance ------------------------------------------------------------
