@@ -77,12 +77,9 @@ public:
     void SetPompeRapide(bool rapide) { pompeRapide_ = rapide; }
     bool PompeRapide() const { return pompeRapide_; }
     long long RondesDemandees() const { return rondesDemandees_; }
-    // Tests: forget the main window and the end of the run.
-    void Reinitialiser() {
-        OublierFin();
-        principale_.clear();
-        rondesDemandees_ = 0;
-    }
+    // Tests: forget the main window and the end of the run, so that the
+    // event loops run again after it.
+    void Reinitialiser();
 
 private:
     void Enregistrer(TForm* forme);

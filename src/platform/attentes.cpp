@@ -1,6 +1,7 @@
 // Waits and held input.
 #include "attentes.h"
 
+#include "application.h"
 #include "controle.h"
 #include "erreurs.h"
 #include "fenetrees.h"
@@ -16,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -205,6 +207,10 @@ void Remplacer(Niveau& n, const Geste& geste) {
 std::chrono::nanoseconds dureeRonde = DUREE_RONDE_NORMALE;
 
 bool finDemandee = false;
+// Set by the signal handler itself, before the event loop has read the
+// signal's byte: a lock-free atomic is all a signal handler may touch.
+std::atomic<bool> finSignalee{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 // The one filter of the application: it sees every event that reaches a
 // widget before the widget does.
@@ -324,16 +330,21 @@ void DemanderFin() {
     for (Niveau& n : niveaux()) n.retenues.clear();
 }
 
+void SignalerFin() noexcept {
+    finSignalee.store(true, std::memory_order_relaxed);
+}
+
 void OublierFin() {
     finDemandee = false;
+    finSignalee.store(false, std::memory_order_relaxed);
 }
 
 bool FinDemandee() {
-    return finDemandee;
+    return finDemandee || finSignalee.load(std::memory_order_relaxed);
 }
 
 void InterrompreSiFinDemandee() {
-    if (finDemandee && std::any_of(niveaux().begin(), niveaux().end(), [](const Niveau& n) { return n.gestion > 0; }))
+    if (FinDemandee() && std::any_of(niveaux().begin(), niveaux().end(), [](const Niveau& n) { return n.gestion > 0; }))
         throw FinDuProgramme();
 }
 
@@ -429,7 +440,7 @@ bool RetenirEntree(QObject* cible, QEvent* evenement) {
     // An event reaches the window first, then the widget it is meant for:
     // it is taken there, with that widget.
     if (qobject_cast<QWindow*>(cible)) return false;
-    if (BloqueeParModale(cible) || finDemandee) {
+    if (BloqueeParModale(cible) || FinDemandee()) {
         Prendre(evenement);
         Ecarter(cible, evenement);
         return true;
@@ -450,6 +461,13 @@ bool RetenirEntree(QObject* cible, QEvent* evenement) {
     const bool retenir = occupe || (!n.retenues.empty() && !n.livraisonEnCours);
     if (!retenir) return false;
     Prendre(evenement);
+    // The book's close box is no gesture to wait its turn: the one who closes
+    // the book (a teacher at the end of a session) expects it to go now, as a
+    // signal ends it. A modal window over the book has dropped it above.
+    if (evenement->type() == QEvent::Close && cible == Application->MainForm()) {
+        Application->Terminate();
+        return true;
+    }
     if (!PrendEntree(cible) && !FinDePression(n, cible, evenement)) {
         Ecarter(cible, evenement);
         return true;
@@ -468,7 +486,7 @@ bool RetenirEntree(QObject* cible, QEvent* evenement) {
 
 void LivrerEntreesRetenues() {
     Niveau& n = courant();
-    if (n.livraisonEnCours || finDemandee) return;
+    if (n.livraisonEnCours || FinDemandee()) return;
     // Still inside a handler: delivery comes again once it has returned.
     if (n.attente > 0 || n.gestion > 0) return;
     n.livraisonEnCours = true;

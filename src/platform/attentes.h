@@ -8,7 +8,8 @@
 //
 // Input is held by this layer, never by Qt. While a handler runs or waits,
 // every mouse and key event of the program's windows (and a close box
-// clicked) is taken at its arrival by one application-wide filter, together
+// clicked, but the main window's, which ends the program at once as a
+// signal does) is taken at its arrival by one application-wide filter, together
 // with the control it was aimed at then: the widget under the pointer, or the
 // focus widget for keys. A control that is hidden or disabled at that moment
 // takes nothing: the event is dropped. When the outermost handler has
@@ -53,6 +54,10 @@ bool RetenirEntree(QObject* cible, QEvent* evenement);
 // there (FinDuProgramme, silent): none of its steps runs after the end was
 // asked, nor any step of the handlers that run it.
 void DemanderFin();
+// A signal has come that ends the program (signaux.h): the end counts as
+// asked at once, before the event loop has read the signal and ended, so
+// that no cue starts and no wait begins meanwhile. Async-signal-safe.
+void SignalerFin() noexcept;
 void OublierFin();  // tests: the application runs on
 bool FinDemandee();
 // Once the end has been asked, ends the running handler and those that run

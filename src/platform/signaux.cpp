@@ -1,9 +1,11 @@
 // Ending signals through the event loop. A signal handler may do almost
-// nothing safely: it writes one byte into a pipe, and a notifier of the event
-// loop reads it on the interface thread, where ending the loop is safe.
+// nothing safely: it sets a lock-free flag that every wait and cue reads and
+// writes one byte into a pipe, and a notifier of the event loop reads it on
+// the interface thread, where ending the loop is safe.
 #include "platform/signaux.h"
 
 #include "platform/application.h"
+#include "platform/attentes.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -20,6 +22,9 @@ int tube[2] = {-1, -1};
 
 void signalRecu(int) {
     const int numero = errno;  // the interrupted code may be reading it
+    // Read by every wait and cue from now on, even by one that the signal
+    // interrupted on its way to starting: nothing starts any more.
+    SignalerFin();
     const char octet = 1;
     // Full (signals that came faster than the loop reads them): one byte is
     // enough to end it.

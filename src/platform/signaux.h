@@ -6,6 +6,6 @@
 // From now on SIGTERM, SIGHUP and SIGINT end the application's event loop
 // (Application->Terminate) instead of the process: the cue playing is cut,
 // the running handler ends at its wait, the windows are freed and the program
-// returns from main. The signal handler only writes a byte into a pipe; the event
-// loop reads it. Needs the application.
+// returns from main. The signal handler only sets a flag (SignalerFin) and
+// writes a byte into a pipe; the event loop reads it. Needs the application.
 void TerminerAuxSignaux();

@@ -360,7 +360,16 @@ void jouer(const QString& chemin) {
         sdl->ClearQueuedAudio(id);
         return;
     }
+    // The end asked while the cue was read and converted (a signal): not a
+    // sliver of it is heard.
+    if (FinDemandee()) {
+        sdl->ClearQueuedAudio(id);
+        bilan().abandonne = true;
+        InterrompreSiFinDemandee();
+        return;
+    }
     sdl->PauseAudioDevice(id, 0);
+    bilan().entendu = true;
     attendreFin(id, format);
     bilan().octetsRestants = sdl->GetQueuedAudioSize(id);
 }

@@ -43,6 +43,7 @@ struct BilanSon {
     std::size_t octetsEnFile = 0;     // queued, its silences cut
     std::size_t octetsRestants = 0;   // still queued when PlaySound returned
     bool abandonne = false;           // the device stopped playing it: the rest was dropped
+    bool entendu = false;             // the device began to play it
     std::string pilote;               // the driver SDL's audio ran on for it ("alsa", "dummy"…)
 };
 BilanSon DernierSon();

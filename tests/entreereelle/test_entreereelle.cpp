@@ -675,6 +675,55 @@ TEST(Surface, UnMemoDefileResteJusteQuandLaFenetreEstDecouverte) {
     EXPECT_EQ(differents, 0) << "pixels on the screen unlike what the window paints";
 }
 
+// ---- The book's close box -----------------------------------------------------------
+
+// The book's close box clicked while the panel says how to answer: the book
+// ends at once, as a logout ends it. The word being said is the last; the
+// rest of the instructions is not said, and the handler ends within a second.
+TEST_F(EntreeReelle, LaCaseDeFermetureDuLivrePendantLesConsignesLeFinitAussitot) {
+    ASSERT_TRUE(AllerA(2));
+    Eclore();
+    QElapsedTimer horloge;
+    qint64 demande = -1;
+    gestes = {{QStringLiteral("panier"), 0ms, [&] {
+                   demande = horloge.elapsed();
+                   xreel::DemanderFermeture(Form1.get());
+               }}};
+    banc.Vider();
+    horloge.start();
+    xreel::Cliquer(Form1.get(), QUESTION);
+    const bool fini = Attendre([] { return Application->Terminated(); });
+    const qint64 fin = horloge.elapsed();
+    EXPECT_TRUE(fini) << "the close box was held: cues " << banc.cues.join(' ').toStdString();
+    ASSERT_GE(demande, 0) << "the instructions were not said";
+    EXPECT_LT(fin - demande, 1000) << "the book went on " << fin - demande << " ms after its close box";
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("clicbd"), QStringLiteral("panier")}));
+    Application->Reinitialiser();
+}
+
+// A modal window (the help window) over the book: the book's close box does
+// nothing, as on the desktop; the help window stays and the book goes on.
+TEST_F(EntreeReelle, SousLaFenetreDAideLaCaseDeFermetureDuLivreNeFaitRien) {
+    bool fermeturesDemandees = false;
+    QTimer fermeture;
+    QObject::connect(&fermeture, &QTimer::timeout, [&] {
+        if (fermeturesDemandees || !Form8 || !Form8->isVisible() || !Form8->windowHandle()->isExposed()) return;
+        fermeturesDemandees = true;
+        xreel::DemanderFermeture(Form1.get());
+        // The book's close box handled (and dropped) before the help's.
+        QTimer::singleShot(300ms, &contexte, [] { xreel::DemanderFermeture(Form8.get()); });
+    });
+    fermeture.start(20);
+    xreel::Cliquer(Form1.get(), BOUTON_AIDE);
+    EXPECT_TRUE(Attendre([&] { return fermeturesDemandees && (!Form8 || !Form8->isVisible()); }))
+        << "the help window did not open, or did not close by its close box";
+    fermeture.stop();
+    EXPECT_FALSE(Application->Terminated()) << "the book's close box passed the help window";
+    ASSERT_TRUE(Traite());
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_TRUE(Tourner(COIN_DROIT)) << "the book does not go on";
+}
+
 // ---- The opening ------------------------------------------------------------------
 
 // The book opens on a real display: the X server exposes the window some
