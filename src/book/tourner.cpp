@@ -30,6 +30,22 @@ std::int32_t couveeDePage(int p) {
     return numerocouvee(p, etatlivre.variantecouvee);
 }
 
+// The opening of a turn either way: leaves the page on screen for
+// `nouvelle`, which is built next. Every page of the book has a step each
+// way; should one ever have none, the book stays on the page it shows rather
+// than build it over itself, and the turn is not made.
+bool tourne(TForm1* fenetre, int nouvelle) {
+    if (nouvelle == etatlivre.numpage) return false;
+    PageRefaite(fenetre);
+    fenetre->oubliepagequittee();
+    etatlivre.numpage = nouvelle;
+    etatlivre.etatquestion = 0;
+    // The printed numbers, and the hint that names a page by them, follow
+    // the path of the selection in force, whatever path led here.
+    etatlivre.numdouble = placedepage(etatlivre.numpage, etatlivre.livrechoisi);
+    return true;
+}
+
 }  // namespace
 
 void TForm1::affichecoindroitcouv() {
@@ -48,19 +64,7 @@ void TForm1::affichecoingauche() {
 }
 
 void TForm1::Evenementcoindroit(TObject*) {
-    const int quittee = etatlivre.numpage;
-    const int nouvelle = pagsuiv(etatlivre.numpage);
-    // Every page of the book has a step forward; should one ever have none,
-    // the book stays on the page it shows rather than build it over itself.
-    if (nouvelle == quittee) return;
-    PageRefaite(this);
-    oubliepagequittee();
-    etatlivre.numpage = nouvelle;
-    etatlivre.etatquestion = 0;
-    // The printed numbers, and the hint that names a page by them, follow
-    // the path of the selection in force, whatever path led here.
-    etatlivre.numdouble = placedepage(etatlivre.numpage, etatlivre.livrechoisi);
-
+    if (!tourne(this, pagsuiv(etatlivre.numpage))) return;
     switch (genrepage(etatlivre.numpage)) {
         case GenrePage::Titre:
             affichepagetitre();
@@ -127,16 +131,7 @@ void TForm1::Evenementcoindroit(TObject*) {
 
 void TForm1::Evenementcoingauche(TObject*) {
     const int quittee = etatlivre.numpage;
-    const int nouvelle = pagpreced(etatlivre.numpage);
-    if (nouvelle == quittee) return;
-    PageRefaite(this);
-    oubliepagequittee();
-    etatlivre.numpage = nouvelle;
-    etatlivre.etatquestion = 0;
-    // The printed numbers, and the hint that names a page by them, follow
-    // the path of the selection in force, whatever path led here.
-    etatlivre.numdouble = placedepage(etatlivre.numpage, etatlivre.livrechoisi);
-
+    if (!tourne(this, pagpreced(etatlivre.numpage))) return;
     switch (genrepage(etatlivre.numpage)) {
         case GenrePage::Couverture:
             couvertur();

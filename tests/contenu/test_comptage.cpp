@@ -15,40 +15,20 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 // Number of 8-connected regions of at least aireMin pixels where garde holds.
-int Regions(const QImage& im, const std::function<bool(QRgb)>& garde, int aireMin) {
+int NombreDeRegions(const QImage& im, const std::function<bool(QRgb)>& garde, int aireMin) {
     const int L = im.width(), H = im.height();
-    std::vector<char> m(static_cast<std::size_t>(L * H), 0);
+    std::vector<char> masque(static_cast<std::size_t>(L * H), 0);
     for (int y = 0; y < H; ++y)
-        for (int x = 0; x < L; ++x) m[static_cast<std::size_t>(y * L + x)] = garde(im.pixel(x, y)) ? 1 : 0;
+        for (int x = 0; x < L; ++x) masque[static_cast<std::size_t>(y * L + x)] = garde(im.pixel(x, y)) ? 1 : 0;
     int regions = 0;
-    std::vector<int> pile;
-    for (int depart = 0; depart < L * H; ++depart) {
-        if (!m[static_cast<std::size_t>(depart)]) continue;
-        int aire = 0;
-        m[static_cast<std::size_t>(depart)] = 0;
-        pile.push_back(depart);
-        while (!pile.empty()) {
-            const int i = pile.back();
-            pile.pop_back();
-            ++aire;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int x = i % L + dx, y = i / L + dy;
-                    if (x < 0 || y < 0 || x >= L || y >= H) continue;
-                    const auto j = static_cast<std::size_t>(y * L + x);
-                    if (m[j]) {
-                        m[j] = 0;
-                        pile.push_back(static_cast<int>(j));
-                    }
-                }
-        }
+    for (int aire : Regions(std::move(masque), L, H))
         if (aire >= aireMin) ++regions;
-    }
     return regions;
 }
 
@@ -95,7 +75,7 @@ TEST(Paniers, ChaquePanierDOeufsMontreSonNombreDOeufs) {
     for (int n : nombres) {
         const QImage im = Image(QStringLiteral("panier%1.jpg").arg(n));
         ASSERT_EQ(im.size(), QSize(177, 90)) << n;
-        EXPECT_EQ(Regions(im, Coquille, 80), n) << "panier" << n << ".jpg";
+        EXPECT_EQ(NombreDeRegions(im, Coquille, 80), n) << "panier" << n << ".jpg";
     }
 }
 
@@ -111,7 +91,7 @@ TEST(Paniers, ChaquePanierDeGrivonsMontreSonNombreDeGrivonsDeSaCouleur) {
             ASSERT_EQ(im.size(), QSize(177, 90)) << qPrintable(nom);
             for (Couleur autre : {Couleur::Jaune, Couleur::Bleu, Couleur::Rouge}) {
                 const int attendu = autre == f.couleur ? n : 0;
-                EXPECT_EQ(Regions(
+                EXPECT_EQ(NombreDeRegions(
                               im, [autre](QRgb p) { return Plumes(p, autre); }, 100),
                           attendu)
                     << qPrintable(nom) << ", colour " << static_cast<int>(autre);

@@ -31,36 +31,6 @@ Teinte TeinteDe(QRgb p) {
     return Autre;
 }
 
-// Areas of the 8-connected regions of a pixel set.
-std::vector<int> Regions(std::vector<char> masque, int largeur, int hauteur) {
-    std::vector<int> aires;
-    std::vector<int> pile;
-    for (int depart = 0; depart < largeur * hauteur; ++depart) {
-        if (!masque[static_cast<std::size_t>(depart)]) continue;
-        int aire = 0;
-        masque[static_cast<std::size_t>(depart)] = 0;
-        pile.push_back(depart);
-        while (!pile.empty()) {
-            const int i = pile.back();
-            pile.pop_back();
-            ++aire;
-            const int x = i % largeur, y = i / largeur;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= largeur || ny >= hauteur) continue;
-                    const auto j = static_cast<std::size_t>(ny * largeur + nx);
-                    if (masque[j]) {
-                        masque[j] = 0;
-                        pile.push_back(static_cast<int>(j));
-                    }
-                }
-        }
-        aires.push_back(aire);
-    }
-    return aires;
-}
-
 // What a child counts in a picture: the chicks of each colour, and all the
 // separate things drawn on the nest.
 struct Compte {

@@ -2,6 +2,7 @@
 // enough to scroll and written in the one 8-bit set the memo shows them in
 // (ISO-8859-15); the book's top strip; the help window's background and its
 // three talking pictures, the "5" under the hidden button.
+#include "pixels.h"
 #include "sources.h"
 
 #include <QByteArray>
@@ -229,10 +230,6 @@ TEST(TextesFidels, LEstructuraAnomenaLesSeleccionsComLaTria) {
 
 // ---- Help window pictures ----------------------------------------------------------------
 
-QImage image(const char* nom) {
-    return QImage(programme(QStringLiteral("images/") + QLatin1String(nom))).convertToFormat(QImage::Format_ARGB32);
-}
-
 double luminance(QRgb c) {
     return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c);
 }
@@ -241,7 +238,7 @@ double luminance(QRgb c) {
 // the three buttons, light behind the purple "Ajuda nens", deep purple behind
 // the white "Menú docent" and "A propos".
 TEST(Bandeau, EsLaFranjaDelLlibreASaMida) {
-    const QImage fond = image("fond.png");
+    const QImage fond = Image(QStringLiteral("fond.png"));
     ASSERT_EQ(fond.size(), QSize(801, 49));
     EXPECT_GT(luminance(fond.pixel(462, 14)), 200);
     EXPECT_LT(luminance(fond.pixel(632, 14)), 100);
@@ -254,7 +251,7 @@ TEST(Bandeau, EsLaFranjaDelLlibreASaMida) {
 // calm, light ground where the window's red "93" stands (180, 540 to 220,
 // 561).
 TEST(FondAide, CobreixLaFinestraAmbUnaVoraNeta) {
-    const QImage fond = image("fondaide.png");
+    const QImage fond = Image(QStringLiteral("fondaide.png"));
     ASSERT_EQ(fond.size(), QSize(379 - TForm::LargeurCadre, 598 - TForm::HauteurCadreSansMenu));
     const QRgb vora = fond.pixel(0, 0);
     int altres = 0;
@@ -288,7 +285,7 @@ class ImagesAide : public ::testing::TestWithParam<ImageAide> {};
 // Each help picture is shown stretched to 137 x 177: drawn at that size, an
 // opaque card with transparent rounded corners.
 TEST_P(ImagesAide, SontDesCartesDeLaTailleDeLeurBoite) {
-    const QImage im = image(GetParam().nom);
+    const QImage im = Image(QLatin1String(GetParam().nom));
     ASSERT_EQ(im.size(), QSize(137, 177)) << GetParam().nom;
     EXPECT_EQ(qAlpha(im.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(im.pixel(136, 176)), 0);
@@ -306,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Cartes, ImagesAide,
 // the printed "5" of numpag.png (shown at 10, 384): the digit's ink is inside
 // that square.
 TEST(NumPag, LeCinqEstSousLeBoutonCache) {
-    const QImage im = image("numpag.png");
+    const QImage im = Image(QStringLiteral("numpag.png"));
     ASSERT_EQ(im.size(), QSize(137, 177));
     const QRect carre(68 - 10, 538 - 384, 15, 15);
     int dedans = 0, autour = 0;
