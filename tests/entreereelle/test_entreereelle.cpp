@@ -677,29 +677,83 @@ TEST(Surface, UnMemoDefileResteJusteQuandLaFenetreEstDecouverte) {
 
 // ---- The book's close box -----------------------------------------------------------
 
-// The book's close box clicked while the panel says how to answer: the book
-// ends at once, as a logout ends it. The word being said is the last; the
-// rest of the instructions is not said, and the handler ends within a second.
-TEST_F(EntreeReelle, LaCaseDeFermetureDuLivrePendantLesConsignesLeFinitAussitot) {
-    ASSERT_TRUE(AllerA(2));
-    Eclore();
+// The book's close box clicked while a handler speaks: the book ends at once,
+// as a logout ends it. The word being said is the last, the handler's next
+// steps do not run (the page does not turn), and it ends within a second;
+// whichever window's handler was speaking, a counting window's included.
+enum class Chaine { Consignes, Bravo, IndiceDUneFenetreDeComptage };
+
+struct CasFermetureLivre {
+    const char* nom;
+    Chaine chaine;
+    const char* cue;        // the close box is clicked while this one is said
+    QStringList attendues;  // the cues said from the gesture on
+    int page;
+};
+
+class FermetureDuLivre : public EntreeReelle, public ::testing::WithParamInterface<CasFermetureLivre> {
+protected:
+    // Brings the book to the chain; returns the gesture that starts it.
+    std::function<void()> Preparer(Chaine chaine) {
+        switch (chaine) {
+            case Chaine::Consignes:
+                EXPECT_TRUE(AllerA(2));
+                Eclore();
+                return [] { xreel::Cliquer(Form1.get(), QUESTION); };
+            case Chaine::Bravo:
+                OuvrirPanneau();
+                xreel::Cliquer(Form1.get(), DansPanneau(placeboutonnombre(2)));
+                EXPECT_TRUE(Attendre([] { return etatreponse.saisie.repbouton == 2; }));
+                return [] { xreel::Cliquer(Form1.get(), OK); };
+            case Chaine::IndiceDUneFenetreDeComptage:
+                EXPECT_TRUE(AllerA(3));
+                EXPECT_TRUE(OuvrirFenetre(Form9, 210));
+                return [] {
+                    xreel::Taper("3");
+                    xreel::Taper("Return");
+                };
+        }
+        return {};
+    }
+};
+
+TEST_P(FermetureDuLivre, LeLivreFinitAussitot) {
+    const CasFermetureLivre& c = GetParam();
+    const std::function<void()> geste = Preparer(c.chaine);
+    ASSERT_FALSE(HasFailure());
     QElapsedTimer horloge;
     qint64 demande = -1;
-    gestes = {{QStringLiteral("panier"), 0ms, [&] {
+    gestes = {{QString::fromLatin1(c.cue), 0ms, [&] {
                    demande = horloge.elapsed();
                    xreel::DemanderFermeture(Form1.get());
                }}};
     banc.Vider();
     horloge.start();
-    xreel::Cliquer(Form1.get(), QUESTION);
+    geste();
     const bool fini = Attendre([] { return Application->Terminated(); });
     const qint64 fin = horloge.elapsed();
     EXPECT_TRUE(fini) << "the close box was held: cues " << banc.cues.join(' ').toStdString();
-    ASSERT_GE(demande, 0) << "the instructions were not said";
+    ASSERT_GE(demande, 0) << "the chain was not said: " << banc.cues.join(' ').toStdString();
     EXPECT_LT(fin - demande, 1000) << "the book went on " << fin - demande << " ms after its close box";
-    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("clicbd"), QStringLiteral("panier")}));
+    EXPECT_EQ(banc.cues, c.attendues);
+    EXPECT_EQ(etatlivre.numpage, c.page);
     Application->Reinitialiser();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Chaines, FermetureDuLivre,
+    ::testing::Values(CasFermetureLivre{"pendant_les_consignes_du_panneau",
+                                        Chaine::Consignes,
+                                        "panier",
+                                        {QStringLiteral("clicbd"), QStringLiteral("panier")},
+                                        2},
+                      CasFermetureLivre{"pendant_bravo", Chaine::Bravo, "bravo", {QStringLiteral("bravo")}, 2},
+                      CasFermetureLivre{"pendant_l_indice_d_une_fenetre_de_comptage",
+                                        Chaine::IndiceDUneFenetreDeComptage,
+                                        "bonrep",
+                                        {QStringLiteral("bonrep")},
+                                        3}),
+    [](const ::testing::TestParamInfo<CasFermetureLivre>& cas) { return std::string(cas.param.nom); });
 
 // A modal window (the help window) over the book: the book's close box does
 // nothing, as on the desktop; the help window stays and the book goes on.
