@@ -2,8 +2,9 @@
 // nest, plays the hatching cue and has its hole drawn into the saved copy of
 // the nest picture ("oeufs<n>.jpg" in this copy's own scratch folder, which no
 // other copy touches), so that a page visited again shows the holes of the
-// eggs hatched there. A release on the nest hatches the eggs of the page's batch
-// under it.
+// eggs hatched there. Every file a hatch needs is read before any of it shows,
+// so a hatch happens whole or not at all. A release on the nest hatches the
+// eggs of the page's batch under it.
 #include "imagespages.h"
 #include "tform1.h"
 
@@ -72,6 +73,39 @@ void dessinetrous(QImage& nid, std::uint16_t trous) {
         }
 }
 
+// The holes nest n holds in memory: those its saved copy shows.
+std::uint16_t trousdunid(std::int32_t n) {
+    const EtatLivre& e = etatlivre;
+    return n >= 0 && n < static_cast<std::int32_t>(std::size(e.trousnid)) ? e.trousnid[n] : 0;
+}
+
+// Nest n drawn afresh from its own picture, with every hole it holds in memory.
+QImage nidrefait(std::int32_t n) {
+    QImage nid = LitImage(CheminImage(imagespages::nidoeufsjpeg(n))).convertToFormat(QImage::Format_RGB888);
+    dessinetrous(nid, trousdunid(n));
+    return nid;
+}
+
+// The saved nest n with hole bitmap k drawn in at (x, y), ready to be saved.
+// A saved copy gone or damaged since its page was built (a cleaning script, a
+// disk fault) gives way to the nest drawn afresh, so that no hole is lost. A
+// file that cannot be read ends the hatch under the SiEchec::Interrompre rule.
+QImage nidtroue(std::int32_t n, int x, int y, int k) {
+    const QString sauve = nidSauve(n);
+    QImage nid;
+    if (FileExists(sauve)) {
+        try {
+            nid = ChargerImage(CheminDonnees(sauve)).convertToFormat(QImage::Format_RGB888);
+        } catch (const Exception& e) {
+            if (PremierEchecImage(e.Message())) ShowException(e.Message());
+            metDeCote(n);
+        }
+    }
+    if (nid.isNull()) nid = nidrefait(n);
+    dessinetrou(nid, x, y, k);
+    return nid;
+}
+
 // Once the nests are kept in memory, those whose saved copy could not be
 // taken there (the folder removed) are drawn again from their holes, so that
 // no nest saved before loses them. The nest being saved is not one of them.
@@ -79,9 +113,7 @@ void refaitnidsperdus(std::int32_t sauf) {
     const EtatLivre& e = etatlivre;
     for (std::int32_t n = 0; n < static_cast<std::int32_t>(std::size(e.trousnid)); ++n) {
         if (n == sauf || e.trousnid[n] == 0 || FileExists(nidSauve(n))) continue;
-        QImage nid = LitImage(CheminImage(imagespages::nidoeufsjpeg(n))).convertToFormat(QImage::Format_RGB888);
-        dessinetrous(nid, e.trousnid[n]);
-        EnregistrerJpeg(nid, CheminDonnees(nidSauve(n)), 90);
+        EnregistrerJpeg(nidrefait(n), CheminDonnees(nidSauve(n)), 90);
     }
 }
 
@@ -131,13 +163,22 @@ void TForm1::gestionzone(std::uint32_t n) {
     const TrouOeuf& trou = tabletrous[n];
     // The hole goes into the nest of the page on which the egg hatched.
     const std::int32_t nid = etatlivre.numnidoeufs;
-    affichetrou(trou.x, trou.y, imagespages::trou(trou.k));
+    TImage* image = chargetrou(trou.x, trou.y, imagespages::trou(trou.k));
+    QImage troue;
+    try {
+        troue = nidtroue(nid, trou.dx, trou.dy, trou.k);
+    } catch (...) {
+        transitoires->Remove(image);
+        throw;
+    }
+    affichetrou(image);
     dit(repliques::chicks);
-    sauvetrous(nid, trou.dx, trou.dy, trou.k);
+    sauvetrous(nid, troue);
 }
 
-void TForm1::affichetrou(int x, int y, const QString& nom) {
+TImage* TForm1::chargetrou(int x, int y, const QString& nom) {
     auto* image = Nouveau<TImage>(this, {x, y - 20, LARGEUR_TROU, HAUTEUR_TROU});
+    image->SetVisible(false);
     transitoires->Add(image);
     try {
         ChargeImage(image->Picture(), CheminImage(nom + QStringLiteral(".png")), SiEchec::Interrompre);
@@ -148,39 +189,27 @@ void TForm1::affichetrou(int x, int y, const QString& nom) {
         throw;
     }
     image->SetTransparent(true);
+    return image;
+}
+
+void TForm1::affichetrou(TImage* image) {
     image->SetVisible(true);
     image->BringToFront();
     Application->ProcessMessages(30000);
 }
 
-void TForm1::sauvetrous(std::int32_t n, int x, int y, int k) {
-    const QString sauve = nidSauve(n);
-    QImage nid;
-    if (FileExists(sauve)) {
-        try {
-            nid = ChargerImage(CheminDonnees(sauve));
-        } catch (const Exception& e) {
-            // Damaged since it was shown: the hole goes into a fresh copy.
-            if (PremierEchecImage(e.Message())) ShowException(e.Message());
-            metDeCote(n);
-        }
-    }
-    if (nid.isNull()) nid = LitImage(CheminImage(imagespages::nidoeufsjpeg(n)));
-    nid = nid.convertToFormat(QImage::Format_RGB888);
-    dessinetrou(nid, x, y, k);
+void TForm1::sauvetrous(std::int32_t n, const QImage& nid) {
     try {
-        EnregistrerJpeg(nid, CheminDonnees(sauve), 90);
+        EnregistrerJpeg(nid, CheminDonnees(nidSauve(n)), 90);
     } catch (const EFCreateError& e) {
         // A scratch folder that stops taking the nests during the run (a full
         // disk, a quota, a read-only remount, the folder removed) is met as one
         // refused at start-up: said once, with its cause, and every nest is
-        // kept in memory from now on, this one and those saved before
-        // included, so that holes stay and each egg hatches once.
+        // kept in memory from now on, this one (which holds every hole of
+        // its nest) and those saved before included, so that holes stay and
+        // each egg hatches once.
         const QString probleme = GarderDossierCopieEnMemoire(e.Message());
         if (probleme.isEmpty()) throw;
-        // The holes of this nest drawn before, should its saved copy be gone.
-        if (n >= 0 && n < static_cast<std::int32_t>(std::size(etatlivre.trousnid)))
-            dessinetrous(nid, etatlivre.trousnid[n]);
         EnregistrerJpeg(nid, CheminDonnees(nidSauve(n)), 90);
         ShowException(probleme);
         refaitnidsperdus(n);

@@ -264,8 +264,13 @@ private:
     bool affichenid(std::int32_t n);
     // The hatched flags of the egg page just built, from what it shows.
     void eclosdelapage(bool nidsauve);
-    void affichetrou(int x, int y, const QString& nom);
-    void sauvetrous(std::int32_t n, int x, int y, int k);
+    // A hatch: the hole picture <nom>.png read into its control, still
+    // hidden, at Left x, Top y - 20 (the control freed when the file cannot
+    // be read); then shown over the egg, with its wait; and nest n, its new
+    // hole drawn in, saved.
+    TImage* chargetrou(int x, int y, const QString& nom);
+    void affichetrou(TImage* image);
+    void sauvetrous(std::int32_t n, const QImage& nid);
 
     // Chick page and its four chick-colour buttons.
     void affichemaison();

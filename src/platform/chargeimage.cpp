@@ -44,6 +44,10 @@ bool ChargeImage(TPicture* image, const QString& fichier, SiEchec siechec, const
     image->ContinuerSiEchec = siechec == SiEchec::Continuer;
     try {
         image->LoadFromFile(fichier, affichage);
+        // The picture of a gesture shows at once: its control, hidden still,
+        // decodes it whole now, so that a failure ends the gesture before
+        // anything of it shows.
+        if (siechec == SiEchec::Interrompre) image->Decoder();
         return true;
     } catch (const Exception& e) {
         if (!traiter(e.Message(), siechec)) throw;

@@ -21,8 +21,10 @@
 // - SiEchec::Interrompre: the one picture a handler shows in answer to one
 //   gesture, whose failure ends that gesture: an egg's hole (the egg stays
 //   closed and hatches at a later click) and a number's bag (the number
-//   buttons come back). The error ends the running handler there; its
-//   boundary shows it once and nothing after the picture is done.
+//   buttons come back). It is decoded whole at the load, its control hidden
+//   or not, so that it fails before anything of the gesture shows. The
+//   error ends the running handler there; its boundary shows it once and
+//   nothing after the picture is done.
 //
 // Either way a picture's failure is reported once in a run: the same file
 // failing the same way again, for this control or any other (the egg button

@@ -1,6 +1,7 @@
 // The egg pages: nests, hatching eggs, holes saved into the nest pictures,
 // and the question gate.
 #include "soutien/livre.h"
+#include "soutien/nidtroue.h"
 #include "soutien/oeufs.h"
 
 #include "platform/chemins.h"
@@ -23,21 +24,6 @@
 #include <vector>
 
 namespace {
-
-double EcartMoyen(const QImage& a, const QImage& b, const QRect& zone) {
-    const QImage ia = a.convertToFormat(QImage::Format_RGB32), ib = b.convertToFormat(QImage::Format_RGB32);
-    double somme = 0;
-    long n = 0;
-    for (int y = zone.top(); y <= zone.bottom(); ++y) {
-        for (int x = zone.left(); x <= zone.right(); ++x) {
-            const QRgb pa = ia.pixel(x, y), pb = ib.pixel(x, y);
-            somme +=
-                std::abs(qRed(pa) - qRed(pb)) + std::abs(qGreen(pa) - qGreen(pb)) + std::abs(qBlue(pa) - qBlue(pb));
-            ++n;
-        }
-    }
-    return n ? somme / (3.0 * static_cast<double>(n)) : 0;
-}
 
 class Oeufs : public ::testing::Test {
 protected:
@@ -483,50 +469,134 @@ TEST_F(Oeufs, LeNidEtLesDrapeauxSAccordentApresUnChangement) {
     EXPECT_EQ(etatlivre.etatquestion, 1);
 }
 
+// A picture a hatch needs, unreadable one way.
 struct Manque {
     const char* image;
-    bool cue;   // the hatching cue still played
-    bool trou;  // the hole picture shows, over the egg
+    enum { Absente, Corrompue, Tronquee } abimage = Absente;
 };
-// "trou4_png" in test names and messages.
+// "trou4_png", "trou4_bmp_tronquee" in test names and messages.
 std::string NomManque(const Manque& m) {
     std::string nom = m.image;
     std::replace(nom.begin(), nom.end(), '.', '_');
+    if (m.abimage == Manque::Corrompue) nom += "_corrompue";
+    if (m.abimage == Manque::Tronquee) nom += "_tronquee";
     return nom;
 }
 void PrintTo(const Manque& m, std::ostream* os) {
     *os << NomManque(m);
 }
 
-class ImagesManquantes : public Oeufs, public ::testing::WithParamInterface<Manque> {};
+class ImagesManquantes : public Oeufs, public ::testing::WithParamInterface<Manque> {
+protected:
+    void Abimer(const Manque& m) {
+        const QString nom = QString::fromLatin1(m.image);
+        if (m.abimage == Manque::Absente) return banc.RetirerImage(nom);
+        QFile original(CheminDonnees(QStringLiteral("images\\") + nom));
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray octets = original.readAll();
+        banc.CorrompreImage(nom);
+        if (m.abimage == Manque::Corrompue) return;
+        QFile f(banc.Dossier() + QStringLiteral("/images/") + nom);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(octets.left(octets.size() / 2));
+    }
+};
 
 TEST_P(ImagesManquantes, UneErreurLOeufResteFermePuisEclotPlusTard) {
     const Manque m = GetParam();
     Demarrer(0, 0);  // page 2: eggs 9 (hole 4) and 11 (hole 11)
     ASSERT_TRUE(AllerA(2));
-    banc.RetirerImage(QString::fromLatin1(m.image));
+    ASSERT_NO_FATAL_FAILURE(Abimer(m));
+    const QString sauve = banc.Nids() + QStringLiteral("/oeufs120.jpg");
     const int avant = Form1->transitoires->Count();
     Relacher(*PointSur(9, {}));
     ASSERT_EQ(banc.erreurs.size(), 1);
     EXPECT_TRUE(banc.erreurs.first().contains(QString::fromLatin1(m.image)));
-    EXPECT_EQ(etatlivre.oeufeclos[9], 0);
-    EXPECT_EQ(banc.cues.contains(QStringLiteral("chicks")), m.cue);
-    EXPECT_FALSE(QFile::exists(banc.Nids() + QStringLiteral("/oeufs120.jpg")));
-    EXPECT_EQ(etatlivre.nbrtrouves, 0);
-    // A hole picture that could not be read leaves no control over the egg.
-    EXPECT_EQ(Form1->transitoires->Count(), avant + (m.trou ? 1 : 0));
+    // The egg as before the click: nothing over it, no hatching cue, not
+    // counted, not saved.
+    auto commeAvant = [&] {
+        EXPECT_EQ(etatlivre.oeufeclos[9], 0);
+        EXPECT_TRUE(banc.cues.isEmpty()) << banc.cues.join(' ').toStdString();
+        EXPECT_EQ(Form1->transitoires->Count(), avant);
+        EXPECT_FALSE(QFile::exists(sauve));
+        EXPECT_EQ(etatlivre.nbrtrouves, 0);
+        EXPECT_EQ(etatlivre.trousnid[120], 0);
+    };
+    commeAvant();
+    // Still unreadable: the same click again, in silence.
+    banc.Vider();
+    Relacher(*PointSur(9, {}));
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join('\n').toStdString();
+    commeAvant();
     banc.RestaurerImage(QString::fromLatin1(m.image));
     banc.Vider();
-    // A hole picture shown lies where the child pressed: press beside it.
-    Relacher(*PointSur(9, m.trou ? std::vector<int>{9} : std::vector<int>{}));
+    Relacher(*PointSur(9, {}));  // the middle of the egg, where nothing lies now
     EXPECT_EQ(etatlivre.oeufeclos[9], 1);
-    EXPECT_TRUE(banc.erreurs.isEmpty());
-    EXPECT_TRUE(QFile::exists(banc.Nids() + QStringLiteral("/oeufs120.jpg")));
+    EXPECT_EQ(etatlivre.nbrtrouves, 1);
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("chicks")}));
+    EXPECT_EQ(Form1->transitoires->Count(), avant + 1);
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join('\n').toStdString();
+    ASSERT_TRUE(QFile::exists(sauve));
+    EXPECT_LT(EcartAuxTrous(NidSauve(120), 120, {9}), 6.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Oeufs, ImagesManquantes,
-                         ::testing::Values(Manque{"trou4.png", false, false}, Manque{"trou4.bmp", true, true},
-                                           Manque{"oeufs120.jpg", true, true}),
+                         ::testing::Values(Manque{"trou4.png"}, Manque{"trou4.bmp"}, Manque{"oeufs120.jpg"},
+                                           Manque{"trou4.png", Manque::Corrompue},
+                                           Manque{"trou4.bmp", Manque::Corrompue},
+                                           Manque{"oeufs120.jpg", Manque::Corrompue},
+                                           Manque{"trou4.png", Manque::Tronquee}, Manque{"trou4.bmp", Manque::Tronquee},
+                                           Manque{"oeufs120.jpg", Manque::Tronquee}),
                          [](const auto& essai) { return NomManque(essai.param); });
+
+// The saved nest of the page on screen deleted or damaged between two
+// hatches (a cleaning script, a disk fault): the next saved copy holds the
+// holes of both, and the page built again shows them.
+struct Perte {
+    const char* nom;
+    QByteArray reste;  // what the saved nest holds then; null: deleted
+};
+void PrintTo(const Perte& p, std::ostream* os) {
+    *os << p.nom;
+}
+
+class NidSauvePerdu : public Oeufs, public ::testing::WithParamInterface<Perte> {};
+
+TEST_P(NidSauvePerdu, LaCopieSuivanteGardeChaqueTrouDuNid) {
+    Demarrer(0, 0);
+    ASSERT_TRUE(AllerA(2));
+    Relacher(*PointSur(9, {}));
+    const QString sauve = banc.Nids() + QStringLiteral("/oeufs120.jpg");
+    ASSERT_TRUE(QFile::exists(sauve));
+    ASSERT_TRUE(QFile::remove(sauve));
+    const QByteArray reste = GetParam().reste;
+    if (!reste.isNull()) {
+        QFile f(sauve);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(reste);
+    }
+    banc.Vider();
+    Relacher(*PointSur(11, {9}));
+    EXPECT_EQ(etatlivre.oeufeclos[11], 1);
+    EXPECT_EQ(etatlivre.nbrtrouves, 2);
+    EXPECT_EQ(banc.cues, QStringList({QStringLiteral("chicks")}));
+    // A damaged copy is said once; one gone is no fault of the book's.
+    EXPECT_EQ(banc.erreurs.size(), reste.isNull() ? 0 : 1) << banc.erreurs.join('\n').toStdString();
+    EXPECT_LT(EcartAuxTrous(NidSauve(120), 120, {9, 11}), 6.0);
+    TournerAvant();
+    TournerArriere();
+    ASSERT_EQ(etatlivre.numpage, 2);
+    EXPECT_LT(EcartAuxTrous(Form1->oeufs.nidoeufs->Picture()->Graphic(), 120, {9, 11}), 6.0);
+    EXPECT_EQ(etatlivre.oeufeclos[9], 1);
+    EXPECT_EQ(etatlivre.oeufeclos[11], 1);
+    banc.Vider();
+    CliquerQuestion();
+    EXPECT_EQ(etatlivre.etatquestion, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Oeufs, NidSauvePerdu,
+                         ::testing::Values(Perte{"Efface", QByteArray()}, Perte{"Abime", QByteArray(100, 'x')},
+                                           Perte{"Vide", QByteArray("")}),
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 }  // namespace

@@ -1,12 +1,16 @@
-// An egg whose hole picture cannot be read, through the X server as a child
+// An egg whose hole pictures cannot be read, through the X server as a child
 // clicks: on a school's share that stops answering for a minute, the click
-// on an egg gives one error for its hole picture and the egg stays closed,
-// with nothing left over it; while the picture still fails, a click is
-// silent; once it reads again, a click in the middle of the egg hatches it.
+// on an egg gives one error for its hole picture (the one shown over the
+// nest, or the one drawn into the saved nest) and the egg stays closed, with
+// nothing left over it, no chirp and no saved nest; while the picture still
+// fails, a click is silent; once it reads again, a click in the middle of the
+// egg hatches it. A saved nest deleted while its page is on screen loses no
+// hole.
 #include "livrereel.h"
 
 #include "soutien/banc.h"
 #include "soutien/livre.h"
+#include "soutien/nidtroue.h"
 #include "soutien/oeufs.h"
 
 #include "book/etat.h"
@@ -16,26 +20,27 @@
 #include "zones/tabletrous.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 
 #include <array>
+#include <string>
 
 namespace {
 
 class TrousReels : public LivreReel {
 protected:
-    // A click on the forward corner; true once the book shows another page.
-    static bool Avancer() {
+    // A click on a corner; true once the book shows another page.
+    static bool Tourner(QPoint coin) {
         const int avant = etatlivre.numpage;
         // Two clicks in one place within the double-click time make a click
         // and a double click: every other turn lands a few pixels away.
         static bool decale = false;
         decale = !decale;
-        xreel::Cliquer(Form1.get(), decale ? COIN_DROIT + QPoint(10, 8) : COIN_DROIT);
+        xreel::Cliquer(Form1.get(), decale ? coin + QPoint(10, 8) : coin);
         return Attendre([avant] { return etatlivre.numpage != avant; }, 3000);
     }
-
-    // Egg n's hole picture.
-    static QString Trou(int n) { return imagespages::trou(tabletrous[n].k) + QStringLiteral(".png"); }
+    static bool Avancer() { return Tourner(COIN_DROIT); }
+    static bool Reculer() { return Tourner(COIN_GAUCHE); }
 
     // The middle of egg n: the most central point of its zone that no other
     // egg's zone shares, under the place of its hole picture.
@@ -44,16 +49,34 @@ protected:
         EXPECT_TRUE(RectangleTrou(n).contains(p)) << "egg " << n << ": its middle lies outside its hole picture";
         return NID + p;
     }
+
+    // "2, 3, 4 ... 12": the first egg page's two eggs, first of the layout's order.
+    static std::array<int, 2> PremiersOeufs() {
+        const auto& ordre = ordreeclosion[static_cast<std::size_t>(etatlivre.varianteoeufs)];
+        return {ordre[0], ordre[1]};
+    }
+
+    // The saved copy of the nest shown.
+    QString NidSauve() const {
+        return banc.Nids() + QLatin1Char('/') + imagespages::nidoeufsjpeg(etatlivre.numnidoeufs);
+    }
 };
 
-TEST_F(TrousReels, UnOeufDontLeTrouSeLitDeNouveauEclotSousUnClicAuMilieu) {
+// The hole picture shown over the nest (".png") or the hole bitmap drawn into
+// the saved nest (".bmp").
+class TrouIllisible : public TrousReels, public ::testing::WithParamInterface<const char*> {
+protected:
+    // Egg n's hole picture of the kind under test.
+    static QString Trou(int n) { return imagespages::trou(tabletrous[n].k) + QString::fromLatin1(GetParam()); }
+};
+
+TEST_P(TrouIllisible, UnOeufDontLeTrouSeLitDeNouveauEclotSousUnClicAuMilieu) {
     for (int n = 1; n <= NB_OEUFS; ++n) banc.RetirerImage(Trou(n));
     ASSERT_TRUE(Avancer());
     ASSERT_TRUE(Avancer());
     ASSERT_EQ(etatlivre.numpage, 2);
-    // "2, 3, 4 ... 12": the first egg page's two eggs, first of the layout's order.
-    const auto& ordre = ordreeclosion[static_cast<std::size_t>(etatlivre.varianteoeufs)];
-    const std::array<int, 2> oeufs{ordre[0], ordre[1]};
+    const std::array<int, 2> oeufs = PremiersOeufs();
+    const int controles = Form1->transitoires->Count();
 
     banc.Vider();
     for (int n : oeufs) {
@@ -66,6 +89,9 @@ TEST_F(TrousReels, UnOeufDontLeTrouSeLitDeNouveauEclotSousUnClicAuMilieu) {
             << banc.erreurs[static_cast<int>(i)].toStdString();
     for (int n : oeufs) EXPECT_EQ(etatlivre.oeufeclos[n], 0) << "egg " << n;
     EXPECT_FALSE(banc.cues.contains(QStringLiteral("chicks"))) << banc.cues.join(' ').toStdString();
+    EXPECT_EQ(Form1->transitoires->Count(), controles) << "a hole picture left over an egg";
+    EXPECT_FALSE(QFile::exists(NidSauve()));
+    EXPECT_EQ(etatlivre.nbrtrouves, 0);
 
     // Still unreadable: the click is silent and the egg stays closed.
     banc.Vider();
@@ -84,6 +110,41 @@ TEST_F(TrousReels, UnOeufDontLeTrouSeLitDeNouveauEclotSousUnClicAuMilieu) {
     }
     ASSERT_TRUE(ToutTraite(Form1.get()));
     EXPECT_EQ(banc.cues, QStringList({QStringLiteral("chicks"), QStringLiteral("chicks")}));
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join('\n').toStdString();
+    EXPECT_EQ(etatlivre.nbrtrouves, 2);
+    ASSERT_TRUE(QFile::exists(NidSauve()));
+    EXPECT_LT(EcartAuxTrous(ChargerImage(NidSauve()), etatlivre.numnidoeufs, {oeufs[0], oeufs[1]}), 6.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trous, TrouIllisible, ::testing::Values(".png", ".bmp"),
+                         [](const auto& essai) { return std::string(essai.param + 1); });
+
+TEST_F(TrousReels, UnNidSauveEfaceEnCoursDePageGardeSesDeuxTrous) {
+    ASSERT_TRUE(Avancer());
+    ASSERT_TRUE(Avancer());
+    ASSERT_EQ(etatlivre.numpage, 2);
+    const std::array<int, 2> oeufs = PremiersOeufs();
+    const int nid = etatlivre.numnidoeufs;
+
+    banc.Vider();
+    xreel::Cliquer(Form1.get(), Milieu(oeufs[0]));
+    ASSERT_TRUE(Attendre([&] { return etatlivre.oeufeclos[oeufs[0]] == 1; }, 3000));
+    ASSERT_TRUE(ToutTraite(Form1.get()));
+    ASSERT_TRUE(QFile::remove(NidSauve()));  // a cleaning script
+    // Away from the first egg's hole picture.
+    xreel::Cliquer(Form1.get(), NID + PointSur(oeufs[1], {oeufs[0]}).value_or(QPoint(-1, -1)));
+    ASSERT_TRUE(Attendre([&] { return etatlivre.oeufeclos[oeufs[1]] == 1; }, 3000));
+    ASSERT_TRUE(ToutTraite(Form1.get()));
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join('\n').toStdString();
+
+    ASSERT_TRUE(Reculer());
+    ASSERT_TRUE(Avancer());
+    ASSERT_EQ(etatlivre.numpage, 2);
+    ASSERT_TRUE(ToutTraite(Form1.get()));
+    ASSERT_TRUE(Form1->oeufs.nidoeufs);
+    EXPECT_LT(EcartAuxTrous(Form1->oeufs.nidoeufs->Picture()->Graphic(), nid, {oeufs[0], oeufs[1]}), 6.0);
+    for (int n : oeufs) EXPECT_EQ(etatlivre.oeufeclos[n], 1) << "egg " << n;
+    EXPECT_EQ(etatlivre.nbrtrouves, 2);
     EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join('\n').toStdString();
 }
 
