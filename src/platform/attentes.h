@@ -53,7 +53,7 @@ bool RetenirEntree(QObject* cible, QEvent* evenement);
 // there (FinDuProgramme, silent): none of its steps runs after the end was
 // asked, nor any step of the handlers that run it.
 void DemanderFin();
-void OublierFin();  // tests: the application runs on
+void OublierFin();  // tests: the application runs on, and its event loops with it
 bool FinDemandee();
 // Once the end has been asked, ends the running handler and those that run
 // it (throws FinDuProgramme); outside any handler there is nothing to end.
