@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           Application->ProcessMessages(20);
                                           journal << QStringLiteral("gestionnaire modal après l'attente");
                                       };
-                                      QTimer::singleShot(0, [modale] { Banc::Cliquer(modale, {10, 10}); });
+                                      QTimer::singleShot(0, modale, [modale] { Banc::Cliquer(modale, {10, 10}); });
                                       modale->ShowModal();
                                   }},
                       CasImbrique{"UneAttenteSousUnCatchDErreurDeFichier",
