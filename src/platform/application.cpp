@@ -122,20 +122,6 @@ void TApplication::Terminate() {
     QCoreApplication::exit(0);
 }
 
-void TApplication::Reinitialiser() {
-    // Terminate ended every loop through QCoreApplication::exit, which also
-    // leaves the thread's loops told to quit: any loop started later would
-    // return at once. Only the main loop clears that, when it returns; it is
-    // run once here, to return at once.
-    if (FinDemandee() && QCoreApplication::instance()) {
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
-    }
-    OublierFin();
-    principale_.clear();
-    rondesDemandees_ = 0;
-}
-
 void TApplication::ProcessMessages(long fois) {
     if (fois <= 0) return;
     rondesDemandees_ += fois;

@@ -77,9 +77,12 @@ public:
     void SetPompeRapide(bool rapide) { pompeRapide_ = rapide; }
     bool PompeRapide() const { return pompeRapide_; }
     long long RondesDemandees() const { return rondesDemandees_; }
-    // Tests: forget the main window and the end of the run, so that the
-    // event loops run again after it.
-    void Reinitialiser();
+    // Tests: forget the main window and the end of the run.
+    void Reinitialiser() {
+        OublierFin();
+        principale_.clear();
+        rondesDemandees_ = 0;
+    }
 
 private:
     void Enregistrer(TForm* forme);

@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -335,8 +336,17 @@ void SignalerFin() noexcept {
 }
 
 void OublierFin() {
-    finDemandee = false;
     finSignalee.store(false, std::memory_order_relaxed);
+    if (!finDemandee) return;
+    finDemandee = false;
+    // Application->Terminate ended Qt's loops too, and Qt keeps every loop
+    // started later (a wait, a modal window) ending at once until its main
+    // loop has run again: one run of it, ended at its first turn, clears that.
+    // Only outside every loop: inside one the main loop cannot start.
+    if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() == 0) {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
 }
 
 bool FinDemandee() {

@@ -58,7 +58,7 @@ void DemanderFin();
 // asked at once, before the event loop has read the signal and ended, so
 // that no cue starts and no wait begins meanwhile. Async-signal-safe.
 void SignalerFin() noexcept;
-void OublierFin();  // tests: the application runs on
+void OublierFin();  // tests: the application runs on, and its event loops with it
 bool FinDemandee();
 // Once the end has been asked, ends the running handler and those that run
 // it (throws FinDuProgramme); outside any handler there is nothing to end.

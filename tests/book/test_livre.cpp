@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -267,22 +269,35 @@ TEST_F(Livre, LeCoinDroitDeLaPage24FinitSansAdieu) {
 
 // The back cover ends the book with two teacher windows still open: at the
 // end of the run every window the program made is freed, the book's own too
-// (a sanitizer build reports any window left behind as a leak).
+// (a sanitizer build reports any window left behind as a leak). The end of a
+// run is the program's end (the reading ahead stops for good), so the test
+// runs it in a process of its own, whose status says whether every window went.
 TEST_F(Livre, ToutesLesFenetresOuvertesALaFinSontLiberees) {
-    Demarrer(0);
-    const QPoint enseignant = Centre(Form1->entete.boutonenseignant.get());
-    Banc::Cliquer(Form1.get(), enseignant);
-    Banc::Cliquer(Form1.get(), enseignant);
-    QList<QPointer<TForm>> fenetres;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = dynamic_cast<TForm*>(w)) fenetres << f;
-    ASSERT_EQ(fenetres.size(), 3);
-    ASSERT_TRUE(AllerA(24));
-    TournerAvant();
-    ASSERT_TRUE(Application->Terminated());
-    Application->Run();
-    for (const QPointer<TForm>& f : fenetres) EXPECT_TRUE(f.isNull());
-    EXPECT_FALSE(Form1);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto exiger = [](bool condition, const char* faute) {
+        if (condition) return;
+        std::fputs(faute, stderr);
+        std::exit(1);
+    };
+    EXPECT_EXIT(
+        {
+            Demarrer(0);
+            const QPoint enseignant = Centre(Form1->entete.boutonenseignant.get());
+            Banc::Cliquer(Form1.get(), enseignant);
+            Banc::Cliquer(Form1.get(), enseignant);
+            QList<QPointer<TForm>> fenetres;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = dynamic_cast<TForm*>(w)) fenetres << f;
+            exiger(fenetres.size() == 3, "not three windows open");
+            exiger(AllerA(24), "page 24 not reached");
+            TournerAvant();
+            exiger(Application->Terminated(), "the back cover did not end the book");
+            Application->Run();
+            for (const QPointer<TForm>& f : fenetres) exiger(f.isNull(), "a window left at the end of the run");
+            exiger(!Form1, "the book's window left at the end of the run");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Livre, UneImageManquanteDonneUneErreurEtLaPageSeConstruitQuandMeme) {

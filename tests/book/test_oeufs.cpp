@@ -256,7 +256,7 @@ TEST_F(Oeufs, UnRelachementPendantUneEclosionAttendQuElleSoitFinie) {
     const QPoint surOnze = NID + *PointSur(11, {9});
     // The second click arrives during the wait of the first hatching.
     Banc::Presser(Form1.get(), NID + *PointSur(9, {}));
-    QTimer::singleShot(0, [&] { Banc::Cliquer(Form1.get(), surOnze); });
+    QTimer::singleShot(0, Form1.get(), [&] { Banc::Cliquer(Form1.get(), surOnze); });
     Banc::Relacher(Form1.get(), NID + *PointSur(9, {}));
     Banc::Pomper();
     EXPECT_EQ(neufEclos, QList<int>({0, 1}));  // not nested: egg 9 was done first

@@ -56,7 +56,7 @@ TEST_F(Ensemble, LeBoutonOeufOuvreLaFenetreModaleEtRendLesLabels) {
     ASSERT_TRUE(Form1->oeufs.txtcachecombien);
     bool cachesPendant = false, modale = false;
     QString juste;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, Form1.get(), [&] {
         TForm2* f = Form2.get();
         if (!f) return;
         modale = f->Modal();

@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
-#include <QTimer>
 
 #include <ostream>
 #include <random>
@@ -107,13 +106,6 @@ inline void UneErreurSur(const Banc& banc, const QString& relatif) {
 
 class FenetresAbimees : public ::testing::Test {
 protected:
-    // A test before this one in the same program may have reached the back
-    // cover, whose end of the run leaves every later event loop quitting at
-    // once; a run of the application's own loop clears that.
-    void SetUp() override {
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
-    }
     void TearDown() override {
         QList<QPointer<QWidget>> ouvertes;
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -5,7 +5,6 @@
 // dummy device and real waits, and sends the program SIGTERM in the middle.
 // The cues of the chains are tones of two seconds, so that a test does not
 // hang on how long a voice says them (or on a build that speaks none).
-// (Each test runs in a program of its own: the end of a run is for good.)
 #include "soutien/pilotefactice.h"
 #include "soutien/reponse.h"
 #include "soutien/wav.h"
@@ -77,7 +76,9 @@ protected:
         QObject::connect(&surveillance, &QTimer::timeout, [this, quand = std::move(quand), apres] {
             if (!quand()) return;
             surveillance.stop();
-            QTimer::singleShot(apres, [this] {
+            // Timed on the fixture's own timer: a chain that ended before
+            // the signal leaves none for the next test.
+            QTimer::singleShot(apres, &surveillance, [this] {
                 envoi = Maintenant();
                 ::raise(SIGTERM);
             });

@@ -167,7 +167,7 @@ TEST_F(Fenetre, LEntreePendantUneAttenteEstLivreeApresLeGestionnaire) {
     QStringList pendant;
     attente->OnClick = [&](TObject*) {
         // A click arrives while this handler waits.
-        QTimer::singleShot(0, [this] { Banc::Cliquer(fenetre, {110, 10}); });
+        QTimer::singleShot(0, fenetre, [this] { Banc::Cliquer(fenetre, {110, 10}); });
         Application->ProcessMessages(20);
         Application->ProcessMessages(20);
         pendant = clics;
@@ -215,7 +215,7 @@ TEST_F(Fenetre, UneFenetreModaleBloqueLesAutresEtSeLibereApres) {
     modale->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
     QPointer<TForm> garde(modale.get());
     bool fermee = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, fenetre, [&] {
         Banc::Cliquer(fenetre, {10, 10});  // the window below takes no input
         modale->Close();
         fermee = true;

@@ -108,6 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   }},
                       CasImbrique{"UneFenetreModaleDontUnGestionnaireAttend",
                                   [](QStringList& journal) {
+                                      // The end asked in the modal window's own handler ends
+                                      // that handler, then its loop, then ShowModal ends the
+                                      // handler that opened the window; and this opener's
+                                      // catch, written for a damaged window's files, cannot
+                                      // take the end for a file's fault and go on.
                                       // Away from the click that opens it: no double-click.
                                       auto* modale = new TForm();
                                       modale->SetClientSize(100, 100);
@@ -120,8 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
                                           Application->ProcessMessages(20);
                                           journal << QStringLiteral("gestionnaire modal après l'attente");
                                       };
-                                      QTimer::singleShot(0, [modale] { Banc::Cliquer(modale, {10, 10}); });
-                                      modale->ShowModal();
+                                      QTimer::singleShot(0, modale, [modale] { Banc::Cliquer(modale, {10, 10}); });
+                                      try {
+                                          modale->ShowModal();
+                                      } catch (const Exception&) {
+                                          journal << QStringLiteral("pris pour une erreur de fichier");
+                                      }
                                   }},
                       CasImbrique{"UneAttenteSousUnCatchDErreurDeFichier",
                                   [](QStringList& journal) {

@@ -41,13 +41,13 @@ protected:
         // The window's own handler waits; a click on its other control
         // arrives during the wait.
         attente->OnClick = [this](TObject*) {
-            QTimer::singleShot(0, [this] { Banc::Cliquer(modale, {110, 10}); });
+            QTimer::singleShot(0, modale, [this] { Banc::Cliquer(modale, {110, 10}); });
             Application->ProcessMessages(20);
             journal << QStringLiteral("fin attente");
         };
         ouvrir = Creer<TImage>(0, 0, 50, 50);
         ouvrir->OnClick = [this](TObject*) {
-            QTimer::singleShot(0, pendantModale);
+            QTimer::singleShot(0, fenetre, pendantModale);
             modale->ShowModal();
             journal << QStringLiteral("fermee");
         };
@@ -96,7 +96,7 @@ TEST_F(Modale, UnClicRetenuPourLaFenetreBloqueeEstOublieASonOuverture) {
     Noter(Creer<TImage>(100, 0, 50, 50), QStringLiteral("dessous"));
     auto* lent = Creer<TImage>(200, 0, 50, 50);
     lent->OnClick = [this](TObject*) {
-        QTimer::singleShot(0, [this] {
+        QTimer::singleShot(0, fenetre, [this] {
             Banc::Cliquer(fenetre, {10, 10});  // opens the modal window once delivered
             Banc::Cliquer(fenetre, {110, 10});
         });
@@ -140,7 +140,7 @@ protected:
             if (c.tourne) PageRefaite(fenetre);
             // Once: the clicks delivered afterwards wait without a burst.
             if (journal.size() == 1)
-                QTimer::singleShot(0, [this, c] {
+                QTimer::singleShot(0, fenetre, [this, c] {
                     for (int i = 0; i < c.fois; ++i) Rafale(c.rafale);
                 });
             Application->ProcessMessages(20);
@@ -211,7 +211,7 @@ protected:
             c->OnClick = [this, nom](TObject*) {
                 journal += nom;
                 if (journal.size() > 1) return;
-                QTimer::singleShot(0, [this] {
+                QTimer::singleShot(0, fenetre, [this] {
                     for (const char* t = GetParam().taps; *t; ++t) Banc::Cliquer(fenetre, Point(*t));
                 });
                 Application->ProcessMessages(20);

@@ -6,6 +6,7 @@
 #include "platform/chargeimage.h"
 #include "platform/chemins.h"
 #include "platform/dossiercopie.h"
+#include "platform/formes.h"
 #include "platform/images.h"
 #include "platform/sons.h"
 
@@ -60,6 +61,10 @@ Banc::Banc() {
 }
 
 Banc::~Banc() {
+    // A run ended (the back cover, a signal) leaves its windows as they were,
+    // a modal one still blocking the others: the program's end frees them
+    // all, and so does the bench's.
+    if (Application->Terminated()) LibererFenetres();
     ArreterLivre();
     lanceurs() = lanceurs_;
     FermerDossierCopie();
