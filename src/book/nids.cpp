@@ -29,10 +29,20 @@ QString nidSauve(std::int32_t n) {
     return DossierCopie() + QLatin1Char('\\') + imagespages::nidoeufsjpeg(n);
 }
 
-std::uint16_t* trousdunidaffiche() {
+namespace {
+
+// The holes nest picture n holds in memory (those its saved copy shows); none
+// for a number that is no nest picture.
+std::uint16_t* trousdunid(std::int32_t n) {
     EtatLivre& e = etatlivre;
-    if (e.numnidoeufs < 0 || e.numnidoeufs >= static_cast<std::int32_t>(std::size(e.trousnid))) return nullptr;
-    return &e.trousnid[e.numnidoeufs];
+    if (n < 0 || n >= static_cast<std::int32_t>(std::size(e.trousnid))) return nullptr;
+    return &e.trousnid[n];
+}
+
+}  // namespace
+
+std::uint16_t* trousdunidaffiche() {
+    return trousdunid(etatlivre.numnidoeufs);
 }
 
 namespace {
@@ -73,16 +83,10 @@ void dessinetrous(QImage& nid, std::uint16_t trous) {
         }
 }
 
-// The holes nest n holds in memory: those its saved copy shows.
-std::uint16_t trousdunid(std::int32_t n) {
-    const EtatLivre& e = etatlivre;
-    return n >= 0 && n < static_cast<std::int32_t>(std::size(e.trousnid)) ? e.trousnid[n] : 0;
-}
-
 // Nest n drawn afresh from its own picture, with every hole it holds in memory.
 QImage nidrefait(std::int32_t n) {
     QImage nid = LitImage(CheminImage(imagespages::nidoeufsjpeg(n))).convertToFormat(QImage::Format_RGB888);
-    dessinetrous(nid, trousdunid(n));
+    if (const std::uint16_t* trous = trousdunid(n)) dessinetrous(nid, *trous);
     return nid;
 }
 

@@ -291,6 +291,14 @@ void dormir(Uint32 millisecondes) {
         sdl->Delay(millisecondes);
 }
 
+// The end of the program asked: the voice stops now, the rest of the cue is
+// dropped.
+void couper(SDL_AudioDeviceID id) {
+    bilan().abandonne = true;
+    sdl->ClearQueuedAudio(id);
+    sdl->PauseAudioDevice(id, 1);
+}
+
 // Waits until the queue has drained and the device's own buffer has played.
 void attendreFin(SDL_AudioDeviceID id, const SDL_AudioSpec& format) {
     Attente attente;
@@ -312,10 +320,7 @@ void attendreFin(SDL_AudioDeviceID id, const SDL_AudioSpec& format) {
         const Uint32 tampon = format.freq > 0 ? Uint32(format.samples) * 1000 / Uint32(format.freq) : 0;
         dormir(2 * tampon + 30);
     } catch (const FinDuProgramme&) {
-        // The end of the program asked while it speaks: the voice stops now.
-        bilan().abandonne = true;
-        sdl->ClearQueuedAudio(id);
-        sdl->PauseAudioDevice(id, 1);
+        couper(id);  // asked while it speaks
         throw;
     }
     sdl->PauseAudioDevice(id, 1);
@@ -363,8 +368,7 @@ void jouer(const QString& chemin) {
     // The end asked while the cue was read and converted (a signal): not a
     // sliver of it is heard.
     if (FinDemandee()) {
-        sdl->ClearQueuedAudio(id);
-        bilan().abandonne = true;
+        couper(id);
         InterrompreSiFinDemandee();
         return;
     }

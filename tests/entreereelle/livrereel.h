@@ -69,5 +69,24 @@ protected:
         xreel::Cliquer(barre, barre->actionGeometry(action).center());
     }
 
+    // A click on a corner through the X server; true once the book shows
+    // another page. Two clicks in one place within the double-click time make
+    // one click and a double click, as on any desktop: a child's next turn
+    // lands a few pixels away.
+    static bool Tourner(QPoint coin) {
+        const int avant = etatlivre.numpage;
+        static bool decale = false;
+        decale = !decale;
+        xreel::Cliquer(Form1.get(), decale ? coin + QPoint(10, 8) : coin);
+        return Attendre([avant] { return etatlivre.numpage != avant; }, 3000);
+    }
+    static bool Avancer() { return Tourner(COIN_DROIT); }
+    static bool Reculer() { return Tourner(COIN_GAUCHE); }
+    static bool AllerA(int page) {
+        for (int i = 0; i < 30 && etatlivre.numpage < page; ++i)
+            if (!Avancer()) return false;
+        return etatlivre.numpage == page;
+    }
+
     Banc banc;
 };

@@ -40,16 +40,6 @@ protected:
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "after " << apres;
         EXPECT_TRUE(xreel::PointeurLibre()) << "after " << apres;
     }
-
-    // A click on a corner that turns the book, away from the last click so
-    // that the two make no double click.
-    static bool Tourner(QPoint coin) {
-        static int decalage = 12;
-        decalage = -decalage;
-        const int avant = etatlivre.numpage;
-        xreel::Cliquer(Form1.get(), coin + QPoint(decalage, 0));
-        return Attendre([avant] { return etatlivre.numpage != avant; }, 3000);
-    }
 };
 
 TEST_F(PriseSouris, ApresLesRafalesLesFenetresEtUnGlisserChaqueClicArrive) {

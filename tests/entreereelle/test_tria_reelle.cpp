@@ -53,25 +53,6 @@ protected:
         Attendre([] { return Form1->isActiveWindow(); }, 1000);
     }
 
-    // A click on a corner; true once the book shows another page.
-    static bool Tourner(QPoint coin) {
-        const int avant = etatlivre.numpage;
-        // Two clicks in one place within the double-click time make one
-        // click and a double click, as on any desktop: a child's next turn
-        // lands a few pixels away.
-        static bool decale = false;
-        decale = !decale;
-        xreel::Cliquer(Form1.get(), decale ? coin + QPoint(10, 8) : coin);
-        return Attendre([avant] { return etatlivre.numpage != avant; }, 3000);
-    }
-    static bool Avancer() { return Tourner(COIN_DROIT); }
-    static bool Reculer() { return Tourner(COIN_GAUCHE); }
-    static bool AllerA(int page) {
-        for (int i = 0; i < 30 && etatlivre.numpage < page; ++i)
-            if (!Avancer()) return false;
-        return etatlivre.numpage == page;
-    }
-
     // A click on egg n of the nest; true once it has hatched.
     bool Eclore(int n) {
         const auto point = PointSur(n, trous);

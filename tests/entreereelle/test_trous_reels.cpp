@@ -29,19 +29,6 @@ namespace {
 
 class TrousReels : public LivreReel {
 protected:
-    // A click on a corner; true once the book shows another page.
-    static bool Tourner(QPoint coin) {
-        const int avant = etatlivre.numpage;
-        // Two clicks in one place within the double-click time make a click
-        // and a double click: every other turn lands a few pixels away.
-        static bool decale = false;
-        decale = !decale;
-        xreel::Cliquer(Form1.get(), decale ? coin + QPoint(10, 8) : coin);
-        return Attendre([avant] { return etatlivre.numpage != avant; }, 3000);
-    }
-    static bool Avancer() { return Tourner(COIN_DROIT); }
-    static bool Reculer() { return Tourner(COIN_GAUCHE); }
-
     // The middle of egg n: the most central point of its zone that no other
     // egg's zone shares, under the place of its hole picture.
     static QPoint Milieu(int n) {
