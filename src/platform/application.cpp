@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "finbornee.h"
 #include "formes.h"
 #include "images.h"
 #include "polices.h"
@@ -112,6 +113,9 @@ void TApplication::Run() {
         if (principale_ && !principale_->Freed()) principale_->Show();
         QApplication::exec();
     }
+    // However the loop ended (its main window closed included), the end
+    // is asked from here on: the bound on it counts.
+    FinEntamee();
     ArreterLectureDAvance();  // no decoding goes on while the program ends
     LibererFenetres();
 }

@@ -5,6 +5,7 @@
 #include "controle.h"
 #include "erreurs.h"
 #include "fenetrees.h"
+#include "finbornee.h"
 #include "formes.h"
 
 #include <QApplication>
@@ -328,11 +329,13 @@ void SortirGestion() {
 
 void DemanderFin() {
     finDemandee = true;
+    FinEntamee();
     for (Niveau& n : niveaux()) n.retenues.clear();
 }
 
 void SignalerFin() noexcept {
     finSignalee.store(true, std::memory_order_relaxed);
+    FinEntamee();
 }
 
 void OublierFin() {

@@ -15,6 +15,7 @@
 
 #include "platform/chemins.h"
 #include "platform/erreurs.h"
+#include "platform/finbornee.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -77,6 +78,7 @@ struct Copie {
     ~Copie() { fermer(); }
     void fermer() {
         if (!complet.isEmpty()) QDir(complet).removeRecursively();
+        NoterDossierAEffacer({});
         if (verrou >= 0) ::close(verrou);
         racine.clear();
         nom.clear();
@@ -138,6 +140,7 @@ bool fabriquer(Copie& c) {
             c.complet = QFile::decodeName(modele);
             c.nom = QFileInfo(c.complet).fileName();
             c.verrou = fd;
+            NoterDossierAEffacer(modele);
             return true;
         }
         ::close(fd);

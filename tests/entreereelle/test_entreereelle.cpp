@@ -27,6 +27,7 @@
 #include "platform/polices.h"
 #include "platform/saisies.h"
 #include "platform/sons.h"
+#include "teacher/tform4.h"
 #include "teacher/tform8.h"
 #include "zones/couvees.h"
 #include "zones/placesreponse.h"
@@ -777,6 +778,48 @@ TEST_F(EntreeReelle, SousLaFenetreDAideLaCaseDeFermetureDuLivreNeFaitRien) {
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_TRUE(Tourner(COIN_DROIT)) << "the book does not go on";
 }
+
+// The windows that do not hold the book (a chick counting window, the teacher
+// window) stay open beside it: the book's close box ends the book over them.
+enum class FenetreOuverte { Jaune, Enseignant };
+
+struct CasFenetreNonModale {
+    const char* nom;
+    FenetreOuverte fenetre;
+};
+void PrintTo(const CasFenetreNonModale& c, std::ostream* os) {
+    *os << c.nom;
+}
+
+class FermetureSurUneFenetre : public EntreeReelle, public ::testing::WithParamInterface<CasFenetreNonModale> {};
+
+TEST_P(FermetureSurUneFenetre, LaCaseDeFermetureDuLivreFinitLeLivre) {
+    QPointer<TForm> ouverte;
+    if (GetParam().fenetre == FenetreOuverte::Jaune) {
+        ASSERT_TRUE(AllerA(3));
+        ouverte = OuvrirFenetre(Form5, 30);
+    } else {
+        xreel::Cliquer(Form1.get(), BOUTON_ENSEIGNANT);
+        EXPECT_TRUE(Attendre([] { return Form4 && Form4->windowHandle() && Form4->windowHandle()->isExposed(); }))
+            << "the teacher window did not open";
+        ouverte = Form4.get();
+    }
+    ASSERT_TRUE(ouverte);
+    ASSERT_TRUE(Traite());
+    QElapsedTimer horloge;
+    horloge.start();
+    xreel::DemanderFermeture(Form1.get());
+    EXPECT_TRUE(Attendre([] { return Application->Terminated(); })) << "the book's close box did nothing";
+    EXPECT_LT(horloge.elapsed(), 1000);
+    Application->Reinitialiser();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenetres, FermetureSurUneFenetre,
+                         ::testing::Values(CasFenetreNonModale{"fenetre_jaune", FenetreOuverte::Jaune},
+                                           CasFenetreNonModale{"fenetre_de_l_enseignant", FenetreOuverte::Enseignant}),
+                         [](const ::testing::TestParamInfo<CasFenetreNonModale>& cas) {
+                             return std::string(cas.param.nom);
+                         });
 
 // ---- The opening ------------------------------------------------------------------
 
