@@ -65,69 +65,83 @@ void copierMessage(char* destination, std::size_t taille, const char* source) {
     destination[taille - 1] = '\0';
 }
 
-// The causes a damaged picture is refused with, in French: the readers' own
-// messages are English, and name chunks and markers no teacher knows.
+// The causes a damaged picture is refused with, in French and in the same
+// words whatever its kind (the readers' own messages are English, and name
+// chunks and markers no teacher knows): an empty file; a file that does not
+// begin with its kind's signature (random bytes, a text, a picture of another
+// kind, a file too short to hold the signature); a file whose signature and
+// header are right and that ends before its data does; and, the signature
+// right, data no picture of its kind holds. A few finer causes are said as
+// they are (too large, memory, a sort of picture not supported).
+const char* const VIDE = "fichier vide";
 const char* const TRONQUE = "fichier tronqué";
 const char* const DONNEES_ABIMEES = "données d'image endommagées";
-const char* const ENTETE_INCORRECT = "en-tête de l'image incorrect";
 const char* const MEMOIRE = "mémoire insuffisante";
 const char* const TROP_GRANDE = "image trop grande";
 
+// Refuses a file that is empty or does not begin with the signature of its
+// kind, named as the messages name it ("PNG", "JPEG", "bitmap").
+void verifierSignature(const QString& complet, const QByteArray& contenu, const QByteArray& signature,
+                       const QString& sorte) {
+    if (contenu.isEmpty()) throw EInvalidGraphic(MessageImageInvalide(complet, sorte, QString::fromUtf8(VIDE)));
+    if (!contenu.startsWith(signature))
+        throw EInvalidGraphic(MessageImageInvalide(complet, sorte, QStringLiteral("ce n'est pas un fichier ") + sorte));
+}
+
 // libpng's message (or ours, given through png_error) said as one of those
-// causes, by the chunk or the words it names.
+// causes. Only our reading function finds the end of the file; any other
+// refusal is damaged data.
 QString causePng(const char* message) {
     const QString m = QString::fromUtf8(message).toLower();
     const auto contient = [&m](std::initializer_list<const char*> mots) {
         return std::any_of(mots.begin(), mots.end(),
                            [&m](const char* mot) { return m.contains(QString::fromUtf8(mot)); });
     };
-    if (contient({"fichier tronqué", "not enough", "read error", "end of", "truncated", "eof"}))
-        return QString::fromUtf8(TRONQUE);
+    if (contient({TRONQUE})) return QString::fromUtf8(TRONQUE);
     if (contient({"memory", "mémoire"})) return QString::fromUtf8(MEMOIRE);
     if (contient({"trop grande"}) || (contient({"exceeds"}) && contient({"width", "height"})))
         return QString::fromUtf8(TROP_GRANDE);
-    if (contient({"crc"})) return QStringLiteral("somme de contrôle incorrecte, le fichier a été modifié");
     if (contient({"format de pixels"})) return QStringLiteral("format de pixels non pris en charge");
-    if (contient({"ihdr", "width", "height", "bit depth", "color type", "colour type", "interlace"}))
-        return QString::fromUtf8(ENTETE_INCORRECT);
-    if (contient({"plte", "palette"})) return QStringLiteral("palette de couleurs incorrecte");
-    if (contient({"idat", "distance", "inflate", "compress", "filter", "code", "block", "check", "image data", "stream",
-                  "zlib"}))
-        return QString::fromUtf8(DONNEES_ABIMEES);
-    return QStringLiteral("structure du fichier endommagée");
+    return QString::fromUtf8(DONNEES_ABIMEES);
 }
 
 // ---- BMP --------------------------------------------------------------------
 
 // Qt's reader stops at the end of the file and returns the picture with its
 // unread rows never filled. So a bitmap shorter than its header requires is
-// refused here: the rows of an uncompressed one must all lie in the file, and
-// a run-length encoded one must reach its end-of-bitmap code. Other damage is
-// left to Qt's reader, which refuses what it cannot decode.
-bool bitmapComplet(const QByteArray& contenu) {
+// refused here as cut short: its header must lie whole in the file, the rows
+// of an uncompressed one too, and a run-length encoded one must reach its
+// end-of-bitmap code. A header whose size or fields no bitmap has is damaged
+// data. Other damage is left to Qt's reader, which refuses what it cannot
+// decode. The cause, or nothing; the signature is checked before.
+QString causeBitmap(const QByteArray& contenu) {
     const auto* o = reinterpret_cast<const unsigned char*>(contenu.constData());
     const auto taille = std::int64_t(contenu.size());
     auto u16 = [o](int i) { return std::int64_t(o[i] | o[i + 1] << 8); };
     auto u32 = [o](int i) {
         return std::int64_t(std::uint32_t(o[i] | o[i + 1] << 8 | o[i + 2] << 16) | std::uint32_t(o[i + 3]) << 24);
     };
-    if (taille < 26 || o[0] != 'B' || o[1] != 'M') return false;
+    const QString tronque = QString::fromUtf8(TRONQUE), abime = QString::fromUtf8(DONNEES_ABIMEES);
+    if (taille < 14 + 4) return tronque;  // the file header and the size of the next one
     const std::int64_t debutPixels = u32(10);
     const std::int64_t entete = u32(14);
+    // The headers Qt's reader knows: OS/2's (12 and 64 bytes) and those of
+    // Windows (40, 108 and 124 bytes).
+    if (entete != 12 && entete != 40 && entete != 64 && entete != 108 && entete != 124) return abime;
+    if (taille < 14 + entete) return tronque;
     std::int64_t largeur, hauteur, bits, compression = 0;
     if (entete == 12) {  // the old OS/2 header
         largeur = u16(18);
         hauteur = u16(20);
         bits = u16(24);
-    } else if (entete >= 40 && taille >= 14 + 40) {
+    } else {
         largeur = std::int32_t(u32(18));
         hauteur = std::int32_t(u32(22));
         bits = u16(28);
         compression = u32(30);
-    } else {
-        return false;
     }
-    if (largeur <= 0 || hauteur == 0 || debutPixels >= taille) return false;
+    if (largeur <= 0 || hauteur == 0 || bits == 0) return abime;
+    if (debutPixels >= taille) return tronque;
     if (hauteur < 0) hauteur = -hauteur;  // rows stored top down
     switch (compression) {
         case 0:    // BI_RGB
@@ -137,14 +151,18 @@ bool bitmapComplet(const QByteArray& contenu) {
             // counted against the bytes left rather than multiplied, since
             // a declared 2^31 x 2^31 picture overflows any product.
             const std::int64_t ligne = (largeur * bits + 31) / 32 * 4;
-            return ligne > 0 && hauteur <= (taille - debutPixels) / ligne;
+            if (hauteur > (taille - debutPixels) / ligne) return tronque;
+            break;
         }
         case 1:  // BI_RLE8
         case 2:  // BI_RLE4
-            return o[taille - 2] == 0 && o[taille - 1] == 1;
+            if (o[taille - 2] != 0 || o[taille - 1] != 1) return tronque;
+            break;
         default:
-            return true;
+            break;
     }
+    if (tropGrande(std::uint32_t(largeur), std::uint32_t(hauteur))) return QString::fromUtf8(TROP_GRANDE);
+    return {};
 }
 
 // ---- PNG --------------------------------------------------------------------
@@ -274,26 +292,11 @@ QString causeJpeg(const ErreurJpeg& erreur) {
         case JWRN_JPEG_EOF:
         case JERR_INPUT_EOF:
             return QString::fromUtf8(TRONQUE);
-        case JERR_INPUT_EMPTY:
-            return QStringLiteral("fichier vide");
-        case JERR_NO_SOI:
-            return QStringLiteral("ce n'est pas un fichier JPEG");
         case JERR_OUT_OF_MEMORY:
             return QString::fromUtf8(MEMOIRE);
         case JERR_IMAGE_TOO_BIG:
         case JERR_WIDTH_OVERFLOW:
             return QString::fromUtf8(TROP_GRANDE);
-        case JERR_BAD_PRECISION:
-        case JERR_BAD_COMPONENT_ID:
-        case JERR_BAD_LENGTH:
-        case JERR_BAD_SAMPLING:
-        case JERR_COMPONENT_COUNT:
-        case JERR_EMPTY_IMAGE:
-        case JERR_NO_IMAGE:
-        case JERR_SOF_DUPLICATE:
-        case JERR_SOF_NO_SOS:
-        case JERR_SOI_DUPLICATE:
-            return QString::fromUtf8(ENTETE_INCORRECT);
         case JERR_SOF_UNSUPPORTED:
         case JERR_ARITH_NOTIMPL:
         case JERR_NOT_COMPILED:
@@ -451,9 +454,8 @@ namespace {
 QImage lirePng(const QString& chemin, const Affichage& affichage, bool enteteSeulement) {
     const QString complet = CheminDonnees(chemin);
     const QByteArray contenu = lireFichier(complet);
+    verifierSignature(complet, contenu, QByteArray("\x89PNG\r\n\x1a\n", 8), QStringLiteral("PNG"));
     const auto* octets = reinterpret_cast<const unsigned char*>(contenu.constData());
-    if (contenu.size() < 8 || png_sig_cmp(octets, 0, 8) != 0)
-        throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("PNG"), QString()));
 
     LecturePng lecture;
     lecture.donnees = octets;
@@ -479,6 +481,8 @@ QImage lirePng(const QString& chemin, const Affichage& affichage, bool enteteSeu
 QImage lireJpeg(const QString& chemin, const Affichage& affichage, bool enteteSeulement) {
     const QString complet = CheminDonnees(chemin);
     const QByteArray contenu = lireFichier(complet);
+    // The start-of-image marker, and the next marker's first byte.
+    verifierSignature(complet, contenu, QByteArray("\xFF\xD8\xFF", 3), QStringLiteral("JPEG"));
 
     LectureJpeg lecture;
     std::memset(&lecture.info, 0, sizeof lecture.info);
@@ -502,19 +506,24 @@ QImage lireJpeg(const QString& chemin, const Affichage& affichage, bool enteteSe
 QImage lireBmp(const QString& chemin, bool enteteSeulement) {
     const QString complet = CheminDonnees(chemin);
     QByteArray contenu = lireFichier(complet);
-    if (!bitmapComplet(contenu))
-        throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("bitmap"), QString::fromUtf8(TRONQUE)));
+    const QString sorte = QStringLiteral("bitmap");
+    verifierSignature(complet, contenu, QByteArray("BM"), sorte);
+    if (const QString cause = causeBitmap(contenu); !cause.isEmpty())
+        throw EInvalidGraphic(MessageImageInvalide(complet, sorte, cause));
     QBuffer tampon(&contenu);
     tampon.open(QIODevice::ReadOnly);
     QImageReader lecteur(&tampon, "bmp");
     lecteur.setAutoDetectImageFormat(false);
+    // What Qt's reader refuses past the checks above is damaged data.
+    const auto abimee = [&] {
+        return EInvalidGraphic(MessageImageInvalide(complet, sorte, QString::fromUtf8(DONNEES_ABIMEES)));
+    };
     if (enteteSeulement) {
-        if (!lecteur.canRead() || !lecteur.size().isValid())
-            throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("bitmap"), QString()));
+        if (!lecteur.canRead() || !lecteur.size().isValid()) throw abimee();
         return {};
     }
     QImage image = lecteur.read();
-    if (image.isNull()) throw EInvalidGraphic(MessageImageInvalide(complet, QStringLiteral("bitmap"), QString()));
+    if (image.isNull()) throw abimee();
     return image;
 }
 

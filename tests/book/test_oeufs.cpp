@@ -20,6 +20,7 @@
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -548,6 +549,53 @@ INSTANTIATE_TEST_SUITE_P(Oeufs, ImagesManquantes,
                                            Manque{"trou4.png", Manque::Tronquee}, Manque{"trou4.bmp", Manque::Tronquee},
                                            Manque{"oeufs120.jpg", Manque::Tronquee}),
                          [](const auto& essai) { return NomManque(essai.param); });
+
+// A picture a hatch needs, cut short, then replaced by random bytes: the
+// second damage has a cause of its own, and so a box of its own; the same
+// damage met again is said no more.
+class ImageAbimeeDeuxFois : public Oeufs, public ::testing::WithParamInterface<const char*> {
+protected:
+    void Remplacer(const QByteArray& octets) {
+        const QString nom = QString::fromLatin1(GetParam());
+        banc.CorrompreImage(nom);  // a file of the bench's own
+        QFile f(banc.Dossier() + QStringLiteral("/images/") + nom);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(octets);
+    }
+};
+
+TEST_P(ImageAbimeeDeuxFois, ChaqueCauseDonneSonMessage) {
+    Demarrer(0, 0);  // page 2: egg 9 (hole 4)
+    ASSERT_TRUE(AllerA(2));
+    QFile original(CheminDonnees(QStringLiteral("images\\") + QString::fromLatin1(GetParam())));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray octets = original.readAll();
+    ASSERT_NO_FATAL_FAILURE(Remplacer(octets.left(octets.size() / 2)));
+    Relacher(*PointSur(9, {}));
+    ASSERT_EQ(banc.erreurs.size(), 1);
+    EXPECT_TRUE(banc.erreurs[0].endsWith(QStringLiteral("(fichier tronqué)"))) << banc.erreurs[0].toStdString();
+
+    std::mt19937 alea(1234u);
+    QByteArray hasard(octets.size(), '\0');
+    for (char& o : hasard) o = char(alea());
+    ASSERT_NO_FATAL_FAILURE(Remplacer(hasard));
+    banc.Vider();
+    Relacher(*PointSur(9, {}));
+    ASSERT_EQ(banc.erreurs.size(), 1) << "the random bytes said as the cut";
+    EXPECT_TRUE(banc.erreurs[0].contains(QStringLiteral("(ce n'est pas un fichier "))) << banc.erreurs[0].toStdString();
+
+    banc.Vider();
+    Relacher(*PointSur(9, {}));
+    EXPECT_TRUE(banc.erreurs.isEmpty()) << banc.erreurs.join('\n').toStdString();
+    EXPECT_EQ(etatlivre.oeufeclos[9], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Oeufs, ImageAbimeeDeuxFois, ::testing::Values("trou4.png", "trou4.bmp", "oeufs120.jpg"),
+                         [](const auto& essai) {
+                             std::string nom = essai.param;
+                             std::replace(nom.begin(), nom.end(), '.', '_');
+                             return nom;
+                         });
 
 // The saved nest of the page on screen deleted or damaged between two
 // hatches (a cleaning script, a disk fault): the next saved copy holds the

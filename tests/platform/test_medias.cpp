@@ -18,6 +18,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -489,6 +492,150 @@ TEST_F(Medias, ImagesAbimeesLevantUneExceptionPuisLesSuivantesSeChargent) {
         EXPECT_EQ(ChargerImage(bonJpg).size(), QSize(64, 64)) << "after " << c.nom;
     }
 }
+
+// ---- The cause of a damaged picture ---------------------------------------------
+
+// Each kind of picture damaged each way is refused with the cause of its
+// damage, in the same words for the three kinds, whether it is loaded or only
+// its header is checked.
+enum class Sorte { Png, Jpeg, Bmp };
+enum class Dommage { Vide, Tronque, TronqueDansLEntete, Aleatoire, Texte, AutreSorte, Endommage };
+
+struct CasAbime {
+    Sorte sorte;
+    Dommage dommage;
+};
+
+std::string NomCasAbime(const CasAbime& c) {
+    static const char* sortes[] = {"Png", "Jpeg", "Bmp"};
+    static const char* dommages[] = {"Vide",  "Tronque",    "TronqueDansLEntete", "Aleatoire",
+                                     "Texte", "AutreSorte", "Endommage"};
+    return std::string(sortes[int(c.sorte)]) + dommages[int(c.dommage)];
+}
+void PrintTo(const CasAbime& c, std::ostream* os) {
+    *os << NomCasAbime(c);
+}
+
+std::vector<CasAbime> TousLesCasAbimes() {
+    std::vector<CasAbime> cas;
+    for (Sorte s : {Sorte::Png, Sorte::Jpeg, Sorte::Bmp})
+        for (Dommage d : {Dommage::Vide, Dommage::Tronque, Dommage::TronqueDansLEntete, Dommage::Aleatoire,
+                          Dommage::Texte, Dommage::AutreSorte, Dommage::Endommage})
+            cas.push_back({s, d});
+    return cas;
+}
+
+class ImageAbimee : public Medias, public ::testing::WithParamInterface<CasAbime> {
+protected:
+    // The kind's name in its message, and its file's extension.
+    static QString Format(Sorte s) {
+        return s == Sorte::Png    ? QStringLiteral("PNG")
+               : s == Sorte::Jpeg ? QStringLiteral("JPEG")
+                                  : QStringLiteral("bitmap");
+    }
+    static QString Extension(Sorte s) {
+        return s == Sorte::Png    ? QStringLiteral("png")
+               : s == Sorte::Jpeg ? QStringLiteral("jpg")
+                                  : QStringLiteral("bmp");
+    }
+
+    // A whole picture of the kind, of pixels drawn at random so that it
+    // compresses little: PNG and BMP written by Qt, JPEG by the platform's
+    // own writer.
+    QByteArray Entiere(Sorte s) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        std::mt19937 alea(7u);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, QRgb(alea()) | 0xFF000000u);
+        if (s == Sorte::Jpeg) {
+            EnregistrerJpeg(image, "tmp\\source.jpg");
+            return lire(fichier("tmp/source.jpg"));
+        }
+        const QString chemin = fichier("tmp/source." + Extension(s));
+        EXPECT_TRUE(image.save(chemin, s == Sorte::Png ? "PNG" : "BMP"));
+        return lire(chemin);
+    }
+
+    // The bytes of the damaged file.
+    QByteArray Octets(const CasAbime& c) {
+        const QByteArray entiere = Entiere(c.sorte);
+        EXPECT_GT(entiere.size(), 1000);
+        QByteArray o = entiere;
+        switch (c.dommage) {
+            case Dommage::Vide:
+                return {};
+            case Dommage::Tronque:  // the rows stop halfway
+                return o.left(o.size() / 2);
+            case Dommage::TronqueDansLEntete:  // its signature whole, its header not
+                return o.left(c.sorte == Sorte::Png ? 20 : 30);
+            case Dommage::Aleatoire: {
+                std::mt19937 alea(1234u);
+                for (char& octet : o) octet = char(alea());
+                return o;
+            }
+            case Dommage::Texte:
+                return "Llista de la compra : ous, farina, sucre.\n";
+            case Dommage::AutreSorte:  // a picture of another kind under this name
+                return Entiere(c.sorte == Sorte::Png ? Sorte::Jpeg : c.sorte == Sorte::Jpeg ? Sorte::Bmp : Sorte::Png);
+            case Dommage::Endommage:  // a header field no picture of the kind has
+                switch (c.sorte) {
+                    case Sorte::Png:
+                        o[24] = 7;  // bits a sample (the header's checksum no longer matches)
+                        break;
+                    case Sorte::Jpeg:
+                        o[o.indexOf(QByteArray("\xFF\xC0", 2)) + 4] = 7;  // bits a sample
+                        break;
+                    case Sorte::Bmp:
+                        o[28] = 7;  // bits a pixel
+                        break;
+                }
+                return o;
+        }
+        return o;
+    }
+
+    static QString Cause(const CasAbime& c) {
+        switch (c.dommage) {
+            case Dommage::Vide:
+                return QStringLiteral("fichier vide");
+            case Dommage::Tronque:
+            case Dommage::TronqueDansLEntete:
+                return QStringLiteral("fichier tronqué");
+            case Dommage::Aleatoire:
+            case Dommage::Texte:
+            case Dommage::AutreSorte:
+                return QStringLiteral("ce n'est pas un fichier ") + Format(c.sorte);
+            case Dommage::Endommage:
+                return QStringLiteral("données d'image endommagées");
+        }
+        return {};
+    }
+};
+
+TEST_P(ImageAbimee, EstRefuseeParLaCauseDeSonDommage) {
+    const CasAbime c = GetParam();
+    const QString chemin = fichier("images/abimee." + Extension(c.sorte));
+    ecrire(chemin, Octets(c));
+    const std::string attendu = MessageImageInvalide(chemin, Format(c.sorte), Cause(c)).toStdString();
+    try {
+        ChargerImage(chemin);
+        ADD_FAILURE() << "loaded";
+    } catch (const EInvalidGraphic& e) {
+        EXPECT_EQ(e.Message().toStdString(), attendu);
+    }
+    // Its header alone checked: the same cause, but the rows of a PNG or a
+    // JPEG cut short lie past the header, unseen.
+    const bool auDelaDeLEntete = c.dommage == Dommage::Tronque && c.sorte != Sorte::Bmp;
+    try {
+        VerifierImage(chemin);
+        EXPECT_TRUE(auDelaDeLEntete) << "accepted";
+    } catch (const EInvalidGraphic& e) {
+        EXPECT_EQ(e.Message().toStdString(), attendu);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, ImageAbimee, ::testing::ValuesIn(TousLesCasAbimes()),
+                         [](const auto& essai) { return NomCasAbime(essai.param); });
 
 // ---- Voice cues ---------------------------------------------------------------
 
