@@ -346,6 +346,7 @@ void OublierFin() {
     // started later (a wait, a modal window) ending at once until its main
     // loop has run again: one run of it, ended at its first turn, clears that.
     // Only outside every loop: inside one the main loop cannot start.
+    // Leans on Qt internals: docs/contournements.md, item 8.
     if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() == 0) {
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();

@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 #include <vector>
 
 // Picture `nom` of the build's images folder, in `format`.
@@ -50,4 +52,17 @@ inline std::vector<int> Regions(std::vector<char> masque, int largeur, int haute
         aires.push_back(aire);
     }
     return aires;
+}
+
+// Number of 8-connected regions of at least `aireMin` pixels where `garde`
+// holds.
+inline int NombreDeRegions(const QImage& im, const std::function<bool(QRgb)>& garde, int aireMin) {
+    const int L = im.width(), H = im.height();
+    std::vector<char> masque(static_cast<std::size_t>(L * H), 0);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < L; ++x) masque[static_cast<std::size_t>(y * L + x)] = garde(im.pixel(x, y)) ? 1 : 0;
+    int regions = 0;
+    for (int aire : Regions(std::move(masque), L, H))
+        if (aire >= aireMin) ++regions;
+    return regions;
 }

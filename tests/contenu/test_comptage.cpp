@@ -12,25 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
-
-// Number of 8-connected regions of at least aireMin pixels where garde holds.
-int NombreDeRegions(const QImage& im, const std::function<bool(QRgb)>& garde, int aireMin) {
-    const int L = im.width(), H = im.height();
-    std::vector<char> masque(static_cast<std::size_t>(L * H), 0);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < L; ++x) masque[static_cast<std::size_t>(y * L + x)] = garde(im.pixel(x, y)) ? 1 : 0;
-    int regions = 0;
-    for (int aire : Regions(std::move(masque), L, H))
-        if (aire >= aireMin) ++regions;
-    return regions;
-}
 
 // Shell: light, faintly warm; neither the white page nor the brown wicker.
 bool Coquille(QRgb p) {

@@ -13,8 +13,6 @@
 #include <QString>
 
 #include <cstdlib>
-#include <functional>
-#include <vector>
 
 namespace {
 
@@ -30,37 +28,6 @@ bool Bleu(QRgb c) {
 }
 bool Rouge(QRgb c) {
     return qRed(c) > 170 && qGreen(c) < 110 && qBlue(c) < 110;
-}
-
-// Pieces of 8-connected pixels that pass the test, of at least `minimum` pixels.
-int Morceaux(const QImage& image, const std::function<bool(QRgb)>& test, int minimum) {
-    std::vector<char> vu(static_cast<std::size_t>(image.width() * image.height()), 0);
-    int morceaux = 0;
-    for (int y0 = 0; y0 < image.height(); ++y0) {
-        for (int x0 = 0; x0 < image.width(); ++x0) {
-            if (vu[static_cast<std::size_t>(y0 * image.width() + x0)] || !test(image.pixel(x0, y0))) continue;
-            int taille = 0;
-            std::vector<QPoint> pile{{x0, y0}};
-            vu[static_cast<std::size_t>(y0 * image.width() + x0)] = 1;
-            while (!pile.empty()) {
-                const QPoint q = pile.back();
-                pile.pop_back();
-                ++taille;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const QPoint v = q + QPoint(dx, dy);
-                        if (!image.rect().contains(v)) continue;
-                        auto& marque = vu[static_cast<std::size_t>(v.y() * image.width() + v.x())];
-                        if (marque || !test(image.pixel(v))) continue;
-                        marque = 1;
-                        pile.push_back(v);
-                    }
-                }
-            }
-            if (taille >= minimum) ++morceaux;
-        }
-    }
-    return morceaux;
 }
 
 struct Taille {
@@ -92,7 +59,7 @@ class Sacs : public ::testing::TestWithParam<int> {};
 TEST_P(Sacs, LeSacDeNMontreNGrivons) {
     const int n = GetParam();
     const QImage sac = Image(QStringLiteral("sac%1.png").arg(n));
-    EXPECT_EQ(Morceaux(sac, Jaune, 40), n);
+    EXPECT_EQ(NombreDeRegions(sac, Jaune, 40), n);
     // The panel chicks under the bag do not show through.
     long transparents = 0;
     for (int y = 0; y < sac.height(); ++y)
@@ -182,7 +149,7 @@ TEST(ImagesReponse, LesGrivonsDuPanierSontDansLePanier) {
 TEST(ImagesReponse, LesGrivonsSontDesGrivonsJaunes) {
     for (const char* nom : {"grivon.png", "grivon2.png", "grivon3.png", "grivonbar.png"}) {
         const QImage g = Image(QLatin1String(nom));
-        EXPECT_EQ(Morceaux(g, Jaune, 60), 1) << nom;
+        EXPECT_EQ(NombreDeRegions(g, Jaune, 60), 1) << nom;
         EXPECT_EQ(qAlpha(g.pixel(0, 0)), 0) << nom << ": the page shows around the chick";
     }
 }

@@ -321,6 +321,10 @@ struct CasJugement {
     bool entree, ok;  // given again while the wrong answer is judged
 };
 
+void PrintTo(const CasJugement& c, std::ostream* os) {
+    *os << c.nom;
+}
+
 class JugementReel : public EntreeReelle, public ::testing::WithParamInterface<CasJugement> {};
 
 TEST_P(JugementReel, EntreeOuOkPendantLeJugementNeJugentPasDeNouveau) {
@@ -691,6 +695,10 @@ struct CasFermetureLivre {
     QStringList attendues;  // the cues said from the gesture on
     int page;
 };
+
+void PrintTo(const CasFermetureLivre& c, std::ostream* os) {
+    *os << c.nom;
+}
 
 class FermetureDuLivre : public EntreeReelle, public ::testing::WithParamInterface<CasFermetureLivre> {
 protected:

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -41,6 +42,10 @@ struct CasImbrique {
     const char* nom;
     std::function<void(QStringList& journal)> ouvrir;
 };
+
+void PrintTo(const CasImbrique& c, std::ostream* os) {
+    *os << c.nom;
+}
 
 // A window shown whose OnShow waits.
 TForm* FenetreQuiAttendAuMontrer(QStringList& journal) {

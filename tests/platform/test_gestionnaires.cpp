@@ -435,6 +435,10 @@ struct CasErreur {
     const char* attendu;
 };
 
+void PrintTo(const CasErreur& c, std::ostream* os) {
+    *os << c.nom;
+}
+
 class ErreurInterne : public Fenetre, public ::testing::WithParamInterface<CasErreur> {};
 
 TEST_P(ErreurInterne, ArriveEnFrancaisALaBoiteDErreur) {
