@@ -44,6 +44,14 @@ struct Texte {
     const char* sujet;  // a word the text must speak of
 };
 
+// A file's name without its extension, the name of its case.
+std::string NomFichier(const char* fichier) {
+    return QFileInfo(QLatin1String(fichier)).baseName().toStdString();
+}
+void PrintTo(const Texte& t, std::ostream* os) {
+    *os << NomFichier(t.fichier);
+}
+
 const Texte TEXTES[] = {
     {"objectifs.txt", "terme a terme"},
     {"pedago.txt", "seleccions"},
@@ -73,9 +81,8 @@ TEST_P(TextesEnseignant, SontCopiesEnCatalaLatin9EtPlusLlargsQueUnBloc) {
     EXPECT_TRUE(texte.contains(QString::fromUtf8(t.sujet))) << t.fichier;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fichiers, TextesEnseignant, ::testing::ValuesIn(TEXTES), [](const auto& essai) {
-    return QFileInfo(QLatin1String(essai.param.fichier)).baseName().toStdString();
-});
+INSTANTIATE_TEST_SUITE_P(Fichiers, TextesEnseignant, ::testing::ValuesIn(TEXTES),
+                         [](const auto& essai) { return NomFichier(essai.param.fichier); });
 
 // What the texts say of the program, against what it does: the voice's word
 // for the basket, the button of all chicks, the nest of an egg page, when the
@@ -279,6 +286,9 @@ TEST(FondAide, CobreixLaFinestraAmbUnaVoraNeta) {
 struct ImageAide {
     const char* nom;
 };
+void PrintTo(const ImageAide& i, std::ostream* os) {
+    *os << NomFichier(i.nom);
+}
 
 class ImagesAide : public ::testing::TestWithParam<ImageAide> {};
 
@@ -295,9 +305,7 @@ TEST_P(ImagesAide, SontDesCartesDeLaTailleDeLeurBoite) {
 INSTANTIATE_TEST_SUITE_P(Cartes, ImagesAide,
                          ::testing::Values(ImageAide{"icotournpag.png"}, ImageAide{"eclore.png"},
                                            ImageAide{"numpag.png"}),
-                         [](const auto& essai) {
-                             return QFileInfo(QLatin1String(essai.param.nom)).baseName().toStdString();
-                         });
+                         [](const auto& essai) { return NomFichier(essai.param.nom); });
 
 // The hidden number button (15 x 15 at 68, 538 of the help window) lies over
 // the printed "5" of numpag.png (shown at 10, 384): the digit's ink is inside

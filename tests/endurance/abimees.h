@@ -29,6 +29,9 @@ inline const char* NomAbimage(Abimage a) {
     static const char* noms[] = {"Absent", "Vide", "Tronque", "Aleatoire"};
     return noms[int(a)];
 }
+inline void PrintTo(const Abimage& a, std::ostream* os) {
+    *os << NomAbimage(a);
+}
 
 // The bytes a damaged file holds instead of `original` (Absent: none).
 inline QByteArray Octets(Abimage a, const QByteArray& original) {

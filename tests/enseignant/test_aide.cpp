@@ -54,6 +54,10 @@ struct CasCue {
     const char* cue;
 };
 
+void PrintTo(const CasCue& c, std::ostream* os) {
+    *os << c.nom;
+}
+
 class CuesAide : public Aide, public ::testing::WithParamInterface<CasCue> {};
 
 TEST_P(CuesAide, ChaqueControleDitSaReplique) {

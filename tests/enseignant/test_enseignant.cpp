@@ -166,6 +166,10 @@ struct Sequence {
     Groupes attendu;
 };
 
+void PrintTo(const Sequence& s, std::ostream* os) {
+    *os << s.nom;
+}
+
 class Etats : public Enseignant, public ::testing::WithParamInterface<Sequence> {};
 
 TEST_P(Etats, ChaqueActionMontreEtCacheSesGroupes) {
@@ -295,6 +299,10 @@ struct CasLecture {
     const char* fichier;
 };
 
+void PrintTo(const CasLecture& c, std::ostream* os) {
+    *os << c.nom;
+}
+
 class TextesLivres : public Enseignant, public ::testing::WithParamInterface<CasLecture> {};
 
 // The build's texts, each longer than one block of 1024 bytes, show whole.
@@ -330,6 +338,10 @@ struct CasTexte {
     QByteArray octets;
     QStringList lignes;  // what the memo shows, line by line
 };
+
+void PrintTo(const CasTexte& c, std::ostream* os) {
+    *os << c.nom;
+}
 
 class TextesParticuliers : public Enseignant, public ::testing::WithParamInterface<CasTexte> {};
 

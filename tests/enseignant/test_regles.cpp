@@ -25,6 +25,10 @@ struct CasTexte {
     QString attendu;
 };
 
+void PrintTo(const CasTexte& c, std::ostream* os) {
+    *os << c.nom;
+}
+
 class TexteMemo : public ::testing::TestWithParam<CasTexte> {};
 
 TEST_P(TexteMemo, ChaqueOctetUnCaractereChaqueFinDeLigneUnSaut) {
@@ -71,6 +75,10 @@ struct CasErreur {
     int numero;
     const char* message;
 };
+
+void PrintTo(const CasErreur& c, std::ostream* os) {
+    *os << c.nom;
+}
 
 class ErreurEntreeSortie : public ::testing::TestWithParam<CasErreur> {};
 

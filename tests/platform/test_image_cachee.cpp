@@ -96,6 +96,17 @@ struct Defaut {
     const char* contenu;  // nullptr: no file
 };
 
+// The name of a case: its file's, the dot an underscore.
+std::string NomDefaut(const Defaut& d) {
+    std::string n = d.nom;
+    for (char& c : n)
+        if (c == '.') c = '_';
+    return n;
+}
+void PrintTo(const Defaut& d, std::ostream* os) {
+    *os << NomDefaut(d);
+}
+
 class ImageCacheeDefaut : public ImageCachee, public ::testing::WithParamInterface<Defaut> {};
 
 TEST_P(ImageCacheeDefaut, EchoueAuChargementCommeUneImageMontree) {
@@ -130,12 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Fichiers, ImageCacheeDefaut,
                          ::testing::Values(Defaut{"absente.png", nullptr}, Defaut{"vide.png", ""},
                                            Defaut{"texte.jpg", "ceci n'est pas une image"},
                                            Defaut{"texte.bmp", "BM ceci n'est pas une image"}),
-                         [](const auto& essai) {
-                             std::string n = essai.param.nom;
-                             for (char& c : n)
-                                 if (c == '.') c = '_';
-                             return n;
-                         });
+                         [](const auto& essai) { return NomDefaut(essai.param); });
 
 // Damage past the header is found when the control is shown: the error goes
 // to the handler that shows it, which ends there as after a failed load,

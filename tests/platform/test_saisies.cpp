@@ -20,6 +20,10 @@ struct CasTouche {
     QString vuParOnKeyPress;
 };
 
+void PrintTo(const CasTouche& c, std::ostream* os) {
+    *os << c.nom;
+}
+
 class ToucheSurLeBouton : public Fenetre, public ::testing::WithParamInterface<CasTouche> {};
 
 TEST_P(ToucheSurLeBouton, EntreeEtEspaceLeCliquentUneFois) {
@@ -60,6 +64,10 @@ struct CasMasque {
     const char* masque;
     const char* vide;
 };
+
+void PrintTo(const CasMasque& c, std::ostream* os) {
+    *os << c.nom;
+}
 
 class Masque : public Fenetre, public ::testing::WithParamInterface<CasMasque> {};
 
@@ -121,6 +129,10 @@ struct CasMemo {
     QString texte;
     QStringList lignes;
 };
+
+void PrintTo(const CasMemo& c, std::ostream* os) {
+    *os << c.nom;
+}
 
 class Memo : public Fenetre, public ::testing::WithParamInterface<CasMemo> {};
 

@@ -44,6 +44,10 @@ struct CasSon {
     double secondesJouees;  // what reaches the device
 };
 
+void PrintTo(const CasSon& c, std::ostream* os) {
+    *os << c.nom;
+}
+
 // The device plays 44100 Hz mono, 16 bits; a cut keeps 30 ms before the
 // first sound and 80 ms after the last.
 constexpr double octetsParSeconde = 44100 * 2;

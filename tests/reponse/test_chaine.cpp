@@ -21,6 +21,10 @@ struct CasMoyen {
     QStringList cuesReponse;  // what answering says
 };
 
+void PrintTo(const CasMoyen& c, std::ostream* os) {
+    *os << c.nom;
+}
+
 class Chaine : public LivreReponse, public ::testing::WithParamInterface<CasMoyen> {};
 
 TEST_P(Chaine, UneBonneReponseTourneEtLesGrivonsSeComptentSurLeNid) {
@@ -73,6 +77,10 @@ struct CasRetour {
     QStringList cuesPage;
     int grivons, barre;
 };
+
+void PrintTo(const CasRetour& c, std::ostream* os) {
+    *os << c.nom;
+}
 
 class Retours : public LivreReponse, public ::testing::WithParamInterface<CasRetour> {};
 
@@ -191,6 +199,10 @@ struct CasClicRetenu {
     QPoint point;
     int pageFinale;
 };
+
+void PrintTo(const CasClicRetenu& c, std::ostream* os) {
+    *os << c.nom;
+}
 
 class ClicPendantLeJugement : public LivreReponse, public ::testing::WithParamInterface<CasClicRetenu> {};
 

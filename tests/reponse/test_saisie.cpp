@@ -127,6 +127,10 @@ struct CasPave {
     int repclavier;
 };
 
+void PrintTo(const CasPave& c, std::ostream* os) {
+    *os << c.nom;
+}
+
 class Pave : public Saisie, public ::testing::WithParamInterface<CasPave> {};
 
 TEST_P(Pave, LesTouchesDuPaveEcriventLeChamp) {
@@ -151,6 +155,10 @@ struct CasClavier {
     bool pris;  // the key made the field the answer
     int juge;   // what OK reads
 };
+
+void PrintTo(const CasClavier& c, std::ostream* os) {
+    *os << c.nom;
+}
 
 class Clavier : public Saisie, public ::testing::WithParamInterface<CasClavier> {};
 
@@ -227,6 +235,10 @@ struct CasEffaceVide {
     const char* nom;
     bool clavier;  // Backspace on the keyboard, else the keypad's delete key
 };
+
+void PrintTo(const CasEffaceVide& c, std::ostream* os) {
+    *os << c.nom;
+}
 
 class EffaceSurVide : public Saisie, public ::testing::WithParamInterface<CasEffaceVide> {};
 
