@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -219,7 +220,16 @@ void Memoire::LireDAvance(std::vector<Cle> cles) {
     if (arret_) return;
     aLire_.assign(cles.begin(), cles.end());
     souhaitees_ = std::move(cles);
-    if (!travailleur_.joinable() && !aLire_.empty()) travailleur_ = std::thread([this] { Boucle(); });
+    if (!travailleur_.joinable() && !aLire_.empty()) {
+        // Qt takes for its main thread the first thread that reaches it. The
+        // program starts reading ahead before it makes the application: the
+        // thread that starts the worker reaches Qt first, so that the worker
+        // (whose readers use Qt) never becomes the main thread, which would
+        // leave the application's loop deaf to its windows.
+        // docs/contournements.md, item 9.
+        QThread::currentThread();
+        travailleur_ = std::thread([this] { Boucle(); });
+    }
     change_.notify_all();
 }
 
