@@ -1,6 +1,6 @@
 // A teardown that blocks: libxcb's xcb_disconnect, loaded first, sleeps 30 s
-// before it does its work. It notes in the file named by
-// RERO_DEMONTAGE_TEMOIN that the teardown reached it.
+// before it does its work. It notes in the file named by RERO_TEMOIN that
+// the teardown reached it.
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,7 +10,7 @@
 struct xcb_connection_t;
 
 extern "C" __attribute__((visibility("default"))) void xcb_disconnect(xcb_connection_t* connexion) {
-    if (const char* temoin = std::getenv("RERO_DEMONTAGE_TEMOIN")) {
+    if (const char* temoin = std::getenv("RERO_TEMOIN")) {
         if (std::FILE* f = std::fopen(temoin, "w")) std::fclose(f);
     }
     for (unsigned reste = 30; reste > 0;) reste = ::sleep(reste);

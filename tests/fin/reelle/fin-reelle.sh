@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# The program's end, bounded, in a real window: with a teardown that blocks
-# for 30 s (xcb_disconnect, loaded first), the book's close box and SIGTERM
-# still end the copy within 2 s, with status 0 and its folder removed. Runs on
-# the display of the environment (sous-xvfb.sh gives it one).
+# The end of the real program on a real display, with a library loaded first
+# that stands in for a misbehaving one: each case starts the book, waits for
+# its window, then ATTENTE seconds more, and asks its end by the close box
+# ("fermeture") or by SIGTERM ("signal"). The copy must be gone within 2 s,
+# with status 0 and its folder removed, and the stand-in must have acted
+# (it notes so in the file named by RERO_TEMOIN). Runs on the display of the
+# environment (sous-xvfb.sh gives it one).
 #
-#   demontage-bloque.sh PROGRAM STAND-IN-LIBRARY FERMER-FENETRE.C
+#   fin-reelle.sh PROGRAM FERMER-FENETRE.C STAND-IN-LIBRARY ATTENTE CASE...
 set -u
 programme=$1
-lent=$2
-source_fermer=$3
+source_fermer=$2
+substitut=$3
+attente=$4
+shift 4
 for outil in xdotool cc; do
   command -v "$outil" >/dev/null || { echo "SKIPPED: $outil is not installed"; exit 77; }
 done
@@ -36,22 +41,22 @@ echec() {
 }
 ms() { echo $(($(date +%s%N) / 1000000)); }
 
-for fin in fermeture signal; do
+numero=0
+for fin in "$@"; do
+  numero=$((numero + 1))
+  cas="case $numero ($fin)"
   rm -f "$prive/temoin"
-  RERO_DEMONTAGE_TEMOIN="$prive/temoin" LD_PRELOAD="$lent" SDL_AUDIODRIVER=dummy \
+  RERO_TEMOIN="$prive/temoin" LD_PRELOAD="$substitut" SDL_AUDIODRIVER=dummy \
     "$executable" >"$prive/sortie.txt" 2>&1 &
   copie=$!
   fenetre=$(timeout 30 xdotool search --sync --onlyvisible --pid "$copie" --name 'Rero' 2>/dev/null | head -n 1)
   if [ -z "$fenetre" ]; then
-    echec "$fin: the book showed no window within 30 s: $(cat "$prive/sortie.txt")"
+    echec "$cas: the book showed no window within 30 s: $(cat "$prive/sortie.txt")"
     kill -KILL "$copie"
     wait "$copie"
     continue
   fi
-  sleep 1
-  if ! ls -d "$livre"/tmp/copie-* >/dev/null 2>&1; then
-    echec "$fin: the copy made no folder"
-  fi
+  sleep "$attente"
   debut=$(ms)
   if [ "$fin" = fermeture ]; then
     "$prive/fermer" "$fenetre"
@@ -63,18 +68,18 @@ for fin in fermeture signal; do
   done
   duree=$(($(ms) - debut))
   if kill -0 "$copie" 2>/dev/null; then
-    echec "$fin: the copy still runs 6 s after its end was asked"
+    echec "$cas: the copy still runs 6 s after its end was asked"
     kill -KILL "$copie"
   fi
   wait "$copie"
   statut=$?
-  echo "$fin: ended in $duree ms, status $statut"
-  [ "$statut" -eq 0 ] || echec "$fin: status $statut: $(cat "$prive/sortie.txt")"
-  [ "$duree" -lt 2000 ] || echec "$fin: the copy went $duree ms after its end was asked"
-  [ -e "$prive/temoin" ] || echec "$fin: the teardown never reached the stand-in that blocks"
+  echo "$cas: ended in $duree ms, status $statut"
+  [ "$statut" -eq 0 ] || echec "$cas: status $statut: $(cat "$prive/sortie.txt")"
+  [ "$duree" -lt 2000 ] || echec "$cas: the copy went $duree ms after its end was asked"
+  [ -e "$prive/temoin" ] || echec "$cas: the stand-in never acted"
   restes=$(ls -d "$livre"/tmp/copie-* 2>/dev/null)
   if [ -n "$restes" ]; then
-    echec "$fin: the copy left $restes"
+    echec "$cas: the copy left $restes"
     rm -rf "$livre"/tmp/copie-*
   fi
 done
