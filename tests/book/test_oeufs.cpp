@@ -1,5 +1,6 @@
 // The egg pages: nests, hatching eggs, holes saved into the nest pictures,
 // and the question gate.
+#include "soutien/abimage.h"
 #include "soutien/livre.h"
 #include "soutien/nidtroue.h"
 #include "soutien/oeufs.h"
@@ -20,7 +21,6 @@
 #include <cmath>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -570,15 +570,12 @@ TEST_P(ImageAbimeeDeuxFois, ChaqueCauseDonneSonMessage) {
     QFile original(CheminDonnees(QStringLiteral("images\\") + QString::fromLatin1(GetParam())));
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     const QByteArray octets = original.readAll();
-    ASSERT_NO_FATAL_FAILURE(Remplacer(octets.left(octets.size() / 2)));
+    ASSERT_NO_FATAL_FAILURE(Remplacer(Octets(Abimage::Tronque, octets)));
     Relacher(*PointSur(9, {}));
     ASSERT_EQ(banc.erreurs.size(), 1);
     EXPECT_TRUE(banc.erreurs[0].endsWith(QStringLiteral("(fichier tronqué)"))) << banc.erreurs[0].toStdString();
 
-    std::mt19937 alea(1234u);
-    QByteArray hasard(octets.size(), '\0');
-    for (char& o : hasard) o = char(alea());
-    ASSERT_NO_FATAL_FAILURE(Remplacer(hasard));
+    ASSERT_NO_FATAL_FAILURE(Remplacer(Octets(Abimage::Aleatoire, octets)));
     banc.Vider();
     Relacher(*PointSur(9, {}));
     ASSERT_EQ(banc.erreurs.size(), 1) << "the random bytes said as the cut";

@@ -6,6 +6,8 @@
 
 #include "nid.h"
 
+#include "soutien/abimage.h"
+
 #include "counting/fenetrecomptage.h"
 #include "counting/installation.h"
 #include "platform/application.h"
@@ -19,31 +21,8 @@
 #include <QPointer>
 
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
-
-enum class Abimage { Absent, Vide, Tronque, Aleatoire };
-inline const Abimage ABIMAGES[] = {Abimage::Absent, Abimage::Vide, Abimage::Tronque, Abimage::Aleatoire};
-inline const char* NomAbimage(Abimage a) {
-    static const char* noms[] = {"Absent", "Vide", "Tronque", "Aleatoire"};
-    return noms[int(a)];
-}
-inline void PrintTo(const Abimage& a, std::ostream* os) {
-    *os << NomAbimage(a);
-}
-
-// The bytes a damaged file holds instead of `original` (Absent: none).
-inline QByteArray Octets(Abimage a, const QByteArray& original) {
-    if (a == Abimage::Tronque) return original.left(original.size() / 2);
-    QByteArray octets;
-    if (a == Abimage::Aleatoire) {
-        std::mt19937 alea(1234u);
-        octets.resize(original.size());
-        for (char& o : octets) o = char(alea());
-    }
-    return octets;
-}
 
 // A picture damaged one way, for a table of cases.
 struct CasImage {

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -51,6 +52,10 @@ Marques& marques() {
 }
 
 }  // namespace
+
+bool Expose(const QWidget* w) {
+    return w && w->windowHandle() && w->windowHandle()->isExposed();
+}
 
 bool Attendre(const std::function<bool()>& condition, int ms) {
     QElapsedTimer t;

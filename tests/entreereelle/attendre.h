@@ -7,6 +7,9 @@
 
 class QWidget;
 
+// The window of `w` is there and the X server shows it (exposed).
+bool Expose(const QWidget* w);
+
 // Waits until the condition holds and no handler runs, the program handling
 // its events meanwhile; false when it still does not after `ms`.
 bool Attendre(const std::function<bool()>& condition, int ms = 5000);

@@ -27,10 +27,6 @@
 
 #include <chrono>
 
-inline bool Expose(QWidget* w) {
-    return w && w->windowHandle() && w->windowHandle()->isExposed();
-}
-
 class LivreReel : public ::testing::Test {
 protected:
     void SetUp() override {

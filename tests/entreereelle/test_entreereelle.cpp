@@ -808,8 +808,7 @@ TEST_P(FermetureSurUneFenetre, LaCaseDeFermetureDuLivreFinitLeLivre) {
         ouverte = OuvrirFenetre(Form5, 30);
     } else {
         xreel::Cliquer(Form1.get(), BOUTON_ENSEIGNANT);
-        EXPECT_TRUE(Attendre([] { return Form4 && Form4->windowHandle() && Form4->windowHandle()->isExposed(); }))
-            << "the teacher window did not open";
+        EXPECT_TRUE(Attendre([] { return Expose(Form4.get()); })) << "the teacher window did not open";
         ouverte = Form4.get();
     }
     ASSERT_TRUE(ouverte);

@@ -180,8 +180,7 @@ TEST_F(TextesALEcran, ChaqueBoutonIMenuEscriuElSeuTextComQtSol) {
     vus.push_back(Bouton("Retorn al llibre (A propos)", Form1->apropos.boutonretour.get()));
 
     xreel::Cliquer(Form1.get(), QPoint(632, 14));  // "Menú docent"
-    ASSERT_TRUE(Attendre([] { return Form4 && Form4->windowHandle() && Form4->windowHandle()->isExposed(); }))
-        << "the teacher window did not show";
+    ASSERT_TRUE(Attendre([] { return Expose(Form4.get()); })) << "the teacher window did not show";
     ASSERT_TRUE(ToutAffiche(Form4.get()));
     enseignant = Form4.get();
     ASSERT_TRUE(enseignant);

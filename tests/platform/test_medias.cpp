@@ -3,6 +3,7 @@
 #include "platform/erreurs.h"
 #include "platform/images.h"
 #include "platform/sons.h"
+#include "soutien/abimage.h"
 #include "soutien/francais.h"
 
 #include <QCoreApplication>
@@ -565,14 +566,11 @@ protected:
             case Dommage::Vide:
                 return {};
             case Dommage::Tronque:  // the rows stop halfway
-                return o.left(o.size() / 2);
+                return ::Octets(Abimage::Tronque, entiere);
             case Dommage::TronqueDansLEntete:  // its signature whole, its header not
                 return o.left(c.sorte == Sorte::Png ? 20 : 30);
-            case Dommage::Aleatoire: {
-                std::mt19937 alea(1234u);
-                for (char& octet : o) octet = char(alea());
-                return o;
-            }
+            case Dommage::Aleatoire:
+                return ::Octets(Abimage::Aleatoire, entiere);
             case Dommage::Texte:
                 return "Llista de la compra : ous, farina, sucre.\n";
             case Dommage::AutreSorte:  // a picture of another kind under this name
